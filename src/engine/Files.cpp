@@ -1,0 +1,180 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace fs = std::filesystem;
+
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    if (error) *error = path + ": read failed";
+    return std::nullopt;
+  }
+  return std::move(ss).str();
+}
+
+bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
+  std::string tmp = path + ".tmp";
+  auto fail = [&](const char* what) {
+    if (error) *error = path + ": " + what + ": " + std::strerror(errno);
+    return false;
+  };
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create temporary file");
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int saved = errno;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      errno = saved;
+      return fail("write failed");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    int saved = errno;
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail("sync failed");
+  }
+  if (::close(fd) != 0) {
+    int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail("close failed");
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail("rename failed");
+  }
+  // Make the rename itself durable.
+  std::string dir = fs::path(path).parent_path().string();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+bool Files::Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+namespace {
+
+std::string WithSlash(std::string p) {
+  if (p.empty()) p = ".";
+  if (p.back() != '/') p += '/';
+  return p;
+}
+
+std::string& RootSetting() {
+  static std::string root;
+  return root;
+}
+
+std::string& FolderSetting() {
+  static std::string folder;
+  return folder;
+}
+
+std::string ExecutableDir() {
+  std::error_code ec;
+  auto exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string Storage::DefaultRoot() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && *home ? home : ".") + "/.local/share";
+  }
+  return WithSlash(base + "/tolmar");
+}
+
+std::string Storage::Root() {
+  auto& root = RootSetting();
+  if (root.empty()) root = DefaultRoot();
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  return root;
+}
+
+void Storage::SetRoot(std::string path) { RootSetting() = WithSlash(std::move(path)); }
+
+std::string Resources::Folder() {
+  auto& folder = FolderSetting();
+  if (folder.empty()) {
+    std::string dir = ExecutableDir();
+    std::error_code ec;
+    if (fs::is_directory(dir + "/data", ec)) {
+      folder = WithSlash(dir + "/data");
+    } else if (fs::is_directory(dir + "/../share/tolmar/data", ec)) {
+      folder = WithSlash(dir + "/../share/tolmar/data");
+    } else {
+      folder = WithSlash(dir + "/data");
+    }
+  }
+  return folder;
+}
+
+void Resources::SetFolder(std::string path) { FolderSetting() = WithSlash(std::move(path)); }
+
+namespace {
+bool SafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    auto end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    auto part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+}  // namespace
+
+std::string Resources::PathOf(std::string_view name) { return Folder() + std::string(name); }
+
+std::optional<std::string> Resources::Load(std::string_view name) {
+  if (!SafeName(name)) return std::nullopt;
+  std::string base = Folder() + std::string(name);
+  for (const char* ext : {"", ".json", ".txt"}) {
+    std::string path = base + ext;
+    if (Files::Exists(path)) return Files::ReadAll(path);
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

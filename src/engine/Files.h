@@ -1,0 +1,45 @@
+// File helpers of the platform layer: whole-file reads, atomic replacement, and the
+// two folders of the game (the storage root for saves, the resource folder for the
+// shipped text resources and assets).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Files {
+ public:
+  // The whole file; none when it does not exist or cannot be read (error says which).
+  static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
+  // Writes path.tmp in the same folder, flushes it to disk and renames it over path,
+  // so that a failure at any point leaves the old file as it was.
+  static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
+  static bool Exists(const std::string& path);
+};
+
+// Where saves live: the user's data folder ($XDG_DATA_HOME/tolmar/ or
+// ~/.local/share/tolmar/) unless a run chooses another (--data-dir, tests).
+class Storage {
+ public:
+  // Always ends in "/"; the folder is created when missing.
+  static std::string Root();
+  static void SetRoot(std::string path);
+  static std::string DefaultRoot();
+};
+
+// Text resources shipped with the game, loaded by name ("Config/lang_info", "flow").
+// The folder is data/ beside the executable unless a run chooses another (--resources).
+class Resources {
+ public:
+  static std::string Folder();
+  static void SetFolder(std::string path);
+  // The resource's text; the name may omit the extension (.json, .txt are tried).
+  // None when there is no such resource or the name leaves the resource folder.
+  static std::optional<std::string> Load(std::string_view name);
+  // The full path of an asset file under the folder (fonts, sounds, sprites).
+  static std::string PathOf(std::string_view name);
+};
+
+}  // namespace engine
