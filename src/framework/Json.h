@@ -143,13 +143,18 @@ class JsonObject {
 
  private:
   static constexpr std::size_t kLinearLimit = 12;
+  struct Slot {
+    std::uint32_t pos1 = 0;  // member position + 1; 0 marks an empty slot
+    std::uint32_t hash = 0;  // low bits of the key's hash, to skip most key compares
+  };
   std::ptrdiff_t IndexOf(std::string_view key) const;
   void RebuildIndex() const;
-  void IndexInsert(std::uint32_t pos) const;
+  void IndexInsert(std::uint32_t pos, std::uint32_t hash) const;
 
   Members members_;
-  // Open-addressing table of member positions + 1 (0 = empty slot); built lazily.
-  mutable std::vector<std::uint32_t> index_;
+  // Open-addressing table over the members (power-of-two size, at most half full);
+  // built on the first lookup of a large object and kept up to date by appends.
+  mutable std::vector<Slot> index_;
 };
 
 namespace Json {

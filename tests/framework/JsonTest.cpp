@@ -1,0 +1,173 @@
+#include "framework/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+struct WriteCase {
+  const char* name;
+  JsonValue value;
+  const char* text;
+};
+
+JsonObjectPtr Obj(std::initializer_list<std::pair<const char*, JsonValue>> members) {
+  auto o = JsonObject::Make();
+  for (auto& [k, v] : members) o->Set(k, v);
+  return o;
+}
+
+JsonArrayPtr Arr(std::initializer_list<JsonValue> items) {
+  auto a = JsonArray::Make();
+  for (auto& v : items) a->Add(v);
+  return a;
+}
+
+TEST(JsonWrite, FixedForm) {
+  const WriteCase cases[] = {
+      {"int", JsonValue(5), "5"},
+      {"half", JsonValue(0.5), "0.5"},
+      {"whole double", JsonValue(2.0), "2"},
+      {"ten to fifteen", JsonValue(1e15), "1E+15"},
+      {"fifteen nines", JsonValue(999999999999999.0), "999999999999999"},
+      {"rounded to 15", JsonValue(1234567890123456789.0), "1.23456789012346E+18"},
+      {"small plain", JsonValue(0.0001), "0.0001"},
+      {"small scientific", JsonValue(0.00001), "1E-05"},
+      {"negative scientific", JsonValue(-2.5e-7), "-2.5E-07"},
+      {"float widened exactly", JsonValue(0.1f), "0.100000001490116"},
+      {"negative fraction", JsonValue(-12.25), "-12.25"},
+      {"negative zero", JsonValue(-0.0), "0"},
+      {"rounding carries", JsonValue(99999999999999.99), "100000000000000"},
+      {"long above 10^15 exact", JsonValue(static_cast<std::int64_t>(1234567890123456789)), "1234567890123456789"},
+      {"long minimum", JsonValue(INT64_MIN), "-9223372036854775808"},
+      {"not a number", JsonValue(std::nan("")), "null"},
+      {"bools and null", JsonValue(Arr({true, false, nullptr})), "[true, false, null]"},
+      {"escapes", JsonValue("\"\\\t/\b\f\n\r\x01\x7f"), R"("\"\\\t/\b\f\n\r\u0001\u007f")"},
+      {"e acute", JsonValue("\xC3\xA9"), R"("\u00e9")"},
+      {"chinese", JsonValue("\xE4\xB8\xAD"), R"("\u4e2d")"},
+      {"surrogate pair", JsonValue("\xF0\x9F\x98\x80"), R"("\ud83d\ude00")"},
+      {"invalid byte", JsonValue("a\xFF" "b"), R"("a\ufffdb")"},
+      {"cut sequence", JsonValue("\xE4\xB8"), R"("\ufffd\ufffd")"},
+      {"encoded surrogate", JsonValue("\xED\xA0\x80"), R"("\ufffd\ufffd\ufffd")"},
+      {"member order", JsonValue(Obj({{"b", 2}, {"a", 1}})), R"({"b":2, "a":1})"},
+      {"nested", JsonValue(Obj({{"x", Arr({1, Obj({})})}, {"y", Arr({})}})), R"({"x":[1, {}], "y":[]})"},
+  };
+  for (auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text) << c.name;
+}
+
+TEST(JsonWrite, NumberTextWithSevenDigits) {
+  EXPECT_EQ(Json::NumberText(static_cast<double>(2.0f / 3.0f), 7), "0.6666667");
+  EXPECT_EQ(Json::NumberText(1234567.8, 7), "1234568");
+  EXPECT_EQ(Json::NumberText(12345678.0, 7), "1.234568E+07");
+  EXPECT_EQ(Json::NumberText(0.1f, 7), "0.1");
+}
+
+TEST(JsonRead, Kinds) {
+  auto v = Json::Parse(R"({"i":5, "big":1234567890123456789, "huge":18446744073709551615, "d":2.0,
+                          "neg":-7, "s":"\u00e9\ud83d\ude00", "t":true, "n":null, "a":[1, "x"]})");
+  ASSERT_TRUE(v && v->IsObject());
+  auto& o = *v->ObjectPtr();
+  EXPECT_TRUE(o.Find("i")->IsInt());
+  EXPECT_EQ(o.Find("big")->AsInt(), 1234567890123456789);
+  EXPECT_TRUE(o.Find("huge")->IsDouble());
+  EXPECT_TRUE(o.Find("d")->IsDouble());
+  EXPECT_EQ(o.Find("neg")->AsInt(), -7);
+  EXPECT_EQ(o.Find("s")->AsString(), "\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_TRUE(o.Find("t")->AsBool());
+  EXPECT_TRUE(o.Find("n")->IsNull());
+  EXPECT_EQ(o.Find("a")->ArrayPtr()->Size(), 2u);
+}
+
+TEST(JsonRead, OrderAndRepeatedNames) {
+  auto o = Json::ParseObject(R"({"z":1, "a":2, "z":3, "m":4})");
+  ASSERT_TRUE(o);
+  ASSERT_EQ(o->Size(), 3u);
+  EXPECT_EQ(Json::Write(JsonValue(o)), R"({"z":3, "a":2, "m":4})");
+}
+
+TEST(JsonRead, ErrorsAndTrailingText) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"", false},          {"{", false},          {"[1, 2", false},   {"{\"a\" 1}", false},
+      {"{'a':1}", false},   {"[1,]", false},       {"01", true},       {"-", false},
+      {"[1] trailing", true}, {"{} {", true},      {"  7  ", true},    {"nul", false},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto v = Json::Parse(c.text, &error);
+    EXPECT_EQ(v.has_value(), c.ok) << c.text;
+    if (!c.ok) {
+      EXPECT_FALSE(error.empty()) << c.text;
+    }
+  }
+  EXPECT_EQ(Json::Parse("[1] trailing")->ArrayPtr()->Size(), 1u);
+  EXPECT_EQ(Json::ParseObject("[1]"), nullptr);
+}
+
+TEST(JsonRead, DeepNestingRefused) {
+  std::string ok(500, '[');
+  ok += std::string(500, ']');
+  EXPECT_TRUE(Json::Parse(ok));
+  std::string deep(100000, '[');
+  deep += std::string(100000, ']');
+  std::string error;
+  EXPECT_FALSE(Json::Parse(deep, &error));
+  EXPECT_NE(error.find("nesting"), std::string::npos);
+}
+
+TEST(JsonRead, WrittenDoublesReadBackToTheirText) {
+  const double values[] = {0.1, 1.0 / 3.0, 123456.789, 1e-300, 5e300, static_cast<double>(0.7f), -0.000123};
+  for (double d : values) {
+    std::string text = Json::Write(JsonValue(d));
+    auto back = Json::Parse(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(Json::Write(*back), text);
+  }
+  auto f = Json::Parse(Json::Write(JsonValue(0.7f)));
+  EXPECT_EQ(static_cast<float>(f->AsDouble()), 0.7f);
+}
+
+TEST(JsonObject, LargeObjectsKeepOrderAndFindEveryMember) {
+  JsonObject o;
+  for (int i = 0; i < 5000; ++i) o.Set(std::to_string(i * 7), i);
+  for (int i = 0; i < 5000; i += 3) o.Set(std::to_string(i * 7), -i);  // replace in place
+  ASSERT_EQ(o.Size(), 5000u);
+  EXPECT_TRUE(o.Erase("14"));
+  EXPECT_FALSE(o.Has("14"));
+  o.AppendUnique("x", 1);
+  for (int i = 0; i < 5000; ++i) {
+    if (i == 2) continue;
+    auto* v = o.Find(std::to_string(i * 7));
+    ASSERT_NE(v, nullptr) << i;
+    EXPECT_EQ(v->AsInt(), i % 3 == 0 ? -i : i);
+  }
+  EXPECT_EQ(o.members()[2].first, "21");
+  EXPECT_EQ(o.members().back().first, "x");
+  EXPECT_EQ(o.Find("35000"), nullptr);
+
+  JsonObject copy(o);
+  EXPECT_TRUE(copy == o);
+  EXPECT_EQ(copy.Find("x")->AsInt(), 1);
+}
+
+TEST(JsonValue, TextCloneAndEquality) {
+  EXPECT_EQ(JsonValue(true).Text(), "True");
+  EXPECT_EQ(JsonValue(nullptr).Text(), "");
+  EXPECT_EQ(JsonValue(INT64_MAX).Text(), "9223372036854775807");
+  EXPECT_EQ(JsonValue(0.5).Text(), "0.5");
+  EXPECT_EQ(JsonValue(Arr({1})).Text(), "[1]");
+
+  auto src = Json::Parse(R"({"a":{"b":[1, 2]}})");
+  JsonValue copy = src->Clone();
+  EXPECT_TRUE(copy == *src);
+  copy.ObjectPtr()->Find("a")->ObjectPtr()->Find("b")->ArrayPtr()->Add(3);
+  EXPECT_FALSE(copy == *src);
+  EXPECT_FALSE(JsonValue(2) == JsonValue(2.0));
+}
+
+}  // namespace
