@@ -1,0 +1,133 @@
+#include "framework/SecretTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Files.h"
+#include "framework/GameToolFiles.h"
+#include "framework/StorageTool.h"
+#include "testing/TempDir.h"
+
+namespace {
+
+// A key of the tests' own; the game's comes from the build.
+constexpr const char* kKey = "abcdefghijklmnopqrstuvwxyzabcdef";
+// Computed independently: openssl enc -aes-256-ecb -K <hex of kKey> -nosalt | base64 -w0
+constexpr const char* kPlain = R"(Tolmar save envelope: {"cntry":86, "name":"\u4e2d"})";
+constexpr const char* kCipher =
+    "aC1YOLSrLhCMY5wKFQ3najbeBm0MTpP08R/Aer3Xt5HYcHVuHmEcC/EP1UcFeH3hj4VvPAB/1Hl44akyXC5qUA==";
+
+TEST(SecretTool, KnownVectors) {
+  EXPECT_EQ(SecretTool::RijndaelEncrypt(kPlain, kKey).value_or(""), kCipher);
+  EXPECT_EQ(SecretTool::RijndaelDecrypt(kCipher, kKey).value_or(""), kPlain);
+  // Sixteen bytes take a whole block of padding: 32 cipher bytes, 44 Base64 characters.
+  EXPECT_EQ(SecretTool::RijndaelEncrypt("0123456789abcdef", kKey).value_or(""),
+            "VmvnkbLsesryWRP9lUIoCFPULYvVSIKflUoTtginnZg=");
+  EXPECT_EQ(SecretTool::Md5Encrypt(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(SecretTool::Md5Encrypt("Tolmar"), "59072eda3512a9da1cd11905cad67433");
+}
+
+TEST(SecretTool, KeyLengths) {
+  for (std::size_t n : {16u, 24u, 32u}) {
+    std::string key(n, 'k');
+    auto c = SecretTool::RijndaelEncrypt("text", key);
+    ASSERT_TRUE(c) << n;
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(*c, key).value_or(""), "text");
+  }
+  for (std::size_t n : {0u, 15u, 31u, 33u}) {
+    std::string key(n, 'k');
+    EXPECT_FALSE(SecretTool::RijndaelEncrypt("text", key)) << n;
+    EXPECT_FALSE(SecretTool::RijndaelDecrypt(kCipher, key)) << n;
+  }
+}
+
+TEST(SecretTool, StrictBase64) {
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"", true},       {"QQ==", true},  {"QUI=", true},  {"QUJD", true},  {"QQ=", false},
+      {"QQ", false},    {"Q===", false}, {"QR==", false}, {"QU J", false}, {"QUJD\n", false},
+      {"QU=D", false},  {"====", false}, {"QUJ-", false}, {"QUJ\xC3", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(SecretTool::Base64Decode(c.text).has_value(), c.ok) << c.text;
+  EXPECT_EQ(SecretTool::Base64Decode("QUI=").value_or(""), "AB");
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
+  EXPECT_EQ(SecretTool::Base64Decode(SecretTool::Base64Encode(bytes)).value_or(""), bytes);
+}
+
+TEST(SecretTool, BrokenUtf8IsReplaced) {
+  auto c = SecretTool::RijndaelEncrypt("a\xFF" "b", kKey);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(SecretTool::RijndaelDecrypt(*c, kKey).value_or(""), "a\xEF\xBF\xBD" "b");
+}
+
+class GameFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::Storage::SetRoot(dir_.path()); }
+  std::string PathOf(const char* name) { return dir_.path() + name + ".txt"; }
+  void Write(const char* name, const std::string& text) { std::ofstream(PathOf(name), std::ios::binary) << text; }
+
+  testing_support::TempDir dir_;
+};
+
+TEST_F(GameFiles, RoundTripAndReplacement) {
+  EXPECT_EQ(StorageTool::DefaultPath(), dir_.path());
+  ASSERT_TRUE(GameTool::AddFolder("Datas"));
+  const std::string chinese = "{\"name\":\"\xE4\xB8\xAD\xE5\x9B\xBD\xE8\xB6\xB3\xE5\x8D\x8F\"}";
+  ASSERT_TRUE(GameTool::SaveFile("Datas/chief_1", kKey, "first"));
+  ASSERT_TRUE(GameTool::SaveFile("Datas/chief_1", kKey, chinese));
+  auto loaded = GameTool::LoadFile("Datas/chief_1", kKey);
+  ASSERT_TRUE(loaded.Ok()) << loaded.error;
+  EXPECT_EQ(loaded.text, chinese);
+  // The file is the Base64 text alone, and no temporary file is left behind.
+  EXPECT_EQ(engine::Files::ReadAll(PathOf("Datas/chief_1")).value_or(""),
+            SecretTool::RijndaelEncrypt(chinese, kKey).value_or("?"));
+  EXPECT_FALSE(std::filesystem::exists(PathOf("Datas/chief_1") + ".tmp"));
+
+  Write("Datas/bom", "\xEF\xBB\xBF" + std::string(kCipher));
+  EXPECT_EQ(GameTool::LoadFile("Datas/bom", kKey).text, kPlain);
+
+  GameTool::DelFile("Datas/chief_1");
+  EXPECT_TRUE(GameTool::LoadFile("Datas/chief_1", kKey).Missing());
+  GameTool::DelFile("Datas/chief_1");  // deleting a missing file does nothing
+}
+
+TEST_F(GameFiles, MissingAndDamagedAreApart) {
+  ASSERT_TRUE(GameTool::AddFolder("Datas"));
+  std::string cipher = kCipher;
+  Write("Datas/truncated", cipher.substr(0, 44));
+  Write("Datas/cut", cipher.substr(0, 30));
+  Write("Datas/notbase64", "this is not base64!!");
+  Write("Datas/empty", "");
+  Write("Datas/newline", cipher + "\n");
+  ASSERT_TRUE(GameTool::SaveFile("Datas/otherkey", "zyxwvutsrqponmlkjihgfedcbazyxwvu", kPlain));
+  std::filesystem::create_directory(dir_.path() + "Datas/folder.txt");
+
+  EXPECT_TRUE(GameTool::LoadFile("Datas/none", kKey).Missing());
+  for (const char* name : {"Datas/truncated", "Datas/cut", "Datas/notbase64", "Datas/empty", "Datas/newline",
+                           "Datas/otherkey", "Datas/folder"}) {
+    auto r = GameTool::LoadFile(name, kKey);
+    // Another key may, rarely, give valid padding; this fixed pair does not.
+    EXPECT_TRUE(r.Damaged()) << name;
+    EXPECT_FALSE(r.error.empty()) << name;
+    EXPECT_EQ(r.error.find(kKey), std::string::npos) << name;
+  }
+}
+
+TEST_F(GameFiles, FailedSavesKeepTheOldFile) {
+  ASSERT_TRUE(GameTool::AddFolder("Datas"));
+  ASSERT_TRUE(GameTool::SaveFile("Datas/brief", kKey, "old"));
+  std::string error;
+  EXPECT_FALSE(GameTool::SaveFile("Datas/brief", "short", "new", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(GameTool::LoadFile("Datas/brief", kKey).text, "old");
+  // SaveFile creates no folders.
+  EXPECT_FALSE(GameTool::SaveFile("Nowhere/brief", kKey, "x"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "Nowhere"));
+}
+
+}  // namespace
