@@ -213,7 +213,7 @@ def build(gen):
     cup_pre = {
         1: ([group(N["group"], 8, 2, 2, dates=ten, start=820)], 2),
         2: ([group(N["group"], 16, 2, 1, dates=sep_oct, start=820)], 1),
-        3: ([group(N["group"], 8, 2, 2, dates=sep_oct, start=820)], 2),
+        3: ([group(N["group"], 8, 2, 2, dates=ten, start=820)], 2),
         4: ([group(N["group"], 2, 2, 4, dates=ten, start=820)], 4),
         5: ([group(N["group"], 2, 1, 4, dates=[902, 905, 908, 1007, 1010], start=820)], 4),
         6: ([group(N["group"], 16, 2, 1, dates=sep_oct, start=820)], 1),

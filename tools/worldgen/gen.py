@@ -18,6 +18,7 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 import world as W  # noqa: E402
 
@@ -129,6 +130,7 @@ class Gen:
         for n in range(1, 9):
             self.key("GameNote808%d" % n, "{0}最终排名：" + "、".join(
                 "{%d}" % (i + 1) for i in range(n)))
+        for n in range(1, 8):
             self.key("GameNote809%d" % n, "{0}第{1}组最终排名：" + "、".join(
                 "{%d}" % (i + 2) for i in range(n)))
 
@@ -401,7 +403,8 @@ class Gen:
         for club in home_clubs:
             lv = club_level_of(100 * club["std_player"])
             lo, hi = W.CLUB_LEVELS[lv - 1][3]
-            levels.append((lo + hi) // 2)
+            # two owners per club: initial owners are drawn at random among the fitting ones
+            levels += [(lo + hi) // 2] * 2
         # headroom for clubs founded or bought during play
         levels += [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 6]
         if len(names) < len(levels) + 12:
