@@ -1,0 +1,48 @@
+// The record an association keeps of one award it gives: one entry per ceremony that
+// had winners, with the year and the winners' ids, first place first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/AwardItem.h"
+#include "framework/SaveData.h"
+
+class GAwardInfo : public SaveData {
+ public:
+  void Init(int date, const std::vector<int>& datas) {
+    date_ = date;
+    datas_ = datas;
+  }
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int Date() const { return date_; }
+  const std::vector<int>& Datas() const { return datas_; }
+
+ private:
+  int date_ = 0;
+  std::vector<int> datas_;
+};
+
+class GAwardData : public SaveData {
+ public:
+  void Init(int id) {
+    infos_.clear();
+    id_ = id;
+  }
+  void Add(int date, const std::vector<int>& datas);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int ID() const { return id_; }
+  const std::vector<GAwardInfo>& Infos() const { return infos_; }
+  const AwardItem* Conf() const;
+  std::string Name() const;
+  int Kind() const;
+  int Date() const;
+
+ private:
+  int id_ = 0;
+  std::vector<GAwardInfo> infos_;
+};

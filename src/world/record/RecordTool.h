@@ -1,0 +1,60 @@
+// Save forms of collections of plain records held by value (award, placing and news
+// entries): lists as arrays of their objects, maps by id as objects keyed by the id's
+// decimal text. Reading empties the collection first; a list element that is not an
+// object still adds an empty record, a map member whose name is no int is skipped.
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/DataTool.h"
+#include "framework/Json.h"
+#include "framework/Ordered.h"
+
+struct RecordTool {
+  template <typename T>
+  static void ReadList(const JsonObject* table, std::string_view key, std::vector<T>& list) {
+    list.clear();
+    const JsonValue* member = table ? table->Find(key) : nullptr;
+    const JsonArray* array = member ? member->ArrayPtr() : nullptr;
+    if (!array) return;
+    list.reserve(array->Size());
+    for (const JsonValue& v : *array) {
+      T item;
+      if (const JsonObject* obj = v.ObjectPtr()) item.Init(obj);
+      list.push_back(std::move(item));
+    }
+  }
+
+  template <typename T>
+  static void WriteList(JsonObject& table, std::string_view key, const std::vector<T>& list) {
+    auto array = JsonArray::Make();
+    array->Reserve(list.size());
+    for (const T& item : list) array->Add(JsonValue(item.Pack()));
+    table.Set(key, JsonValue(std::move(array)));
+  }
+
+  template <typename T>
+  static void ReadMap(const JsonObject* table, std::string_view key, OrderedMap<int, T>& dict) {
+    dict.Clear();
+    const JsonValue* member = table ? table->Find(key) : nullptr;
+    const JsonObject* object = member ? member->ObjectPtr() : nullptr;
+    if (!object) return;
+    for (const auto& [name, v] : *object) {
+      int id = 0;
+      if (!DataTool::ParseInt(name, id)) continue;
+      T item;
+      if (const JsonObject* obj = v.ObjectPtr()) item.Init(obj);
+      dict.Set(id, std::move(item));
+    }
+  }
+
+  template <typename T>
+  static void WriteMap(JsonObject& table, std::string_view key, const OrderedMap<int, T>& dict) {
+    auto object = JsonObject::Make();
+    object->Reserve(dict.Size());
+    for (const auto& [id, item] : dict) object->AppendUnique(std::to_string(id), JsonValue(item.Pack()));
+    table.Set(key, JsonValue(std::move(object)));
+  }
+};

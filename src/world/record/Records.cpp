@@ -1,0 +1,192 @@
+// Save forms of the honour and placing records.
+#include "config/ConfManager.h"
+#include "framework/DataTool.h"
+#include "world/record/GAwardData.h"
+#include "world/record/GPrizeData.h"
+#include "world/record/WAwardData.h"
+#include "world/record/RecordTool.h"
+#include "world/record/WPrizeData.h"
+
+namespace {
+
+const AwardItem* AwardRow(int id) { return ConfManager::Instance().AwardItem1s.Find(id); }
+const MatchItem* MatchRow(int id) { return ConfManager::Instance().MatchItems.Find(id); }
+
+}  // namespace
+
+void WAwardInfo::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "date", date_, 0);
+  DataTool::Parse(table, "rank", rank_, 0);
+  DataTool::Parse(table, "impact", impact_, 0);
+}
+
+JsonObjectPtr WAwardInfo::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("date", date_);
+  table->Set("rank", rank_);
+  table->Set("impact", impact_);
+  return table;
+}
+
+void WAwardData::Init(int id, int date, int rank, int impact) {
+  infos_.clear();
+  id_ = id;
+  Add(date, rank, impact);
+}
+
+void WAwardData::Add(int date, int rank, int impact) {
+  WAwardInfo info;
+  info.Init(date, rank, impact);
+  infos_.push_back(info);
+}
+
+void WAwardData::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "id", id_, 0);
+  RecordTool::ReadList(table, "infos", infos_);
+}
+
+JsonObjectPtr WAwardData::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("id", id_);
+  RecordTool::WriteList(*table, "infos", infos_);
+  return table;
+}
+
+const AwardItem* WAwardData::Conf() const { return AwardRow(id_); }
+std::string WAwardData::Name() const { return Conf() ? Conf()->name : std::string(); }
+int WAwardData::Kind() const { return Conf() ? Conf()->kind : 0; }
+int WAwardData::Date() const { return Conf() ? Conf()->date : 0; }
+
+void GAwardInfo::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "date", date_, 0);
+  DataTool::Parse(table, "datas", &datas_);
+}
+
+JsonObjectPtr GAwardInfo::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("date", date_);
+  DataTool::Encode(table.get(), "datas", datas_);
+  return table;
+}
+
+void GAwardData::Add(int date, const std::vector<int>& datas) {
+  GAwardInfo info;
+  info.Init(date, datas);
+  infos_.push_back(std::move(info));
+}
+
+void GAwardData::Init(const JsonObject* table) {
+  if (!table) return;
+  infos_.clear();
+  DataTool::Parse(table, "id", id_, 0);
+  RecordTool::ReadList(table, "infos", infos_);
+}
+
+JsonObjectPtr GAwardData::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("id", id_);
+  RecordTool::WriteList(*table, "infos", infos_);
+  return table;
+}
+
+const AwardItem* GAwardData::Conf() const { return AwardRow(id_); }
+std::string GAwardData::Name() const { return Conf() ? Conf()->name : std::string(); }
+int GAwardData::Kind() const { return Conf() ? Conf()->kind : 0; }
+int GAwardData::Date() const { return Conf() ? Conf()->date : 0; }
+
+void WPrizeInfo::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "date", date_, 0);
+  DataTool::Parse(table, "rank", rank_, 0);
+  DataTool::Parse(table, "score", score_, 0);
+  DataTool::Parse(table, "impact", impact_, 0);
+}
+
+JsonObjectPtr WPrizeInfo::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("date", date_);
+  table->Set("rank", rank_);
+  table->Set("score", score_);
+  table->Set("impact", impact_);
+  return table;
+}
+
+void WPrizeData::Init(int id, int date, int rank, int score, int impact) {
+  infos_.clear();
+  id_ = id;
+  Add(date, rank, score, impact);
+}
+
+void WPrizeData::Add(int date, int rank, int score, int impact) {
+  WPrizeInfo info;
+  info.Init(date, rank, score, impact);
+  infos_.push_back(info);
+}
+
+void WPrizeData::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "id", id_, 0);
+  RecordTool::ReadList(table, "infos", infos_);
+}
+
+JsonObjectPtr WPrizeData::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("id", id_);
+  RecordTool::WriteList(*table, "infos", infos_);
+  return table;
+}
+
+const MatchItem* WPrizeData::Conf() const { return MatchRow(id_); }
+std::string WPrizeData::Name() const { return Conf() ? Conf()->name : std::string(); }
+int WPrizeData::Kind() const { return Conf() ? Conf()->kind : 0; }
+
+void GPrizeInfo::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "date", date_, 0);
+  DataTool::Parse(table, "datas", &datas_);
+}
+
+JsonObjectPtr GPrizeInfo::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("date", date_);
+  DataTool::Encode(table.get(), "datas", datas_);
+  return table;
+}
+
+void GPrizeData::Add(int date, const std::vector<int>& datas) {
+  GPrizeInfo info;
+  info.Init(date, datas);
+  infos_.push_back(std::move(info));
+}
+
+std::vector<const GPrizeInfo*> GPrizeData::Lasts() const {
+  std::vector<const GPrizeInfo*> list;
+  if (infos_.empty()) return list;
+  const int date = infos_.back().Date();
+  for (std::size_t i = infos_.size(); i-- > 0;) {
+    if (infos_[i].Date() != date) break;
+    list.push_back(&infos_[i]);
+  }
+  return list;
+}
+
+void GPrizeData::Init(const JsonObject* table) {
+  if (!table) return;
+  infos_.clear();
+  DataTool::Parse(table, "id", id_, 0);
+  RecordTool::ReadList(table, "infos", infos_);
+}
+
+JsonObjectPtr GPrizeData::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("id", id_);
+  RecordTool::WriteList(*table, "infos", infos_);
+  return table;
+}
+
+const MatchItem* GPrizeData::Conf() const { return MatchRow(id_); }
+std::string GPrizeData::Name() const { return Conf() ? Conf()->name : std::string(); }
+int GPrizeData::Kind() const { return Conf() ? Conf()->kind : 0; }

@@ -1,0 +1,49 @@
+// The honour record a winner (a person or a club) keeps of one award: one entry per
+// win with its date, place and the impact the win brought.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/AwardItem.h"
+#include "framework/SaveData.h"
+
+class WAwardInfo : public SaveData {
+ public:
+  void Init(int date, int rank, int impact) {
+    date_ = date;
+    rank_ = rank;
+    impact_ = impact;
+  }
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int Date() const { return date_; }
+  int Rank() const { return rank_; }
+  int Impact() const { return impact_; }
+
+ private:
+  int date_ = 0;
+  int rank_ = 0;
+  int impact_ = 0;
+};
+
+class WAwardData : public SaveData {
+ public:
+  void Init(int id, int date, int rank, int impact);
+  void Add(int date, int rank, int impact);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int ID() const { return id_; }
+  const std::vector<WAwardInfo>& Infos() const { return infos_; }
+  // The award row, looked up by id; none when the tables no longer hold it.
+  const AwardItem* Conf() const;
+  std::string Name() const;
+  int Kind() const;
+  int Date() const;
+
+ private:
+  int id_ = 0;
+  std::vector<WAwardInfo> infos_;
+};

@@ -1,0 +1,50 @@
+// The placings of one holder (a country, a club or a person) in one competition.
+// Countries date their placings by year, clubs and people by full date.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/MatchItem.h"
+#include "framework/SaveData.h"
+
+class WPrizeInfo : public SaveData {
+ public:
+  void Init(int date, int rank, int score, int impact) {
+    date_ = date;
+    rank_ = rank;
+    score_ = score;
+    impact_ = impact;
+  }
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int Date() const { return date_; }
+  int Rank() const { return rank_; }
+  int Score() const { return score_; }
+  int Impact() const { return impact_; }
+
+ private:
+  int date_ = 0;
+  int rank_ = 0;
+  int score_ = 0;
+  int impact_ = 0;
+};
+
+class WPrizeData : public SaveData {
+ public:
+  void Init(int id, int date, int rank, int score, int impact);
+  void Add(int date, int rank, int score, int impact);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+
+  int ID() const { return id_; }
+  const std::vector<WPrizeInfo>& Infos() const { return infos_; }
+  const MatchItem* Conf() const;
+  std::string Name() const;
+  int Kind() const;
+
+ private:
+  int id_ = 0;
+  std::vector<WPrizeInfo> infos_;
+};
