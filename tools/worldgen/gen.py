@@ -453,7 +453,7 @@ class Gen:
             lv = (i - 1) // 3 + 1
             t["relay_item"].append({"id": i, "name": self.key("Relay%d" % i, r["name"]),
                                     "desc": "", "level": lv, "weight": 10 - (i - 1) % 3 * 3,
-                                    "dw_ratio": 0.8, "up_ratio": 1.2 + 0.1 * ((i - 1) % 3)})
+                                    "dw_ratio": 0.8, "up_ratio": round(1.2 + 0.1 * ((i - 1) % 3), 2)})
         t["media_level"] = [{"level": i + 1, "name": self.key("MediaLevel%d" % (i + 1), n),
                              "dw_impact": dw, "up_impact": up}
                             for i, (n, dw, up) in enumerate(W.MEDIA_LEVELS)]
@@ -595,7 +595,7 @@ class Gen:
                                                 ("最佳裁判", 3), ("最佳俱乐部", 3)], 1):
                 aid = union * 10 + k if union else k
                 t["award_item"].append({
-                    "id": aid, "name": self.key("Award%d" % aid, "年度%s%s" % (label, title)),
+                    "id": aid, "name": self.key("Award%d" % aid, label + title),
                     "desc": "", "load": 1, "date": date, "kind": k, "union": union,
                     "count": count})
                 for rank, imp in ((1, 10.0), (2, 6.0), (3, 3.0)):
@@ -607,7 +607,7 @@ class Gen:
         t = self.t
         if True:
             aid = HOME * 10 + 5
-            t["award_item"].append({"id": aid, "name": self.key("Award%d" % aid, "年度中国最佳新人"),
+            t["award_item"].append({"id": aid, "name": self.key("Award%d" % aid, "中国最佳新人"),
                                     "desc": "", "load": 1, "date": 1222, "kind": 1,
                                     "union": HOME, "count": 3})
             for rank, imp in ((1, 5.0), (2, 3.0), (3, 1.5)):
@@ -658,8 +658,27 @@ def dump(rows):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--out", default=os.path.join(ROOT, "data", "Config"))
+    ap.add_argument("--verify", action="store_true",
+                    help="compare with the files in --out instead of writing them")
     args = ap.parse_args()
     tables = Gen().run()
+    if args.verify:
+        stale = []
+        for name in TABLES:
+            path = os.path.join(args.out, name + ".json")
+            try:
+                with open(path, encoding="utf-8", newline="") as f:
+                    same = f.read() == dump(tables[name])
+            except OSError:
+                same = False
+            if not same:
+                stale.append(name)
+        extra = sorted(n for n in os.listdir(args.out) if n[:-5] not in TABLES or not n.endswith(".json"))
+        for name in stale:
+            print("differs from the sources: %s.json" % name)
+        for name in extra:
+            print("not a generated table: %s" % name)
+        sys.exit(1 if stale or extra else 0)
     os.makedirs(args.out, exist_ok=True)
     for name in os.listdir(args.out):
         if name.endswith(".json") and name[:-5] not in tables:
