@@ -440,7 +440,7 @@ class Gen:
             for k in range(6):
                 n += 1
                 b = (n - 1) % len(brands) + 1
-                tr = (n * 7) % len(trades) + 1
+                tr = ((n - 1) // len(brands) * 5 + n * 7) % len(trades) + 1
                 t["spons_item"].append({
                     "id": n, "name": "SponsBrand%d&SponsTrade%d" % (b, tr), "desc": "",
                     "level": lv, "weight": 10 - k, "dw_ratio": round(0.3 + 0.1 * k, 2),
@@ -577,8 +577,23 @@ class Gen:
                                   "dw_impact": dw, "up_impact": up, "relay_level": rl,
                                   "spread_cost": sc, "spread_add": sa}
                                  for i, (n, dw, up, rl, sc, sa) in enumerate(W.MATCH_LEVELS)]
+        self.unique_names()
         self.lang_table()
         return self.t
+
+    def unique_names(self):
+        """Two clubs, owners, sponsors, media or broadcasters never share a shown name."""
+        def text(name):
+            return "".join(self.lang.rows[p] for p in name.split("&"))
+        for table in ("club_item", "tycon_item", "spons_item", "media_item", "relay_item",
+                      "match_item", "cntry_item"):
+            seen = {}
+            for r in self.t[table]:
+                shown = text(r["name"])
+                if shown in seen:
+                    raise ValueError("%s: %d and %d are both named %s" % (
+                        table, seen[shown], r["id"], shown))
+                seen[shown] = r["id"]
 
     # ---- awards -------------------------------------------------------------
     def awards(self):
