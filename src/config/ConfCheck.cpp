@@ -1,0 +1,530 @@
+#include "config/ConfCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "config/ConfManager.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+std::string ConfProblem::Line() const {
+  std::string line = table;
+  if (!key.empty()) line += " " + key;
+  return line + ": " + what;
+}
+
+namespace {
+
+constexpr const char* kConstNames[] = {
+    "AmbitMeanValue",   "ArchiveTotalCount", "ArchiveUnlockCount", "CityDefaultEnv",     "CityPolicyDay",
+    "ClubBuildPower",   "ClubCoachTrf",      "ClubCreateDay",      "ClubImpactYear",     "ClubPlayerTrf",
+    "ClubStartIndex",   "CntryCoachTrf",     "CntryImpactYear",    "CntryResWeight",     "CntryUpdateDay",
+    "CombatRandStd",    "DefaultInitMoney",  "DefaultInitPower",   "DefaultSelectCntry", "DefaultStartDate",
+    "DesireAbilityLimit", "FightGoalRatio",  "FightPointRatio",    "FightShootRatio",    "FigureIconBeg",
+    "FigureIconEnd",    "HistRankCount",     "ImpactDwLimit",      "ImpactUpLimit",      "InviteScoreRatio",
+    "MembershipFee",    "MoralMeanValue",    "NoteCountLimit",     "OneYearDays",        "OtherCoachCount",
+    "OtherCoachLimit",  "OtherJudgeCount",   "OtherJudgeLimit",    "OtherPlayerCount",   "OtherPlayerLimit",
+    "PlayerLimitRatio", "PowerRandDw",       "PowerRandUp",        "SubPlayerRatio",     "TeamDefaultForma",
+    "TimingColdDw",     "TimingColdUp",      "TyconInvestDay",     "WorkMulWeight",      "WorldImpact",
+    "YearCombatLimit",
+};
+
+constexpr std::string_view kStrategies[] = {
+    "WorldCntryCup1Stgy", "WorldCntryCup2Stgy", "WorldClubCupStgy",  "ContCntryCupStgy",
+    "ContCntryPreStgy",   "ContClubCupStgy",    "CntryClubLeagStgy", "CntryClubCupStgy",
+};
+
+bool ValidMonthDay(int md) {
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int m = md / 100, d = md % 100;
+  return m >= 1 && m <= 12 && d >= 1 && d <= kDays[m - 1];
+}
+
+bool ValidDate(int date) {
+  const int y = date / 10000, md = date % 10000;
+  if (y < 1 || !ValidMonthDay(md)) return false;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return md != 229 || leap;
+}
+
+class Checker {
+ public:
+  explicit Checker(const ConfManager& c) : c_(c) {}
+
+  std::vector<ConfProblem> Run() {
+    for (auto& p : c_.load_problems()) {
+      std::string table = p.table;
+      if (table.rfind("Config/", 0) == 0) table = table.substr(7);
+      Add(table, p.key, p.what);
+    }
+    Constants();
+    Associations();
+    Countries();
+    RequiredRows();
+    Bands();
+    Clubs();
+    Competitions();
+    Awards();
+    People();
+    ChosenCountry();
+    Texts();
+    return std::move(out_);
+  }
+
+ private:
+  void Add(std::string table, std::string key, std::string what) {
+    out_.push_back(ConfProblem{std::move(table), std::move(key), std::move(what)});
+  }
+  static std::string K(int v) { return std::to_string(v); }
+  int Const(const char* name) const { return c_.GetConstInt(name); }
+
+  void Constants() {
+    for (const char* name : kConstNames)
+      if (!c_.ConstInts.Has(name)) Add("const_int", name, "missing");
+    auto positive = [&](const char* name, const char* why) {
+      if (c_.ConstInts.Has(name) && Const(name) <= 0) Add("const_int", name, std::string("must be above 0 (") + why + ")");
+    };
+    positive("MembershipFee", "a divisor");
+    positive("OneYearDays", "a divisor");
+    positive("SubPlayerRatio", "a divisor");
+    positive("CityDefaultEnv", "cities without policies are never drawn otherwise");
+    positive("ArchiveTotalCount", "the number of save slots");
+    positive("NoteCountLimit", "news kept");
+    positive("HistRankCount", "ranks kept");
+    positive("TimingColdDw", "offers stop for good after a 0 wait");
+    for (const char* day : {"ClubCreateDay", "TyconInvestDay"})
+      if (c_.ConstInts.Has(day) && Const(day) != 1) Add("const_int", day, "must be 1 (the month step runs on day 1)");
+    for (const char* pct : {"AmbitMeanValue", "MoralMeanValue", "ClubCoachTrf", "ClubPlayerTrf", "CntryCoachTrf",
+                            "CntryResWeight", "WorkMulWeight"})
+      if (Const(pct) < 0 || Const(pct) > 100) Add("const_int", pct, "must be between 0 and 100");
+    if (Const("TimingColdUp") < Const("TimingColdDw")) Add("const_int", "TimingColdUp", "is below TimingColdDw");
+    if (Const("PowerRandUp") <= Const("PowerRandDw")) Add("const_int", "PowerRandUp", "must be above PowerRandDw");
+    if (Const("FigureIconEnd") <= Const("FigureIconBeg")) Add("const_int", "FigureIconEnd", "must be above FigureIconBeg");
+    if (Const("ImpactUpLimit") < Const("ImpactDwLimit")) Add("const_int", "ImpactUpLimit", "is below ImpactDwLimit");
+    if (Const("ArchiveUnlockCount") < 0 || Const("ArchiveUnlockCount") > Const("ArchiveTotalCount"))
+      Add("const_int", "ArchiveUnlockCount", "must be between 0 and ArchiveTotalCount");
+    if (c_.ConstInts.Has("DefaultStartDate") && !ValidDate(Const("DefaultStartDate")))
+      Add("const_int", "DefaultStartDate", "is not a valid yyyymmdd date");
+    if (c_.ConstInts.Has("DefaultSelectCntry") && !c_.CntryItems.Has(Const("DefaultSelectCntry")))
+      Add("const_int", "DefaultSelectCntry", "names no cntry_item row");
+    if (c_.ConstInts.Has("TeamDefaultForma") && !c_.FormaItems.Has(Const("TeamDefaultForma")))
+      Add("const_int", "TeamDefaultForma", "names no forma_item row");
+    for (auto& [id, club] : c_.ClubItems)
+      if (id >= Const("ClubStartIndex")) {
+        Add("club_item", K(id), "id is not below ClubStartIndex");
+        break;
+      }
+  }
+
+  // One shared id space: world 0, continents, regions and countries.
+  void Associations() {
+    std::set<int> seen{0};
+    auto claim = [&](int id, const char* table, int key, int level) {
+      if (!seen.insert(id).second) Add(table, K(key), "association id " + K(id) + " is used twice");
+      const UnionItem* u = c_.UnionItems.Find(id);
+      if (!u) Add(table, K(key), "association " + K(id) + " has no union_item row");
+      else if (u->level != level) Add("union_item", K(id), "level must be " + K(level));
+    };
+    const UnionItem* world = c_.UnionItems.Find(0);
+    if (!world) Add("union_item", "0", "the world association has no row");
+    else if (world->level != 4) Add("union_item", "0", "level must be 4");
+    for (auto& [id, cont] : c_.ContItems) claim(id, "cont_item", id, 3);
+    for (auto& [id, area] : c_.AreaItems) {
+      if (area.union_ != id) Add("area_item", K(id), "union must equal the id");
+      if (!c_.ContItems.Has(area.cont)) Add("area_item", K(id), "cont " + K(area.cont) + " has no cont_item row");
+      claim(area.union_, "area_item", id, 2);
+    }
+    for (auto& [id, cntry] : c_.CntryItems) claim(id, "cntry_item", id, 1);
+  }
+
+  void Countries() {
+    for (auto& [id, n] : c_.CntryItems) {
+      const std::string key = K(id);
+      if (!c_.CntryKinds.Has(n.kind)) Add("cntry_item", key, "kind " + K(n.kind) + " has no cntry_kind row");
+      if (!c_.AcsiiInfos.Has(n.ascii)) Add("cntry_item", key, "ascii " + K(n.ascii) + " has no ascii_info row");
+      if (!c_.CntryEnvirs.Has(n.env_index)) Add("cntry_item", key, "env_index " + K(n.env_index) + " has no cntry_envir row");
+      if (n.cont_union >= 0 && !c_.ContItems.Has(n.cont_union)) Add("cntry_item", key, "cont_union names no continent");
+      if (n.area_union >= 0 && !c_.AreaItems.Has(n.area_union)) Add("cntry_item", key, "area_union names no region");
+      if (n.world_union > 0) Add("cntry_item", key, "world_union must be 0 (member) or negative (none)");
+      if (n.pop_count <= 0) Add("cntry_item", key, "pop_count must be above 0");
+      if (n.winter_rest.size() != 2 || n.summer_rest.size() != 2)
+        Add("cntry_item", key, "winter_rest and summer_rest need two month-days");
+      else if (n.winter_rest[0] == n.winter_rest[1])
+        Add("cntry_item", key, "a winter rest with equal ends closes the season all year");
+      for (int league : n.leagues)
+        if (!c_.MatchItems.Has(league)) Add("cntry_item", key, "league " + K(league) + " has no match_item row");
+    }
+    for (auto& [index, e] : c_.CntryEnvirs) {
+      if (e.figure_upd <= 0) Add("cntry_envir", K(index), "figure_upd must be above 0 (a divisor)");
+      if (e.up_next >= 0 && !c_.CntryEnvirs.Has(e.up_next)) Add("cntry_envir", K(index), "up_next names no row");
+    }
+    for (auto& [id, city] : c_.CityItems) {
+      if (!c_.CntryItems.Has(city.cntry)) Add("city_item", K(id), "cntry " + K(city.cntry) + " has no cntry_item row");
+      for (int p : city.policys)
+        if (!c_.CityPolicys.Has(p)) Add("city_item", K(id), "policy " + K(p) + " has no city_policy row");
+    }
+    for (auto& [ascii, info] : c_.AcsiiInfos) {
+      if (ascii < 2) Add("ascii_info", K(ascii), "the base must be at least 2");
+      for (int n = 1; n <= 3; ++n)
+        if (!info.units.Has(n)) Add("ascii_info", K(ascii), "unit" + K(n) + " is missing");
+    }
+  }
+
+  void RequiredRows() {
+    auto need = [&](const char* table, auto& map, std::initializer_list<int> keys) {
+      for (int k : keys)
+        if (!map.Has(k)) Add(table, K(k), "required row is missing");
+    };
+    need("figure_kind", c_.FigureKinds, {1, 2, 3});
+    need("player_state", c_.PlayerStates, {1, 2, 3});
+    need("coach_state", c_.CoachStates, {1, 2});
+    need("club_kind", c_.ClubKinds, {1, 2});
+    need("timing_kind", c_.TimingKinds, {1, 2, 3});
+    need("cntry_oprt", c_.CntryOprts, {1, 2, 3, 4});
+    need("player_prop", c_.PlayerProps, {1, 2, 3, 4});
+    need("coach_prop", c_.CoachProps, {1, 2, 3, 4});
+    need("judge_prop", c_.JudgeProps, {1, 2, 3, 4});
+    need("team_kind", c_.TeamKind1s, {1, 2});
+    if (auto* t = c_.TeamKind1s.Find(1); t && t->main != 2) Add("team_kind", "1", "main must be 2 (national)");
+    if (auto* t = c_.TeamKind1s.Find(2); t && t->main != 1) Add("team_kind", "2", "main must be 1 (club)");
+    for (auto& [kind, t] : c_.TeamKind1s)
+      if (t.std_coach <= 0) Add("team_kind", K(kind), "std_coach must be above 0 (a divisor)");
+    bool weighed = false;
+    for (auto& [id, s] : c_.TyconStates) {
+      weighed = weighed || s.weight > 0;
+      if (s.inject_ratio.size() != 2) Add("tycon_state", K(id), "inject_ratio needs two numbers");
+    }
+    if (!weighed) Add("tycon_state", "", "no state has a positive weight");
+    // Every income ratio from 0 up must fall in some band.
+    for (float ratio : {0.0f, 0.5f, 1.0f, 2.0f, 1e6f}) {
+      bool covered = false;
+      for (auto& [id, s] : c_.ClubStates)
+        covered = covered || (s.ratio.size() == 2 && s.ratio[0] <= ratio && ratio <= s.ratio[1]);
+      if (!covered) {
+        Add("club_state", "", "no band holds the ratio " + std::to_string(ratio));
+        break;
+      }
+    }
+    for (auto& [id, f] : c_.FormaItems) {
+      if (f.places.empty()) Add("forma_item", K(id), "has no places");
+      for (int p : f.places)
+        if (!c_.PlayerPlaces.Has(p)) Add("forma_item", K(id), "place " + K(p) + " has no player_place row");
+    }
+    for (auto& [kind, k] : c_.CoachKinds) {
+      if (k.formas.empty()) Add("coach_kind", K(kind), "formas is empty");
+      for (int f : k.formas)
+        if (!c_.FormaItems.Has(f)) Add("coach_kind", K(kind), "forma " + K(f) + " has no forma_item row");
+    }
+    for (auto& [id, p] : c_.PlayerPlaces) {
+      for (int prop = 1; prop <= 4; ++prop)
+        if (!p.ability_calc.Has(prop)) Add("player_place", K(id), "ability_calc lacks property " + K(prop));
+      for (auto& [other, factor] : p.other_place)
+        if (!c_.PlayerPlaces.Has(other)) Add("player_place", K(id), "other_place " + K(other) + " names no position");
+    }
+    for (auto& [kind, k] : c_.FigureKinds) {
+      if (k.cnt_ratio <= 0) Add("figure_kind", K(kind), "cnt_ratio must be above 0 (a divisor)");
+      if (k.init_age.size() != 2 || k.init_age[1] <= k.init_age[0]) Add("figure_kind", K(kind), "init_age needs [low, high)");
+    }
+  }
+
+  template <typename Map>
+  void Band(const char* table, const Map& map, int from) {
+    if (map.Empty()) {
+      Add(table, "", "has no rows");
+      return;
+    }
+    std::vector<std::pair<int, int>> bands;
+    for (auto& [level, row] : map) {
+      if (row.up_impact < row.dw_impact) Add(table, K(level), "up_impact is below dw_impact");
+      bands.emplace_back(row.dw_impact, row.up_impact);
+    }
+    std::sort(bands.begin(), bands.end());
+    if (bands.front().first > from) Add(table, "", "the bands start above " + K(from));
+    for (std::size_t i = 1; i < bands.size(); ++i)
+      if (bands[i].first > bands[i - 1].second + 1)
+        Add(table, "", "no band covers " + K(bands[i - 1].second + 1) + " to " + K(bands[i].first - 1));
+  }
+
+  void Bands() {
+    Band("cntry_level", c_.CntryLevels, 0);
+    Band("club_level", c_.ClubLevels, 0);
+    Band("match_level", c_.MatchLevels, Const("ImpactDwLimit"));
+    Band("media_level", c_.MediaLevels, Const("ImpactDwLimit"));
+    Band("figure_level", c_.FigureLevels, 0);
+    auto has_weighted = [](const auto* list) {
+      if (!list) return false;
+      for (auto& row : *list)
+        if (row.weight > 0) return true;
+      return false;
+    };
+    for (auto& [level, l] : c_.CntryLevels) {
+      if (!has_weighted(c_.SponsItem2s.Find(l.spons_level)))
+        Add("cntry_level", K(level), "spons_level " + K(l.spons_level) + " has no sponsor of positive weight");
+      if (l.supot_money.size() != 2 || l.supot_money[1] <= l.supot_money[0] || l.supot_power.size() != 2 ||
+          l.supot_power[1] <= l.supot_power[0])
+        Add("cntry_level", K(level), "supot_money and supot_power need [low, high)");
+    }
+    for (auto& [level, l] : c_.MatchLevels)
+      if (!has_weighted(c_.RelayItem2s.Find(l.relay_level)))
+        Add("match_level", K(level), "relay_level " + K(l.relay_level) + " has no broadcaster of positive weight");
+    for (auto& [level, l] : c_.ClubLevels)
+      if (l.tycon_level.size() != 2 || l.tycon_level[1] < l.tycon_level[0])
+        Add("club_level", K(level), "tycon_level needs [low, high]");
+  }
+
+  void Clubs() {
+    for (auto& [id, club] : c_.ClubItems) {
+      const std::string key = K(id);
+      if (!c_.ClubKinds.Has(club.kind)) Add("club_item", key, "kind " + K(club.kind) + " has no club_kind row");
+      const CityItem* city = c_.CityItems.Find(club.city);
+      if (!city) Add("club_item", key, "city " + K(club.city) + " has no city_item row");
+      else if (club.load > 0 && city->load <= 0) Add("club_item", key, "a loaded club in a city that is not loaded");
+      if (!c_.CntryItems.Has(club.union_)) Add("club_item", key, "union " + K(club.union_) + " names no country");
+      if (club.match != 0 && !c_.MatchItems.Has(club.match)) Add("club_item", key, "match " + K(club.match) + " has no row");
+      if (club.std_players.size() != 2 || club.std_players[1] <= club.std_players[0])
+        Add("club_item", key, "std_players needs [low, high)");
+    }
+    for (auto& [id, t] : c_.TyconItems) {
+      if (!c_.TyconLevels.Has(t.level)) Add("tycon_item", K(id), "level " + K(t.level) + " has no tycon_level row");
+      if (!c_.TyconStates.Has(t.state)) Add("tycon_item", K(id), "state " + K(t.state) + " has no tycon_state row");
+      if (!c_.CntryItems.Has(t.cntry)) Add("tycon_item", K(id), "cntry " + K(t.cntry) + " has no cntry_item row");
+    }
+  }
+
+  bool Simulated(const MatchItem& m) const { return m.is_fight > 0 || m.union_ == Const("DefaultSelectCntry"); }
+
+  void Competitions() {
+    for (int id : {51, 52}) {
+      const MatchItem* m = c_.MatchItems.Find(id);
+      if (!m || m->load <= 0) Add("match_item", K(id), "must exist with load above 0 (shown on the main screen)");
+    }
+    for (auto& [id, cont] : c_.ContItems) {
+      const std::pair<const char*, int> refs[] = {
+          {"world_pre", cont.world_pre}, {"cntry_cup", cont.cntry_cup}, {"cntry_cup_pre", cont.cntry_cup_pre},
+          {"u20_cup", cont.u20_cup},     {"u20_cup_pre", cont.u20_cup_pre}, {"u17_cup", cont.u17_cup},
+          {"u17_cup_pre", cont.u17_cup_pre}, {"club_cup", cont.club_cup}};
+      for (auto& [field, match] : refs) {
+        if (match == 0) continue;
+        const MatchItem* m = c_.MatchItems.Find(match);
+        if (!m || m->load <= 0) Add("cont_item", K(id), std::string(field) + " " + K(match) + " must exist with load above 0");
+      }
+      // The qualifier id also encodes direct places (÷ 100) for the world cup draw.
+      int members = 0;
+      for (auto& [cid, n] : c_.CntryItems) members += n.cont_union == id;
+      if (cont.cntry_cup_pre / 100 > members)
+        Add("cont_item", K(id), "cntry_cup_pre " + K(cont.cntry_cup_pre) + " gives more direct places than member countries");
+    }
+    for (auto& [id, m] : c_.MatchItems) {
+      const std::string key = K(id);
+      if (!c_.TeamKind1s.Has(m.team)) Add("match_item", key, "team " + K(m.team) + " has no team_kind row");
+      if (m.union_ != 0 && !c_.UnionItems.Has(m.union_)) Add("match_item", key, "union " + K(m.union_) + " has no union_item row");
+      if (!Simulated(m)) continue;
+      if (std::find(std::begin(kStrategies), std::end(kStrategies), m.stgy) == std::end(kStrategies))
+        Add("match_item", key, "stgy \"" + m.stgy + "\" is not a known strategy");
+      const auto* steps = c_.MatchSteps.Find(id);
+      if (!steps || steps->Empty()) {
+        Add("match_step", key, "a simulated competition has no stages");
+        continue;
+      }
+      int sum_div = 0;
+      for (int s = 1; s <= static_cast<int>(steps->Size()); ++s) {
+        const MatchStep* st = steps->Find(s);
+        const std::string skey = key + "/" + K(s);
+        if (!st) {
+          Add("match_step", skey, "stages are not numbered 1 to " + K(static_cast<int>(steps->Size())));
+          break;
+        }
+        sum_div += st->rank_div;
+        if (st->group < 1) Add("match_step", skey, "group must be at least 1 (a divisor)");
+        if (st->loop < 1 || st->loop > 2) Add("match_step", skey, "loop must be 1 or 2");
+        if (st->dates.empty() && st->inter_day < 1) Add("match_step", skey, "inter_day must be at least 1");
+        if (s == 1 && st->start_date == m.start_date) Add("match_step", skey, "stage 1 starts on the edition's own start day");
+      }
+      if (sum_div > 100) Add("match_step", key, "rank_div adds up to " + K(sum_div) + ", above 100");
+    }
+    for (auto& [id, ranks] : c_.PrizeRanks) {
+      if (!c_.MatchItems.Has(id)) Add("prize_rank", K(id), "names no match_item row");
+      const int k = static_cast<int>(ranks.Size());
+      for (int r = 1; r <= k; ++r)
+        if (!ranks.Has(r)) {
+          Add("prize_rank", K(id), "ranks are not numbered 1 to " + K(k));
+          break;
+        }
+      if (k > 8) Add("prize_rank", K(id), "more than 8 ranks do not fit a result news entry");
+      else if (k > 0 && !c_.LangInfos.Has("GameNote808" + K(k))) Add("lang_info", "GameNote808" + K(k), "missing");
+    }
+  }
+
+  void Awards() {
+    for (auto& [id, a] : c_.AwardItem1s) {
+      if (a.load <= 0) continue;
+      const std::string key = K(id);
+      if (a.kind < 1 || a.kind > 4) Add("award_item", key, "kind must be 1 to 4 (other kinds have no winners)");
+      if (a.count < 2 || a.count > 3) Add("award_item", key, "count must be 2 or 3");
+      if (c_.AreaItems.Has(a.union_)) Add("award_item", key, "regions give no awards");
+      else if (a.union_ != 0 && !c_.UnionItems.Has(a.union_)) Add("award_item", key, "union names no association");
+      const auto* ranks = c_.AwardRanks.Find(id);
+      for (int r = 1; r <= a.count; ++r)
+        if (!ranks || !ranks->Has(r)) Add("award_rank", key + "/" + K(r), "missing");
+    }
+  }
+
+  void People() {
+    for (auto& [kind, k] : c_.CoachKinds)
+      for (int prop = 1; prop <= 4; ++prop)
+        if (!k.ability_calc.Has(prop)) Add("coach_kind", K(kind), "ability_calc lacks property " + K(prop));
+    for (auto& [kind, k] : c_.JudgeKinds)
+      for (int prop = 1; prop <= 4; ++prop)
+        if (!k.ability_calc.Has(prop)) Add("judge_kind", K(kind), "ability_calc lacks property " + K(prop));
+  }
+
+  void ChosenCountry() {
+    const int chosen = Const("DefaultSelectCntry");
+    const CntryItem* n = c_.CntryItems.Find(chosen);
+    if (!n) return;
+    const std::string key = K(chosen);
+    bool drawable_city = false;
+    for (auto& [id, city] : c_.CityItems) {
+      if (city.cntry != chosen) continue;
+      int env = Const("CityDefaultEnv");
+      for (int p : city.policys)
+        if (auto* pol = c_.CityPolicys.Find(p)) env += pol->add_env;
+      drawable_city = drawable_city || env > 0;
+    }
+    if (!drawable_city) Add("city_item", "", "the chosen country " + key + " has no city with a positive environment");
+    const auto* names = c_.FigureNames.Find(n->figure_name);
+    if (!names || !names->Find(1) || names->Find(1)->empty() || !names->Find(2) || names->Find(2)->empty())
+      Add("figure_name", K(n->figure_name), "the chosen country's name group needs first and second parts");
+    int owned = 0, owners = 0;
+    OrderedMap<int, int> per_city;
+    for (auto& [id, club] : c_.ClubItems) {
+      if (club.union_ != chosen) continue;
+      owned += club.kind == 1;
+      per_city[club.city] += 1;
+    }
+    for (auto& [id, t] : c_.TyconItems) owners += t.cntry == chosen;
+    if (owners < owned) Add("tycon_item", "", "the chosen country has fewer owners than owner-backed clubs");
+    int most = 0;
+    for (auto& [city, count] : per_city) most = std::max(most, count);
+    if (static_cast<int>(c_.ClubNames.size()) < most) Add("club_name", "", "fewer names than clubs in one city");
+    for (int league : n->leagues) {
+      bool has_club = false;
+      for (auto& [id, club] : c_.ClubItems) has_club = has_club || club.match == league;
+      if (!has_club) Add("cntry_item", key, "league " + K(league) + " has no clubs");
+    }
+    const auto* talk = c_.AssistTalks.Find(chosen);
+    if (!talk || talk->Empty()) Add("assist_talk", key, "the chosen country has no guide lines");
+    else
+      for (int i = 1; i <= static_cast<int>(talk->Size()); ++i)
+        if (!talk->Has(i)) {
+          Add("assist_talk", key, "lines are not numbered 1 to " + K(static_cast<int>(talk->Size())));
+          break;
+        }
+  }
+
+  void Key(const char* table, const std::string& row, const std::string& key, bool compound = false) {
+    if (compound) {
+      std::size_t start = 0;
+      while (true) {
+        const std::size_t amp = key.find('&', start);
+        Key(table, row, key.substr(start, amp == std::string::npos ? std::string::npos : amp - start));
+        if (amp == std::string::npos) return;
+        start = amp + 1;
+      }
+    }
+    if (!c_.LangInfos.Has(key)) Add(table, row, "language key \"" + key + "\" has no lang_info row");
+  }
+
+  void Texts() {
+    for (int code = 3; code <= 6; ++code) Key("lang_info", "", "ErrorDesc" + K(code));
+    for (auto& [a, info] : c_.AcsiiInfos)
+      for (auto& [n, unit] : info.units)
+        if (n <= 3) Key("ascii_info", K(a), unit);
+    for (auto& [id, r] : c_.ContItems) Key("cont_item", K(id), r.name);
+    for (auto& [id, r] : c_.AreaItems) Key("area_item", K(id), r.name);
+    for (auto& [id, r] : c_.UnionItems) { Key("union_item", K(id), r.name); Key("union_item", K(id), r.full); Key("union_item", K(id), r.abbr); }
+    for (auto& [id, r] : c_.CntryKinds) { Key("cntry_kind", K(id), r.name); Key("cntry_kind", K(id), r.team_name); }
+    for (auto& [id, r] : c_.CntryLevels) Key("cntry_level", K(id), r.name);
+    for (auto& [id, r] : c_.CntryItems) Key("cntry_item", K(id), r.name);
+    for (auto& [id, r] : c_.CntryOprts) { Key("cntry_oprt", K(id), r.name); Key("cntry_oprt", K(id), r.desc); }
+    for (auto& [id, r] : c_.CityItems) Key("city_item", K(id), r.name);
+    for (auto& [id, r] : c_.CityPolicys) { Key("city_policy", K(id), r.name); Key("city_policy", K(id), r.do_desc); Key("city_policy", K(id), r.no_desc); }
+    for (auto& name : c_.ClubNames) Key("club_name", "", name);
+    for (auto& [id, r] : c_.ClubKinds) Key("club_kind", K(id), r.desc);
+    for (auto& [id, r] : c_.ClubLevels) Key("club_level", K(id), r.name);
+    for (auto& [id, r] : c_.ClubItems) Key("club_item", K(id), r.name, true);
+    for (auto& [id, r] : c_.FieldItems) Key("field_item", K(id), r.name);
+    for (auto& [id, r] : c_.MatchLevels) Key("match_level", K(id), r.name);
+    for (auto& [id, r] : c_.MatchItems) { Key("match_item", K(id), r.name); Key("match_item", K(id), r.abbr); }
+    for (auto& [id, steps] : c_.MatchSteps)
+      for (auto& [s, r] : steps) Key("match_step", K(id) + "/" + K(s), r.name);
+    for (auto& [id, r] : c_.MediaItems) Key("media_item", K(id), r.name);
+    for (auto& [id, r] : c_.AwardItem1s) Key("award_item", K(id), r.name);
+    for (auto& [id, r] : c_.SponsLevels) Key("spons_level", K(id), r.name);
+    for (auto& [id, r] : c_.SponsItem1s) Key("spons_item", K(id), r.name, true);
+    for (auto& [id, r] : c_.RelayItem1s) Key("relay_item", K(id), r.name);
+    for (auto& [id, r] : c_.TyconItems) Key("tycon_item", K(id), r.name);
+    for (auto& [kind, parts] : c_.FigureNames)
+      for (auto& [index, list] : parts)
+        for (auto& r : list) Key("figure_name", K(kind) + "/" + K(index), r.name);
+    for (auto& [id, r] : c_.FigureKinds) Key("figure_kind", K(id), r.name);
+    for (auto& [id, r] : c_.FigureLevels) Key("figure_level", K(id), r.name);
+    for (auto& [id, r] : c_.PlayerProps) Key("player_prop", K(id), r.name);
+    for (auto& [id, r] : c_.CoachProps) Key("coach_prop", K(id), r.name);
+    for (auto& [id, r] : c_.JudgeProps) Key("judge_prop", K(id), r.name);
+    for (auto& [id, r] : c_.PlayerPlaces) { Key("player_place", K(id), r.name); Key("player_place", K(id), r.abbr); }
+    for (auto& [id, r] : c_.CoachKinds) Key("coach_kind", K(id), r.name);
+    for (auto& [id, r] : c_.JudgeKinds) Key("judge_kind", K(id), r.name);
+    for (auto& [id, r] : c_.TeamKind1s) Key("team_kind", K(id), r.name);
+    for (auto& [id, r] : c_.TimingKinds) {
+      Key("timing_kind", K(id), r.name); Key("timing_kind", K(id), r.show_desc);
+      Key("timing_kind", K(id), r.show_oprt); Key("timing_kind", K(id), r.end_desc);
+    }
+    for (auto& [cntry, lines] : c_.AssistTalks)
+      for (auto& [i, r] : lines) Key("assist_talk", K(cntry) + "/" + K(i), r.talk);
+    // News formats take at most nine arguments.
+    for (auto& [key, row] : c_.LangInfos)
+      for (const std::string* text : {&row.schinese, &row.tchinese})
+        for (std::size_t p = text->find('{'); p != std::string::npos; p = text->find('{', p + 1)) {
+          if (p + 2 < text->size() && (*text)[p + 1] >= '0' && (*text)[p + 1] <= '9' && (*text)[p + 2] >= '0' &&
+              (*text)[p + 2] <= '9') {
+            Add("lang_info", key, "a placeholder above {8}");
+            break;
+          }
+          if (p + 1 < text->size() && (*text)[p + 1] == '9') {
+            Add("lang_info", key, "a placeholder above {8}");
+            break;
+          }
+        }
+  }
+
+  const ConfManager& c_;
+  std::vector<ConfProblem> out_;
+};
+
+}  // namespace
+
+std::vector<ConfProblem> ConfCheck::Run(const ConfManager& conf) { return Checker(conf).Run(); }
+
+int RunCheckData(const std::string& dir, std::ostream& out) {
+  const std::string old_folder = engine::Resources::Folder();
+  if (!dir.empty()) engine::Resources::SetFolder(dir);
+  ConfManager conf;
+  {
+    // The problems are printed below, one line each; the log would repeat them.
+    engine::LogCapture quiet;
+    conf.LoadAll();
+  }
+  const auto problems = ConfCheck::Run(conf);
+  for (auto& p : problems) out << p.Line() << "\n";
+  out << (problems.empty() ? std::string("data check passed: ") + engine::Resources::Folder()
+                           : std::to_string(problems.size()) + " problem(s) in " + engine::Resources::Folder())
+      << "\n";
+  if (!dir.empty()) engine::Resources::SetFolder(old_folder);
+  return problems.empty() ? 0 : 1;
+}
