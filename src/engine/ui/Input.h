@@ -1,0 +1,29 @@
+// Hit testing and presses. Draw order is the tree order (roots in order, each depth
+// first, later siblings on top), so the topmost target is the last one met.
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Object.h"
+#include "engine/ui/Widgets.h"
+
+namespace engine::ui {
+
+// Whether the object itself can take a press: active in the hierarchy, with a
+// rectangle, and carrying a graphic marked as a raycast target or a pointer handler.
+bool IsRaycastTarget(const Object* obj);
+// The topmost raycast target whose rectangle holds the point, or null.
+Object* HitTest(const Engine& engine, float x, float y);
+// The object (itself or its nearest ancestor) whose handlers a press on `hit` reaches.
+Object* HandlerOf(Object* hit);
+// A press at a canvas point: the topmost target's handlers get the click. Returns the
+// handler object, or null when the press landed on nothing that handles it.
+Object* PressAt(const Engine& engine, float x, float y, PointerButton button = PointerButton::Left);
+// Raises the click on every pointer handler of the object, without any check.
+void ClickHandlers(Object* obj, PointerButton button = PointerButton::Left);
+
+// Path of an object from its root, "Canvas/SetupControl/OnSaveClick".
+std::string PathOf(const Object* obj);
+
+}  // namespace engine::ui

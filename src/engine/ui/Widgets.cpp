@@ -1,0 +1,122 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::ui {
+
+void Text::SetText(std::string text) {
+  text_ = std::move(text);
+  RebuildLayout();
+}
+
+float Text::PreferredWidth() const { return Metrics().Measure(text_, font_size, 0).width; }
+
+float Text::PreferredHeight() const {
+  const RectTransform* r = RectOf(object());
+  const float wrap_at = wrap && r ? r->Width() : 0.0f;
+  return Metrics().Measure(text_, font_size, wrap_at).height;
+}
+
+void Text::RebuildLayout() {
+  RectTransform* r = object() ? RectOf(object()) : nullptr;
+  if (!r) return;
+  if (fit_width) r->SetWidth(PreferredWidth());
+  if (fit_height) r->SetHeight(PreferredHeight());
+}
+
+void Button::OnPointerClick(PointerButton button) {
+  if (button == PointerButton::Left && interactable) onClick.Invoke();
+}
+
+void Toggle::SetIsOn(bool on) {
+  if (on == is_on_) return;
+  is_on_ = on;
+  onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(PointerButton button) {
+  if (button == PointerButton::Left && interactable) SetIsOn(!is_on_);
+}
+
+void Dropdown::SetValue(int v) {
+  const int hi = options.empty() ? 0 : static_cast<int>(options.size()) - 1;
+  v = std::clamp(v, 0, hi);
+  if (v == value_) return;
+  value_ = v;
+  onValueChanged.Invoke(v);
+}
+
+void Slider::SetValue(float v) {
+  const float lo = std::min(min_value, max_value);
+  const float hi = std::max(min_value, max_value);
+  if (std::isnan(v)) v = lo;
+  v = std::clamp(v, lo, hi);
+  if (whole_numbers) v = std::round(v);
+  if (v == value_) return;
+  value_ = v;
+  onValueChanged.Invoke(v);
+}
+
+float ScrollView::ViewportHeight() const {
+  const RectTransform* r = RectOf(viewport ? viewport : object());
+  return r ? r->Height() : 0.0f;
+}
+
+float ScrollView::ContentHeight() const {
+  const RectTransform* r = RectOf(content);
+  return r ? r->Height() : 0.0f;
+}
+
+void ScrollView::SetContentHeight(float h) {
+  if (RectTransform* r = RectOf(content)) r->SetHeight(h);
+  SetVerticalOffset(VerticalOffset());  // keep the offset in range
+}
+
+float ScrollView::MaxOffset() const { return std::max(0.0f, ContentHeight() - ViewportHeight()); }
+
+float ScrollView::VerticalOffset() const {
+  const RectTransform* r = RectOf(content);
+  return r ? r->AnchoredPosition().y : 0.0f;
+}
+
+void ScrollView::SetVerticalOffset(float s) {
+  RectTransform* r = RectOf(content);
+  if (!r) return;
+  if (std::isnan(s)) s = 0;
+  s = std::clamp(s, 0.0f, MaxOffset());
+  const Vec2 old = r->AnchoredPosition();
+  if (old.y == s) return;
+  r->SetAnchoredPosition({old.x, s});
+  onValueChanged.Invoke(NormalizedPosition());
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+  const float max = MaxOffset();
+  return {0.0f, max > 0 ? 1.0f - VerticalOffset() / max : 1.0f};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 p) {
+  const float y = std::isnan(p.y) ? 0.0f : std::clamp(p.y, 0.0f, 1.0f);
+  SetVerticalOffset((1.0f - y) * MaxOffset());
+}
+
+ScrollView* ScrollView::Build(Object* obj) {
+  EnsureRect(obj);
+  auto* sv = obj->AddComponent<ScrollView>();
+  Object* vp = CreateNode("Viewport", obj);
+  RectOf(vp)->Stretch();
+  Object* ct = CreateNode("Content", vp);
+  RectTransform* cr = RectOf(ct);
+  cr->anchor_min = {0, 1};
+  cr->anchor_max = {1, 1};
+  cr->pivot = {0.5f, 1};
+  cr->SetAnchoredPosition({0, 0});
+  sv->viewport = vp;
+  sv->content = ct;
+  return sv;
+}
+
+}  // namespace engine::ui
