@@ -251,18 +251,22 @@ void ConfManager::RunStep(int n) {
   step.run(*this, path);
 }
 
-ConfLoadTask ConfManager::LoadConfs(std::function<void()> end) {
+ConfLoadTask ConfManager::MakeLoadTask(std::function<void()> end) {
   load_problems_.clear();
   return ConfLoadTask(*this, std::move(end));
 }
 
-void ConfManager::AsyncLoad(const TaskHost& host, std::function<void()> end) {
-  ConfLoadTask task = LoadConfs(std::move(end));
-  if (task.Step() && host) host(std::move(task));
+engine::Routine ConfManager::LoadConfs(std::function<void()> end) {
+  ConfLoadTask task = MakeLoadTask(std::move(end));
+  while (task.Step()) co_yield engine::NextFrame();
+}
+
+engine::RoutineHandle ConfManager::AsyncLoad(engine::Component& host, std::function<void()> end) {
+  return host.StartRoutine(LoadConfs(std::move(end)));
 }
 
 void ConfManager::LoadAll() {
-  ConfLoadTask task = LoadConfs(nullptr);
+  ConfLoadTask task = MakeLoadTask(nullptr);
   while (task.Step()) {
   }
 }

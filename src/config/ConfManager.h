@@ -25,6 +25,8 @@
 #include "config/SponsItem.h"
 #include "config/TimingKind.h"
 #include "config/TyconItem.h"
+#include "engine/Component.h"
+#include "engine/Routine.h"
 #include "framework/Json.h"
 #include "framework/Ordered.h"
 #include "framework/SingleObject.h"
@@ -63,12 +65,14 @@ class ConfManager : public SingleObject<ConfManager> {
     std::string what;
   };
 
-  // Starts the load task on the host: the first step runs at once, inside this call;
-  // the host then calls the task once per frame until it ends. The host is anything
-  // with a StartRoutine-like entry point; see ConfLoadRoutine.h for the engine form.
-  using TaskHost = std::function<void(ConfLoadTask)>;
-  void AsyncLoad(const TaskHost& host, std::function<void()> end);
-  ConfLoadTask LoadConfs(std::function<void()> end);
+  // Starts the load task on the host component: the first step (the named constants)
+  // runs at once, inside this call; the engine then steps the task once per frame,
+  // and the end action runs once, 64 frames after the start.
+  engine::RoutineHandle AsyncLoad(engine::Component& host, std::function<void()> end);
+  // The load task as a routine that waits one frame after each table.
+  engine::Routine LoadConfs(std::function<void()> end);
+  // The same steps as a plain step function, for hosts that are not engine components.
+  ConfLoadTask MakeLoadTask(std::function<void()> end);
   // Runs every step at once (the data check and tools, where no frames exist).
   void LoadAll();
 

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "ConfTestSupport.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 
 namespace {
 
-// Loads conf_edge through the frame-stepped task: the first step inside AsyncLoad,
-// then one step per frame, counting the frames until the task ends.
+// Loads conf_edge through the real frame-stepped task on an engine component: the
+// first step runs inside AsyncLoad, then one step per engine frame.
 struct EdgeLoad {
   engine::LogCapture log;
   int end_calls = 0;
@@ -21,17 +22,20 @@ struct EdgeLoad {
 
   explicit EdgeLoad(ConfManager& manager) {
     ResourceFolderScope scope(TestDataSet("conf_edge"));
-    std::optional<ConfLoadTask> task;
-    manager.AsyncLoad([&](ConfLoadTask t) { task.emplace(std::move(t)); }, [this] {
+    engine::Engine eng;
+    auto* host = engine::Object::Create("Loader")->AddComponent<engine::Component>();
+    engine::RoutineHandle task = manager.AsyncLoad(*host, [this] {
       ++end_calls;
       end_frame = frames;
     });
-    EXPECT_TRUE(task.has_value());
     EXPECT_TRUE(manager.ConstInts.Has("OneYearDays")) << "constants load inside AsyncLoad";
-    while (task && frames < 1000) {
+    EXPECT_TRUE(task.Running());
+    while (task.Running() && frames < 1000) {
       ++frames;
-      if (!task->Step()) task.reset();
+      eng.Step(0.1f);
     }
+    // A few more frames: the end action must not run again.
+    eng.Steps(5, 0.1f);
   }
 };
 
@@ -47,7 +51,7 @@ TEST(ConfManagerLoad, MissingEndActionIsSkippedAndTaskEnds) {
   ConfManager manager;
   ResourceFolderScope scope(TestDataSet("conf_edge"));
   engine::LogCapture log;
-  ConfLoadTask task = manager.LoadConfs(nullptr);
+  ConfLoadTask task = manager.MakeLoadTask(nullptr);
   int calls = 1;
   while (task.Step()) ++calls;
   EXPECT_EQ(calls, 65);
