@@ -1,0 +1,83 @@
+// A coach: a person with a coach kind, a preferred formation, four abilities, a market
+// price and a post (which team of which club or country he coaches, at what yearly
+// wage, for how many days). The registry lets every coach age, serve and renew or lose
+// his contract each day, and removes those who retire.
+#pragma once
+
+#include <string>
+
+#include "world/people/FigureData.h"
+#include "world/people/TeachData.h"
+
+class ClubData;
+struct CoachKind;
+
+// Coach states: the bare value, without a day count.
+enum CoachStateEnum { CoachStateRetire = 0, CoachStateFree = 1, CoachStateContract = 2 };
+// Ability keys; 5 is the person's ambition.
+enum CoachPropEnum { CoachPropAttack = 1, CoachPropDefend = 2, CoachPropFoster = 3, CoachPropAdmin = 4, CoachPropAmbit = 5 };
+// Owner kinds of a post (also of teams).
+enum TeamMainEnum { TeamMainNone = 0, TeamMainClub = 1, TeamMainCntry = 2 };
+
+class CoachData : public FigureData {
+ public:
+  explicit CoachData(ChiefData* main);
+
+  void Init(int id, int pa, std::string name, int icon, int kind, int city, int cntry, int birth, int forma,
+            float attack, float defend, float foster, float admin, float ambit);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void NextDay() override { StateUpd(); }
+
+  void AttachData() override;
+  void DetachData() override;
+  void DealFoster() override;
+  void CalcAbility() override;
+  float GetProp(int key) const override;
+  void AddProp(int key, float value) override;
+
+  void CalcPrice();
+  // The break fee of his post.
+  int TrfCost() const;
+  // The yearly wage he asks of a team of that kind at that team standard; the largest
+  // int when the kind's coach standard or the team standard gives no divisor.
+  int TeachWage(int team_std, int team_kind) const;
+  // Whether a wage can be asked at all for that team standard and kind.
+  static bool CanWage(int team_std, int team_kind);
+  bool CanTeach(const ::ClubData* club, int kind) const;
+  bool CanTeach(const ::CntryData* cntry, int kind) const;
+  void DealTeach(::ClubData* data, int kind, int wage);
+  void DealTeach(::CntryData* data, int kind, int wage);
+  void DoLeave();
+  void DoLeave(::ClubData* data);
+  void DoLeave(::CntryData* data);
+  void GrowHandle(float std);
+  void StateUpd();
+
+  int Kind() const { return kind_; }
+  int StateEnum() const { return state_; }
+  int Forma() const { return forma_; }
+  int Price() const { return price_; }
+  int Attack() const;
+  int Defend() const;
+  int Foster() const;
+  int Admin() const;
+  float RawFoster() const { return foster_; }
+  const CoachKind* KindRow() const;
+
+  // Declared last: the name is also the name of the class it returns.
+  ::TeachData& TeachData() { return teach_; }
+  const ::TeachData& TeachData() const { return teach_; }
+
+ private:
+  void SetTeamCoach(int coach) const;
+
+  int kind_ = 0;
+  int forma_ = 0;
+  int price_ = 0;
+  float attack_ = 0.0f;
+  float defend_ = 0.0f;
+  float foster_ = 0.0f;
+  float admin_ = 0.0f;
+  ::TeachData teach_;
+};

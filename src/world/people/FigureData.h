@@ -1,0 +1,102 @@
+// The person base shared by players, coaches and referees: identity, home, birth date,
+// current and potential ability, ambition, a state number, the person's own news,
+// award and placing records, and the impact and level derived from ability and
+// honours. Each kind fills in attaching, fostering, ability and property access.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/Ordered.h"
+#include "framework/UnitData.h"
+#include "world/record/NoteData.h"
+#include "world/record/WAwardData.h"
+#include "world/record/WPrizeData.h"
+
+class ChiefData;
+class CityData;
+class CntryData;
+
+// Person kinds, the keys of the person-kind rows.
+enum FigureKindEnum { FigureKindNone = 0, FigureKindPlayer = 1, FigureKindCoach = 2, FigureKindJudge = 3 };
+
+class FigureData : public UnitData<ChiefData> {
+ public:
+  FigureData(ChiefData* main, int type);
+  ~FigureData() override = default;
+
+  // Identity of a new person; the kind's own Init calls it after Reset. Writes the
+  // birth note dated at birth.
+  void Init(int id, int pa, std::string name, int icon, int city, int cntry, int birth, float ambit);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void Reset() override;
+
+  virtual void AttachData() = 0;
+  virtual void DetachData() = 0;
+  virtual void DealFoster() = 0;
+  // Sum of the placing scores dated on or after the date.
+  virtual int CalcScore(int date) const;
+  virtual void CalcImpact(bool init);
+  virtual void CalcAbility() = 0;
+  virtual float GetProp(int key) const = 0;
+  virtual void AddProp(int key, float value) = 0;
+
+  int ID() const { return id_; }
+  int PA() const { return pa_; }
+  int CA() const;
+  float RawCA() const { return ca_; }
+  const std::string& Name() const { return name_; }
+  int Type() const { return type_; }
+  int Icon() const { return icon_; }
+  int City() const { return city_; }
+  int Cntry() const { return cntry_; }
+  int Birth() const { return birth_; }
+  int State() const { return state_; }
+  int Level() const { return level_; }
+  int Impact() const { return impact_; }
+  int Ambit() const;
+  float RawAmbit() const { return ambit_; }
+  int Age() const;
+  // Age on a given date; Age() is this at today.
+  static int AgeAt(int birth, int date);
+  ::CityData* CityData() const;
+  ::CntryData* CntryData() const;
+  bool OfMaster() const;
+
+  const std::vector<NoteData>& Notes() const { return notes_; }
+  const OrderedMap<int, WAwardData>& Awards() const { return awards_; }
+  const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
+
+  void AppendNote(std::string desc, std::vector<std::string> args);
+  void AppendNote(int time, std::string desc, std::vector<std::string> args);
+  void AppendAward(int id, int date, int rank, int impact);
+  void AppendPrize(int id, int date, int rank, int score, int impact);
+
+  // The language key of this person's kind row, put in front of his news.
+  std::string KindName() const;
+  // The calendar's current date.
+  int Today() const;
+
+ protected:
+  // The game news of this person with the kind name and his name in front of args;
+  // only for a person of the player's country.
+  void MasterNote(const std::string& desc, std::vector<std::string> args);
+
+  int id_ = 0;
+  float ca_ = 0.0f;
+  int pa_ = 0;
+  std::string name_;
+  int type_ = 0;
+  int icon_ = 0;
+  int city_ = 0;
+  int cntry_ = 0;
+  int birth_ = 0;
+  int state_ = 0;
+  int level_ = 0;
+  int impact_ = 0;
+  float ambit_ = 0.0f;
+  std::vector<NoteData> notes_;
+  OrderedMap<int, WAwardData> awards_;
+  OrderedMap<int, WPrizeData> prizes_;
+};

@@ -1,0 +1,48 @@
+// Creation of players, coaches and referees with random names, icons, home cities,
+// birth dates, potentials, ambitions and properties; the ability a club expects of a
+// player of some age; and the comparisons of people for the yearly awards.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "framework/Ordered.h"
+
+class CntryData;
+class CoachData;
+class FigureData;
+class JudgeData;
+class PlayerData;
+
+// The four properties of a new person, indexed by property key 1 to 4 (0 unused).
+using FigureProps = std::array<float, 5>;
+
+struct FigureTool {
+  // Packing of a state or injury number: kind × Std + days.
+  static constexpr int PlayerStateStd = 100000000;
+  static constexpr int PlayerInjuryStd = 100000000;
+  static constexpr int CoachStateStd = 100000000;
+
+  static int PlayerLimit(float std, int age);
+  // Positive when b ranks above a.
+  static int ComparePlayer(const FigureData& a, const FigureData& b, int date);
+  static int CompareCoach(const FigureData& a, const FigureData& b, int date);
+  static int CompareJudge(const FigureData& a, const FigureData& b, int date);
+
+  // New people bound to the country's game root, registered nowhere yet.
+  static std::unique_ptr<PlayerData> CreatePlayer(CntryData& cntry, int other, int age);
+  static std::unique_ptr<PlayerData> CreatePlayer(CntryData& cntry, int other, int age, int place);
+  static std::unique_ptr<CoachData> CreateCoach(CntryData& cntry, int age);
+  static std::unique_ptr<JudgeData> CreateJudge(CntryData& cntry, int age);
+  static std::string RandomName(const CntryData& cntry);
+  static int RandomIcon();
+
+  static FigureProps PlayerProps(int place, int ca);
+  static FigureProps CoachProps(int kind, int ca);
+  static FigureProps JudgeProps(int kind, int ca);
+
+  // A property key drawn by the weights, a property of the person at 100 or more
+  // weighing 0; 0 when nothing can be drawn.
+  static int DrawProp(const FigureData& figure, const OrderedMap<int, int>& weights);
+};

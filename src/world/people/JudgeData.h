@@ -1,0 +1,50 @@
+// A referee: a person with a referee kind and four abilities. The registry lets every
+// referee age each day and removes those who retire.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "world/people/FigureData.h"
+
+struct JudgeKind;
+
+enum JudgeStateEnum { JudgeStateRetire = 0, JudgeStateActive = 1 };
+// Ability keys; 5 is the person's ambition.
+enum JudgePropEnum { JudgePropRegula = 1, JudgePropDecide = 2, JudgePropGovern = 3, JudgePropMoral = 4, JudgePropAmbit = 5 };
+
+class JudgeData : public FigureData {
+ public:
+  explicit JudgeData(ChiefData* main);
+
+  void Init(int id, int pa, std::string name, int icon, int kind, int city, int cntry, int birth, float regula,
+            float decide, float govern, float moral, float ambit);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void NextDay() override { StateUpd(); }
+
+  void AttachData() override;
+  void DetachData() override;
+  void DealFoster() override;
+  void CalcAbility() override;
+  float GetProp(int key) const override;
+  void AddProp(int key, float value) override;
+
+  void GrowHandle(float std);
+  void StateUpd();
+
+  int Kind() const { return kind_; }
+  int StateEnum() const { return state_; }
+  int Regula() const;
+  int Decide() const;
+  int Govern() const;
+  int Moral() const;
+  const JudgeKind* KindRow() const;
+
+ private:
+  int kind_ = 0;
+  float regula_ = 0.0f;
+  float decide_ = 0.0f;
+  float govern_ = 0.0f;
+  float moral_ = 0.0f;
+};

@@ -1,0 +1,81 @@
+// A footballer: a person with a club, a position, four attributes from 0 to 100, a
+// current ability computed from them, a market price and a contract state that
+// advances day by day until he retires.
+#pragma once
+
+#include <string>
+
+#include "world/people/FigureData.h"
+
+class ClubData;
+struct PlayerPlace;
+
+// Player states, packed with their day count as state × PlayerStateStd + days.
+enum PlayerStateEnum { PlayerStateRetire = 0, PlayerStateFree = 1, PlayerStateSell = 2, PlayerStateContract = 3 };
+// Attribute keys; 5 is the person's ambition.
+enum PlayerPropEnum { PlayerPropAttack = 1, PlayerPropDefend = 2, PlayerPropPhysic = 3, PlayerPropSpirit = 4, PlayerPropAmbit = 5 };
+
+class PlayerData : public FigureData {
+ public:
+  explicit PlayerData(ChiefData* main);
+
+  void Init(int id, int pa, std::string name, int icon, int club, int city, int cntry, float attack, float defend,
+            float physic, float spirit, float ambit, int other, int birth, int place);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void NextDay() override { StateUpd(); }
+
+  void AttachData() override;
+  void DetachData() override;
+  void DealFoster() override;
+  void CalcAbility() override;
+  float GetProp(int key) const override;
+  void AddProp(int key, float value) override;
+
+  // Ability at a position: his own gives CA, another the weighted sum of that
+  // position's ability weights, truncated (no position factor).
+  int CalcAbility(int place) const;
+  float GetAttack(int place) const;
+  float GetDefend(int place) const;
+  void CalcPrice();
+  void GrowHandle(float std, float ratio);
+  void SetupClub(int id);
+  void StartSell();
+  void StopSell();
+  void UpdCntry(::CntryData* cntry);
+  void StateUpd();
+
+  int Club() const { return club_; }
+  void Club(int value) { club_ = value; }
+  int Other() const { return other_; }
+  void Other(int value) { other_ = value; }
+  int Place() const { return place_; }
+  int Price() const { return price_; }
+  int StateEnum() const;
+  int StateDay() const;
+  int InjID() const;
+  int InjDay() const;
+  int Injury() const { return injury_; }
+  int Attack() const;
+  int Defend() const;
+  int Physic() const;
+  int Spirit() const;
+  ::ClubData* ClubData() const;
+  ::CntryData* OtherData() const;
+  bool CanMaster() const;
+
+ private:
+  const PlayerPlace* PlaceRow() const;
+  float Weighted(const PlayerPlace& weights, bool attack) const;
+  void SetState(int kind);
+
+  int club_ = 0;
+  int other_ = 0;
+  int place_ = 0;
+  int price_ = 0;
+  float attack_ = 0.0f;
+  float defend_ = 0.0f;
+  float physic_ = 0.0f;
+  float spirit_ = 0.0f;
+  int injury_ = 0;
+};

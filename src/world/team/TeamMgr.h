@@ -1,0 +1,41 @@
+// The teams of one club or country by team kind. It creates them from the team-kind
+// rows, chooses every team's starters and substitutes from the owner's players, keeps
+// which team took each player, rebuilds the template players and removes departing
+// players from the line-ups. Saved under its owner's key "team".
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/Ordered.h"
+#include "framework/UnitMgr.h"
+#include "world/team/TeamData.h"
+
+class TeamMgr : public UnitMgr<ChiefData, TeamData> {
+ public:
+  explicit TeamMgr(ChiefData* main) : UnitMgr<ChiefData, TeamData>(main) {}
+
+  // One team per team-kind row of that owner kind (1 club, 2 national) whose load is
+  // above 0, each with the default formation and no coach.
+  void Init(int main);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void Reset() override;
+
+  // Squad refresh of every team in registry order; every selected player is taken out
+  // of the list, so each player is in at most one team of the owner.
+  void Refresh(std::vector<PlayerData*>& list);
+  // Selection for one team from the list.
+  void Refresh(TeamData& team, std::vector<PlayerData*>& list);
+  // Template players of every team at that player standard.
+  void Refresh(float std_player);
+  // The kind of the team whose line-up holds the player, or -1.
+  int GetTeam(int player) const;
+  void ClearData();
+  void DelPlayer(int player);
+
+  const OrderedMap<int, int>& Players() const { return players_; }
+
+ private:
+  OrderedMap<int, int> players_;
+};
