@@ -148,6 +148,11 @@ void JsonObject::AppendUnique(std::string key, JsonValue value) {
   }
 }
 
+JsonValue& JsonObject::AppendNew(std::string_view key) {
+  AppendUnique(std::string(key), JsonValue());
+  return members_.back().second;
+}
+
 bool JsonObject::Erase(std::string_view key) {
   auto i = IndexOf(key);
   if (i < 0) return false;

@@ -56,6 +56,8 @@ class JsonValue {
     return 0.0;
   }
   const std::string& AsString() const;
+  // Makes the value the given string, built in place.
+  void AssignString(std::string_view s) { v_.emplace<std::string>(s); }
   JsonArrayPtr AsArray() const { return kind() == Kind::Array ? std::get<JsonArrayPtr>(v_) : nullptr; }
   JsonObjectPtr AsObject() const { return kind() == Kind::Object ? std::get<JsonObjectPtr>(v_) : nullptr; }
   JsonArray* ArrayPtr() const { return kind() == Kind::Array ? std::get<JsonArrayPtr>(v_).get() : nullptr; }
@@ -87,6 +89,9 @@ class JsonArray {
   const JsonValue& operator[](std::size_t i) const { return items_[i]; }
   JsonValue& operator[](std::size_t i) { return items_[i]; }
   void Add(JsonValue v) { items_.push_back(std::move(v)); }
+  // Appends a null element and gives it to fill in place.
+  JsonValue& AddNew() { return items_.emplace_back(); }
+  std::size_t Capacity() const { return items_.capacity(); }
   void Reserve(std::size_t n) { items_.reserve(n); }
   void Clear() { items_.clear(); }
   Items::const_iterator begin() const { return items_.begin(); }
@@ -130,6 +135,9 @@ class JsonObject {
   void Set(std::string_view key, JsonValue value);
   // Appends without looking for an existing member; the caller knows the key is new.
   void AppendUnique(std::string key, JsonValue value);
+  // Appends a member with a null value and gives the value to fill in place; the
+  // caller knows the key is new.
+  JsonValue& AppendNew(std::string_view key);
   bool Erase(std::string_view key);
   void Clear() { members_.clear(); index_.clear(); }
   void Reserve(std::size_t n) { members_.reserve(n); }

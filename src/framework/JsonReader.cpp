@@ -6,7 +6,6 @@
 
 #define RAPIDJSON_HAS_STDSTRING 1
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 namespace {
@@ -16,61 +15,98 @@ constexpr std::size_t kMaxDepth = 512;
 
 // Numbers are read exactly (full precision) so that a written text reads back as the
 // very double that produced it.
-constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag;
+// The text is read from a private copy in place, which spares RapidJSON a second copy
+// of every string.
+constexpr unsigned kFlags =
+    rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseInsituFlag;
 
+// Values are built in place in their container. A container is sized up front like
+// the last one closed at its depth, since a registry's units share one shape; repeated
+// names are looked for once, when an object closes.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(JsonValue& root) : root_(root) { stack_.reserve(32); }
+  explicit TreeBuilder(JsonValue& root) : root_(root) { frames_.reserve(32); }
 
   bool too_deep() const { return too_deep_; }
 
-  bool Null() { return Put(JsonValue()); }
-  bool Bool(bool b) { return Put(JsonValue(b)); }
-  bool Int(int i) { return Put(JsonValue(static_cast<long long>(i))); }
-  bool Uint(unsigned u) { return Put(JsonValue(static_cast<long long>(u))); }
-  bool Int64(std::int64_t i) { return Put(JsonValue(static_cast<long long>(i))); }
+  bool Null() {
+    Slot();
+    return true;
+  }
+  bool Bool(bool b) {
+    Slot() = JsonValue(b);
+    return true;
+  }
+  bool Int(int i) {
+    Slot() = JsonValue(static_cast<long long>(i));
+    return true;
+  }
+  bool Uint(unsigned u) {
+    Slot() = JsonValue(static_cast<long long>(u));
+    return true;
+  }
+  bool Int64(std::int64_t i) {
+    Slot() = JsonValue(static_cast<long long>(i));
+    return true;
+  }
   bool Uint64(std::uint64_t u) {
     if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      return Put(JsonValue(static_cast<double>(u)));
+      Slot() = JsonValue(static_cast<double>(u));
+    } else {
+      Slot() = JsonValue(static_cast<long long>(u));
     }
-    return Put(JsonValue(static_cast<long long>(u)));
+    return true;
   }
-  bool Double(double d) { return Put(JsonValue(d)); }
+  bool Double(double d) {
+    Slot() = JsonValue(d);
+    return true;
+  }
   bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-  bool String(const char* s, rapidjson::SizeType n, bool) { return Put(JsonValue(std::string(s, n))); }
+  bool String(const char* s, rapidjson::SizeType n, bool) {
+    Slot().AssignString(std::string_view(s, n));
+    return true;
+  }
 
   bool StartObject() {
-    if (stack_.size() >= kMaxDepth) {
-      too_deep_ = true;
-      return false;
-    }
+    if (!Room()) return false;
     auto obj = JsonObject::Make();
     JsonObject* raw = obj.get();
-    if (!Put(JsonValue(std::move(obj)))) return false;
-    stack_.push_back(Frame{raw, nullptr, {}});
+    std::size_t depth = frames_.size();
+    if (depth < last_object_.size()) raw->Reserve(last_object_[depth]);
+    Slot() = JsonValue(std::move(obj));
+    frames_.push_back(Frame{raw, nullptr, nullptr});
     return true;
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    stack_.back().key.assign(s, n);
+    Frame& top = frames_.back();
+    top.pending = &top.object->AppendNew(std::string_view(s, n));
     return true;
   }
   bool EndObject(rapidjson::SizeType) {
-    stack_.pop_back();
+    JsonObject* obj = frames_.back().object;
+    frames_.pop_back();
+    Remember(last_object_, obj->Size());
+    if (HasRepeats(*obj)) {
+      // A repeated name keeps the last value, in the first one's place.
+      JsonObject fixed;
+      for (auto& [key, value] : *obj) fixed.Set(key, value);
+      *obj = std::move(fixed);
+    }
     return true;
   }
   bool StartArray() {
-    if (stack_.size() >= kMaxDepth) {
-      too_deep_ = true;
-      return false;
-    }
+    if (!Room()) return false;
     auto arr = JsonArray::Make();
     JsonArray* raw = arr.get();
-    if (!Put(JsonValue(std::move(arr)))) return false;
-    stack_.push_back(Frame{nullptr, raw, {}});
+    std::size_t depth = frames_.size();
+    if (depth < last_array_.size()) raw->Reserve(last_array_[depth]);
+    Slot() = JsonValue(std::move(arr));
+    frames_.push_back(Frame{nullptr, raw, nullptr});
     return true;
   }
   bool EndArray(rapidjson::SizeType) {
-    stack_.pop_back();
+    Remember(last_array_, frames_.back().array->Size());
+    frames_.pop_back();
     return true;
   }
 
@@ -78,27 +114,69 @@ class TreeBuilder {
   struct Frame {
     JsonObject* object;
     JsonArray* array;
-    std::string key;
+    JsonValue* pending;  // the value of the member whose name came last
   };
 
-  bool Put(JsonValue v) {
-    if (stack_.empty()) {
-      root_ = std::move(v);
-      return true;
+  bool Room() {
+    if (frames_.size() < kMaxDepth) return true;
+    too_deep_ = true;
+    return false;
+  }
+
+  // Where the next value goes: the root, the pending member, or a new element.
+  JsonValue& Slot() {
+    if (frames_.empty()) return root_;
+    Frame& top = frames_.back();
+    if (top.array) return top.array->AddNew();
+    return *top.pending;
+  }
+
+  void Remember(std::vector<std::size_t>& sizes, std::size_t n) {
+    std::size_t depth = frames_.size();
+    if (sizes.size() <= depth) sizes.resize(depth + 1, 0);
+    sizes[depth] = n;
+  }
+
+  static std::uint64_t Hash(const std::string& key) {
+    std::uint64_t h = 1469598103934665603ull ^ key.size();
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return h ^ (h >> 29);
+  }
+
+  bool HasRepeats(const JsonObject& obj) {
+    const auto& m = obj.members();
+    const std::size_t n = m.size();
+    if (n < 2) return false;
+    if (n <= 12) {
+      for (std::size_t i = 1; i < n; ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          if (m[i].first == m[j].first) return true;
+        }
+      }
+      return false;
     }
-    Frame& top = stack_.back();
-    if (top.array) {
-      top.array->Add(std::move(v));
-    } else if (JsonValue* old = top.object->Find(top.key)) {
-      *old = std::move(v);  // a repeated name keeps the last value, in the first one's place
-    } else {
-      top.object->AppendUnique(std::move(top.key), std::move(v));
+    std::size_t cap = 32;
+    while (cap < n * 2) cap *= 2;
+    seen_.assign(cap, 0);
+    const std::size_t mask = cap - 1;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string& key = m[i].first;
+      for (std::size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
+        if (seen_[slot] == 0) {
+          seen_[slot] = static_cast<std::uint32_t>(i + 1);
+          break;
+        }
+        if (m[seen_[slot] - 1].first == key) return true;
+      }
     }
-    return true;
+    return false;
   }
 
   JsonValue& root_;
-  std::vector<Frame> stack_;
+  std::vector<Frame> frames_;
+  std::vector<std::size_t> last_object_;
+  std::vector<std::size_t> last_array_;
+  std::vector<std::uint32_t> seen_;
   bool too_deep_ = false;
 };
 
@@ -109,7 +187,10 @@ namespace Json {
 std::optional<JsonValue> Parse(std::string_view text, std::string* error) {
   JsonValue root;
   TreeBuilder builder(root);
-  rapidjson::MemoryStream stream(text.data(), text.size());
+  std::string buffer;
+  buffer.reserve(text.size() + 1);
+  buffer.append(text);
+  rapidjson::InsituStringStream stream(buffer.data());
   rapidjson::Reader reader;
   rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
   if (!ok) {

@@ -72,25 +72,35 @@ inline void Append(std::string& out, char32_t cp) {
   }
 }
 
-// The text with every ill-formed byte replaced by U+FFFD; unchanged when well formed.
-inline std::string Sanitize(std::string_view text) {
+// The text with every ill-formed byte replaced by U+FFFD; unchanged (and not copied)
+// when well formed.
+inline std::string Sanitize(std::string text) {
   std::size_t pos = 0;
-  while (pos < text.size()) {
+  const std::size_t size = text.size();
+  while (pos < size) {
+    // Skip ASCII eight bytes at a time.
+    while (pos + 8 <= size) {
+      std::uint64_t word;
+      __builtin_memcpy(&word, text.data() + pos, 8);
+      if (word & 0x8080808080808080ull) break;
+      pos += 8;
+    }
+    if (pos >= size) break;
     if (static_cast<unsigned char>(text[pos]) < 0x80) {
       ++pos;
       continue;
     }
     std::size_t before = pos;
     if (Next(text, pos) == kReplacement && pos - before == 1) {
-      // First broken byte: copy the good prefix, then re-encode the rest.
-      std::string out(text.substr(0, before));
-      out.reserve(text.size() + 8);
+      // First broken byte: keep the good prefix, then re-encode the rest.
+      std::string out(text, 0, before);
+      out.reserve(size + 8);
       pos = before;
-      while (pos < text.size()) Append(out, Next(text, pos));
+      while (pos < size) Append(out, Next(text, pos));
       return out;
     }
   }
-  return std::string(text);
+  return text;
 }
 
 }  // namespace json_utf8

@@ -29,8 +29,8 @@ void SetError(std::string* error, const char* text) {
   if (error) *error = text;
 }
 
-// Runs the whole buffer through one cipher pass (one update call, then the final block).
-std::optional<std::string> RunCipher(std::string_view in, std::string_view key, bool encrypt, std::string* error) {
+// Encrypts the whole buffer in one pass (one update call, then the final block).
+std::optional<std::string> Encrypt(std::string_view in, std::string_view key, std::string* error) {
   const EVP_CIPHER* cipher = CipherFor(key);
   if (!cipher) {
     SetError(error, "the key must be 16, 24 or 32 bytes long");
@@ -46,7 +46,7 @@ std::optional<std::string> RunCipher(std::string_view in, std::string_view key, 
     return std::nullopt;
   }
   const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-  if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, nullptr, encrypt ? 1 : 0) != 1) {
+  if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, nullptr, 1) != 1) {
     SetError(error, "the cipher could not be set up");
     return std::nullopt;
   }
@@ -57,7 +57,7 @@ std::optional<std::string> RunCipher(std::string_view in, std::string_view key, 
   if (EVP_CipherUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(in.data()),
                        static_cast<int>(in.size())) != 1 ||
       EVP_CipherFinal_ex(ctx.get(), o + n1, &n2) != 1) {
-    SetError(error, encrypt ? "encryption failed" : "the text does not decrypt with this key (damaged or another key)");
+    SetError(error, "encryption failed");
     return std::nullopt;
   }
   out.resize(static_cast<std::size_t>(n1 + n2));
@@ -126,7 +126,7 @@ std::optional<std::string> SecretTool::Base64Decode(std::string_view text) {
 
 std::optional<std::string> SecretTool::RijndaelEncrypt(std::string_view data, std::string_view key,
                                                        std::string* error) {
-  auto cipher = RunCipher(data, key, true, error);
+  auto cipher = Encrypt(data, key, error);
   if (!cipher) return std::nullopt;
   return Base64Encode(*cipher);
 }
@@ -146,9 +146,22 @@ std::optional<std::string> SecretTool::RijndaelDecrypt(std::string_view data, st
     SetError(error, "the text is not a whole number of cipher blocks");
     return std::nullopt;
   }
-  auto plain = RunCipher(*bytes, key, false, error);
-  if (!plain) return std::nullopt;
-  return json_utf8::Sanitize(*plain);
+  // Decrypted in place: the plain text is never longer than the cipher text.
+  std::string& buf = *bytes;
+  CipherCtx ctx(EVP_CIPHER_CTX_new());
+  auto* b = reinterpret_cast<unsigned char*>(buf.data());
+  int n1 = 0;
+  int n2 = 0;
+  if (buf.size() > static_cast<std::size_t>(INT_MAX) || !ctx ||
+      EVP_DecryptInit_ex(ctx.get(), CipherFor(key), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                         nullptr) != 1 ||
+      EVP_DecryptUpdate(ctx.get(), b, &n1, b, static_cast<int>(buf.size())) != 1 ||
+      EVP_DecryptFinal_ex(ctx.get(), b + n1, &n2) != 1) {
+    SetError(error, "the text does not decrypt with this key (damaged or another key)");
+    return std::nullopt;
+  }
+  buf.resize(static_cast<std::size_t>(n1 + n2));
+  return json_utf8::Sanitize(std::move(buf));
 }
 
 std::string SecretTool::Md5Encrypt(std::string_view data) {
