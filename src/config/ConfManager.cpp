@@ -262,6 +262,15 @@ engine::Routine ConfManager::LoadConfs(std::function<void()> end) {
 }
 
 engine::RoutineHandle ConfManager::AsyncLoad(engine::Component& host, std::function<void()> end) {
+  if (!host.IsActive()) {
+    // An inactive host would never step the task and start-up would wait for ever:
+    // load at once instead, and still report the end.
+    engine::Log::Error("ConfManager.AsyncLoad: the host is not active; loading the tables at once");
+    ConfLoadTask task = MakeLoadTask(std::move(end));
+    while (task.Step()) {
+    }
+    return {};
+  }
   return host.StartRoutine(LoadConfs(std::move(end)));
 }
 

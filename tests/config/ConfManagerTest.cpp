@@ -154,3 +154,20 @@ TEST(ConfManagerLoad, ReloadClearsEachContainerInItsStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConfManagerLoad, InactiveHostStillLoadsAndEndsOnce) {
+  ConfManager manager;
+  ResourceFolderScope scope(TestDataSet("conf_edge"));
+  engine::LogCapture log;
+  engine::Engine eng;
+  auto* host = engine::Object::Create("Off", nullptr, false)->AddComponent<engine::Component>();
+  int ends = 0;
+  manager.AsyncLoad(*host, [&] { ++ends; });
+  eng.Steps(3, 0.1f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(manager.ClubNames.size(), 2u);
+}
+
+}  // namespace
