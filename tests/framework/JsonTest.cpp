@@ -86,6 +86,17 @@ TEST(JsonRead, OrderAndRepeatedNames) {
   ASSERT_TRUE(o);
   ASSERT_EQ(o->Size(), 3u);
   EXPECT_EQ(Json::Write(JsonValue(o)), R"({"z":3, "a":2, "m":4})");
+
+  // The same in an object beyond the small-object size, and in nested objects.
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ", ";
+  text += R"("k7":{"x":1, "x":[2]}, "k0":"last"})";
+  auto big = Json::ParseObject(text);
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->Size(), 40u);
+  EXPECT_EQ(big->members()[0].second.AsString(), "last");
+  EXPECT_EQ(Json::Write(*big->Find("k7")), R"({"x":[2]})");
+  EXPECT_EQ(big->Find("k39")->AsInt(), 39);
 }
 
 TEST(JsonRead, ErrorsAndTrailingText) {

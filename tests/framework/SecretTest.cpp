@@ -7,6 +7,7 @@
 
 #include "engine/Files.h"
 #include "framework/GameToolFiles.h"
+#include "framework/Json.h"
 #include "framework/StorageTool.h"
 #include "testing/TempDir.h"
 
@@ -94,6 +95,22 @@ TEST_F(GameFiles, RoundTripAndReplacement) {
   GameTool::DelFile("Datas/chief_1");
   EXPECT_TRUE(GameTool::LoadFile("Datas/chief_1", kKey).Missing());
   GameTool::DelFile("Datas/chief_1");  // deleting a missing file does nothing
+}
+
+TEST_F(GameFiles, SavedTreeReadsBackIdentical) {
+  ASSERT_TRUE(GameTool::AddFolder("Datas"));
+  const char* doc =
+      R"({"clubs":{"datas":{"12":{"money":1234567890123456789, "name":"\u4e2d\ud83d\ude00", "rate":0.1}, )"
+      R"("3":{"money":-5, "list":[1, 2.5, true, null, {}], "tip":"a\"b\\c\n"}}}, "date":20240701})";
+  auto tree = Json::Parse(doc);
+  ASSERT_TRUE(tree);
+  ASSERT_TRUE(GameTool::SaveFile("Datas/chief_2", kKey, Json::Write(*tree)));
+  auto loaded = GameTool::LoadFile("Datas/chief_2", kKey);
+  ASSERT_TRUE(loaded.Ok());
+  auto back = Json::Parse(loaded.text);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(*back == *tree);
+  EXPECT_EQ(loaded.text, doc);
 }
 
 TEST_F(GameFiles, MissingAndDamagedAreApart) {
