@@ -147,6 +147,15 @@ void Engine::RemoveFrameHook(int id) {
 }
 
 void Engine::Frame(float dt) {
+  if (in_frame_) {
+    Log::Error("engine: a frame was stepped from inside a frame; ignored");
+    return;
+  }
+  in_frame_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{in_frame_};
   Time::Advance(dt);
   if (input_hook_) input_hook_();
   RunStarts();

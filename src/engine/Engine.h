@@ -139,6 +139,7 @@ class Engine {
   double last_realtime_ = -1.0;
   double next_frame_due_ = 0.0;
   bool quit_ = false;
+  bool in_frame_ = false;
 };
 
 // Scene calls in the form the game's code reads best; they act on Engine::Instance().

@@ -125,6 +125,8 @@ class LoopbackServer {
         for (int i = 0; i < 100 && !stop_; ++i) Send(fd, std::string(1000, 'y'));
       } else if (path == "/redirect") {
         Send(fd, Answer(302, "", "Location: /ok\r\n"));
+      } else if (path == "/loop") {
+        Send(fd, Answer(302, "", "Location: /loop\r\n"));
       } else if (path == "/redirect-file") {
         Send(fd, Answer(302, "", "Location: file:///etc/hostname\r\n"));
       } else if (path == "/slow") {
@@ -213,6 +215,7 @@ TEST(Http, TransportFailuresCompleteWithAnErrorText) {
       {server.Url("/big"), small, "larger than 1000 bytes"},
       {server.Url("/big-unsized"), small, "larger than 1000 bytes"},
       {server.Url("/redirect-file"), HttpOptions{}, ""},
+      {server.Url("/loop"), HttpOptions{}, "redirect"},
   };
   for (const Case& c : cases) {
     auto req = client.Get(c.url, c.options);
