@@ -42,7 +42,8 @@ class Component : public Trackable {
   void StopAllRoutines();
 
   // Calls fn once, `seconds` later on the virtual clock (at the earliest in the
-  // next frame). Cancelled when this component is destroyed.
+  // next frame), also while the object is inactive. Cancelled when this component
+  // is destroyed. 0 (and no call) when the component is already destroyed.
   InvokeId Invoke(double seconds, std::function<void()> fn);
   void CancelInvoke(InvokeId id);
   void CancelInvokes();

@@ -243,7 +243,11 @@ void Engine::Record(RoutineSlot& s) {
   s.kind = w.kind;
   s.frame = Time::FrameCount();
   s.phase = phase_;
-  if (w.kind == Wait::Kind::Seconds) s.wake = Time::TimeSinceStart() + w.seconds - kTimeSlack;
+  if (w.kind == Wait::Kind::Seconds) {
+    // A wait of NaN would never end; it and negative waits count as none.
+    double seconds = w.seconds >= 0.0 ? w.seconds : 0.0;
+    s.wake = Time::TimeSinceStart() + seconds - kTimeSlack;
+  }
 }
 
 void Engine::StopRoutine(const std::shared_ptr<RoutineSlot>& slot) {

@@ -68,12 +68,12 @@ const Wait& EmptyWait() {
 }  // namespace
 
 
-std::suspend_always Routine::promise_type::yield_value(Routine&& nested) {
+Routine::promise_type::NestedAwaiter Routine::promise_type::yield_value(Routine&& nested) {
   if (child) child.destroy();
   child = std::exchange(nested.h_, {});
   child_started = static_cast<bool>(child);
   wait = Wait::Frame();
-  return {};
+  return NestedAwaiter{child_started};
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

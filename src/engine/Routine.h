@@ -124,7 +124,14 @@ class Routine {
     std::suspend_always yield_value(std::shared_ptr<Op> op) {
       return yield_value(Wait::For(std::shared_ptr<const AsyncOperation>(std::move(op))));
     }
-    std::suspend_always yield_value(Routine&& nested);
+    // Suspends unless the nested routine is empty (then there is nothing to run).
+    struct NestedAwaiter {
+      bool suspend;
+      bool await_ready() const noexcept { return !suspend; }
+      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_resume() const noexcept {}
+    };
+    NestedAwaiter yield_value(Routine&& nested);
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -289,4 +290,20 @@ TEST_F(DelayedCalls, SelfReschedulingStopsWhenItsTargetIsGone) {
   eng.Steps(20, 0.1f);
   EXPECT_EQ(shown, 6);
   EXPECT_EQ(eng.InvokeCount(), 0u);
+}
+
+TEST_F(RoutineScheduling, OddWaitsDoNotStallOrCostFrames) {
+  std::vector<std::uint64_t> at;
+  host->StartRoutine([](std::vector<std::uint64_t>* at) -> Routine {
+    co_yield Routine();  // an empty nested routine: nothing to wait for
+    at->push_back(Time::FrameCount());
+    co_yield WaitSeconds(std::nan(""));
+    at->push_back(Time::FrameCount());
+    co_yield WaitSeconds(-5.0);
+    at->push_back(Time::FrameCount());
+    co_yield RoutineHandle();  // a routine that is not running has ended
+    at->push_back(Time::FrameCount());
+  }(&at));
+  eng.Steps(4, 0.1f);
+  EXPECT_EQ(at, (std::vector<std::uint64_t>{0, 1, 2, 3}));
 }
