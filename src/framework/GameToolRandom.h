@@ -1,0 +1,198 @@
+// Random draws and small collection helpers of the world simulation.
+//
+// Every draw comes from one process-wide generator (64-bit Mersenne Twister). It starts
+// from a random seed; SetSeed makes a run reproducible. The integer and float draws are
+// computed here from the generator's raw output, so a seed gives the same results with
+// any compiler or standard library.
+//
+// The weighted picks walk their candidates once, in the sequence's own order, calling
+// the weight function once per candidate; a weight of 0 or less leaves the candidate out.
+// Weight totals are 64-bit, so large weights cannot overflow.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <ranges>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/Ordered.h"
+
+template <typename T>
+using GameWeightEvent = std::function<int(T)>;
+template <typename T>
+using GameCheckEvent = std::function<bool(T)>;
+
+namespace GameTool {
+
+template <typename Seq>
+using ItemOf = std::ranges::range_value_t<const Seq>;
+
+void SetSeed(std::uint64_t seed);
+// The next raw 64-bit output of the generator.
+std::uint64_t NextRaw();
+
+// Uniform from min to max − 1 (max excluded); min when max ≤ min.
+int Random(int min, int max);
+// The same over 64-bit bounds.
+std::int64_t RandomLong(std::int64_t min, std::int64_t max);
+// Uniform between min and max, both included (either order); truncated toward zero to
+// point decimals when point ≥ 0.
+float Random(float min, float max, int point);
+// A birth date (yyyymmdd) of someone who is age years old on date. Months weigh by their
+// length (February 28); the day is drawn from 1 to the month's length minus one.
+int RandomBirth(int date, int age);
+
+// Truncation toward zero to point decimals; point < 0 leaves the value as it is.
+float Format(float value, int point);
+double Format(double value, int point);
+
+// A line break between every two adjacent characters (UTF-8 code points).
+std::string StrToVert(std::string_view str);
+
+namespace random_detail {
+
+template <typename T>
+struct Pool {
+  std::vector<std::int64_t> weights;
+  std::vector<T> items;
+  std::int64_t total = 0;
+};
+
+template <typename T, typename Seq>
+Pool<T> MakePool(const Seq& items, const GameWeightEvent<T>& calcer) {
+  Pool<T> pool;
+  if (!calcer) return pool;
+  for (const auto& item : items) {
+    int w = calcer(item);
+    if (w <= 0) continue;
+    pool.weights.push_back(w);
+    pool.items.push_back(item);
+    pool.total += w;
+  }
+  return pool;
+}
+
+// The index of the pool entry that r (0 ≤ r < total) falls on.
+template <typename T>
+std::size_t Locate(const Pool<T>& pool, std::int64_t r) {
+  for (std::size_t i = 0; i < pool.weights.size(); ++i) {
+    if (r < pool.weights[i]) return i;
+    r -= pool.weights[i];
+  }
+  return pool.weights.size() - 1;
+}
+
+}  // namespace random_detail
+
+// One candidate, drawn with probability proportional to its weight; the item type's
+// default (0, null) when no weight is positive.
+template <typename Seq>
+ItemOf<Seq> Random(const Seq& items, const GameWeightEvent<ItemOf<Seq>>& calcer) {
+  using T = ItemOf<Seq>;
+  auto pool = random_detail::MakePool<T>(items, calcer);
+  if (pool.total <= 0) return T{};
+  return pool.items[random_detail::Locate(pool, RandomLong(0, pool.total))];
+}
+
+// Up to count weighted draws, in the order drawn. With repeat an item can come again and
+// exactly count items are returned; without, a drawn item leaves the pool, so asking for
+// more than the pool holds returns every positive-weight item once.
+template <typename Seq>
+std::vector<ItemOf<Seq>> Random(const Seq& items, int count, bool repeat,
+                                const GameWeightEvent<ItemOf<Seq>>& calcer) {
+  using T = ItemOf<Seq>;
+  std::vector<T> result;
+  auto pool = random_detail::MakePool<T>(items, calcer);
+  if (pool.total <= 0 || count <= 0) return result;
+  result.reserve(static_cast<std::size_t>(count));
+  while (static_cast<int>(result.size()) < count) {
+    std::size_t i = random_detail::Locate(pool, RandomLong(0, pool.total));
+    result.push_back(pool.items[i]);
+    if (!repeat) {
+      pool.total -= pool.weights[i];
+      pool.weights.erase(pool.weights.begin() + static_cast<std::ptrdiff_t>(i));
+      pool.items.erase(pool.items.begin() + static_cast<std::ptrdiff_t>(i));
+      if (pool.total <= 0) break;
+    }
+  }
+  return result;
+}
+
+// True when some item passes; without a checker, when there is any item.
+template <typename Seq>
+bool Exist(const Seq& items, const GameCheckEvent<ItemOf<Seq>>& checker) {
+  for (const auto& item : items) {
+    if (!checker || checker(item)) return true;
+  }
+  return false;
+}
+
+// The first item that passes, else the item type's default; without a checker the
+// default at once.
+template <typename Seq>
+ItemOf<Seq> Seek(const Seq& items, const GameCheckEvent<ItemOf<Seq>>& checker) {
+  using T = ItemOf<Seq>;
+  if (!checker) return T{};
+  for (const auto& item : items) {
+    if (checker(item)) return item;
+  }
+  return T{};
+}
+
+// A new list of the items that pass, in order; without a checker a copy of all.
+template <typename Seq>
+std::vector<ItemOf<Seq>> Select(const Seq& items, const GameCheckEvent<ItemOf<Seq>>& checker) {
+  std::vector<ItemOf<Seq>> result;
+  for (const auto& item : items) {
+    if (!checker || checker(item)) result.push_back(item);
+  }
+  return result;
+}
+
+namespace random_detail {
+inline int AddClamped(int a, int b) {
+  std::int64_t s = static_cast<std::int64_t>(a) + b;
+  if (s > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (s < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(s);
+}
+inline float AddClamped(float a, float b) { return a + b; }
+}  // namespace random_detail
+
+// Adds every element of joiner to keeper (present ones stay once).
+template <typename T>
+void Merge(OrderedSet<T>* keeper, const OrderedSet<T>* joiner) {
+  if (!keeper || !joiner) return;
+  for (const auto& v : *joiner) keeper->Insert(v);
+}
+template <typename T>
+void Merge(OrderedSet<T>* keeper, const std::vector<T>* joiner) {
+  if (!keeper || !joiner) return;
+  for (const auto& v : *joiner) keeper->Insert(v);
+}
+
+// Adds value to keeper's total for key (a new key starts at value).
+template <typename T, typename V>
+  requires(std::same_as<V, int> || std::same_as<V, float>)
+void Merge(OrderedMap<T, V>* keeper, const T& key, V value) {
+  if (!keeper) return;
+  if (V* cur = keeper->Find(key)) {
+    *cur = random_detail::AddClamped(*cur, value);
+  } else {
+    keeper->Set(key, value);
+  }
+}
+// Adds every per-key total of joiner to keeper's.
+template <typename T, typename V>
+  requires(std::same_as<V, int> || std::same_as<V, float>)
+void Merge(OrderedMap<T, V>* keeper, const OrderedMap<T, V>* joiner) {
+  if (!keeper || !joiner) return;
+  for (const auto& [key, value] : *joiner) Merge(keeper, key, value);
+}
+
+}  // namespace GameTool
