@@ -1,6 +1,9 @@
 // The JSON reader: RapidJSON's event reader feeding our insertion-ordered tree
 // directly, so member order is the text's order and no intermediate document exists.
+#include <charconv>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "framework/Json.h"
 
@@ -16,9 +19,46 @@ constexpr std::size_t kMaxDepth = 512;
 // Numbers are read exactly (full precision) so that a written text reads back as the
 // very double that produced it.
 // The text is read from a private copy in place, which spares RapidJSON a second copy
-// of every string.
+// of every string. Numbers come to us as their text (RapidJSON still checks their
+// form) and are converted by the standard library, which rounds every real correctly,
+// so a written text reads back as the very double that produced it.
 constexpr unsigned kFlags =
-    rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag | rapidjson::kParseInsituFlag;
+    rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseInsituFlag;
+
+// The decimal exponent of the leading significant digit of a JSON number, to tell an
+// overflow from an underflow; none for zero.
+std::optional<long> Magnitude(std::string_view t) {
+  std::size_t i = t.empty() || t[0] != '-' ? 0 : 1;
+  long mag = 0;
+  bool significant = false;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    if (significant) {
+      ++mag;
+    } else if (t[i] != '0') {
+      significant = true;
+    }
+  }
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      if (!significant) {
+        --mag;
+        significant = t[i] != '0';
+      }
+    }
+  }
+  if (!significant) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    bool negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    long e = 0;
+    for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+      if (e < 1000000) e = e * 10 + (t[i] - '0');
+    }
+    mag += negative ? -e : e;
+  }
+  return mag;
+}
 
 // Values are built in place in their container. A container is sized up front like
 // the last one closed at its depth, since a registry's units share one shape; repeated
@@ -28,6 +68,7 @@ class TreeBuilder {
   explicit TreeBuilder(JsonValue& root) : root_(root) { frames_.reserve(32); }
 
   bool too_deep() const { return too_deep_; }
+  bool number_too_big() const { return number_too_big_; }
 
   bool Null() {
     Slot();
@@ -61,7 +102,40 @@ class TreeBuilder {
     Slot() = JsonValue(d);
     return true;
   }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    const char* end = s + n;
+    bool whole = true;
+    for (const char* p = s; p != end; ++p) {
+      if (*p == '.' || *p == 'e' || *p == 'E') {
+        whole = false;
+        break;
+      }
+    }
+    if (whole) {
+      std::int64_t i = 0;
+      auto r = std::from_chars(s, end, i);
+      if (r.ec == std::errc() && r.ptr == end) {
+        Slot() = JsonValue(static_cast<long long>(i));
+        return true;
+      }
+    }
+    // Reals, and whole numbers beyond 64 bits, become doubles.
+    double d = 0;
+    auto r = std::from_chars(s, end, d);
+    if (r.ec == std::errc::result_out_of_range) {
+      auto mag = Magnitude(std::string_view(s, n));
+      if (mag && *mag > 0) {
+        number_too_big_ = true;
+        return false;
+      }
+      d = (n > 0 && s[0] == '-') ? -0.0 : 0.0;
+    } else if (r.ec != std::errc() || r.ptr != end) {
+      number_too_big_ = true;
+      return false;
+    }
+    Slot() = JsonValue(d);
+    return true;
+  }
   bool String(const char* s, rapidjson::SizeType n, bool) {
     Slot().AssignString(std::string_view(s, n));
     return true;
@@ -178,6 +252,7 @@ class TreeBuilder {
   std::vector<std::size_t> last_array_;
   std::vector<std::uint32_t> seen_;
   bool too_deep_ = false;
+  bool number_too_big_ = false;
 };
 
 }  // namespace
@@ -198,6 +273,8 @@ std::optional<JsonValue> Parse(std::string_view text, std::string* error) {
       if (builder.too_deep()) {
         *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels at offset " +
                  std::to_string(ok.Offset());
+      } else if (builder.number_too_big()) {
+        *error = "number out of range at offset " + std::to_string(ok.Offset());
       } else {
         *error = std::string(rapidjson::GetParseError_En(ok.Code())) + " at offset " + std::to_string(ok.Offset());
       }

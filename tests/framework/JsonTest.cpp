@@ -107,6 +107,7 @@ TEST(JsonRead, ErrorsAndTrailingText) {
       {"", false},          {"{", false},          {"[1, 2", false},   {"{\"a\" 1}", false},
       {"{'a':1}", false},   {"[1,]", false},       {"01", true},       {"-", false},
       {"[1] trailing", true}, {"{} {", true},      {"  7  ", true},    {"nul", false},
+      {"1e400", false},     {"-1e400", false},     {"0e75", true},     {"1e-400", true},
   };
   for (auto& c : cases) {
     std::string error;
@@ -117,6 +118,8 @@ TEST(JsonRead, ErrorsAndTrailingText) {
     }
   }
   EXPECT_EQ(Json::Parse("[1] trailing")->ArrayPtr()->Size(), 1u);
+  EXPECT_EQ(Json::Write(*Json::Parse("[0e75, 1e-400, -9223372036854775808, 123456789012345678901234567890]")),
+            "[0, 0, -9223372036854775808, 1.23456789012346E+29]");
   EXPECT_EQ(Json::ParseObject("[1]"), nullptr);
 }
 
