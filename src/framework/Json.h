@@ -170,6 +170,9 @@ namespace Json {
 // Reads one JSON value from text. Gives none when the text holds no well-formed value
 // (the error text, when asked for, says why and where). Text after the first complete
 // value is ignored; a repeated member name keeps the last value, in the first one's place.
+// Whole numbers that fit 64 bits become integers, other numbers doubles (correctly
+// rounded; a magnitude beyond the double range fails, a tiny one reads as 0). Nesting
+// deeper than 512 arrays and objects fails.
 std::optional<JsonValue> Parse(std::string_view text, std::string* error = nullptr);
 // Reads text that must hold an object; none otherwise.
 JsonObjectPtr ParseObject(std::string_view text, std::string* error = nullptr);
