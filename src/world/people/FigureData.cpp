@@ -1,0 +1,172 @@
+#include "world/people/FigureData.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "config/ConfManager.h"
+#include "framework/DataTool.h"
+#include "world/ChiefData.h"
+#include "world/NumTool.h"
+#include "world/place/CityData.h"
+#include "world/record/RecordTool.h"
+#include "world/union/CntryData.h"
+
+FigureData::FigureData(ChiefData* main, int type) : UnitData<ChiefData>(main), type_(type) {}
+
+void FigureData::Init(int id, int pa, std::string name, int icon, int city, int cntry, int birth, float ambit) {
+  id_ = id;
+  pa_ = pa;
+  name_ = std::move(name);
+  icon_ = icon;
+  city_ = city;
+  cntry_ = cntry;
+  birth_ = birth;
+  ambit_ = ambit;
+  impact_ = 0;
+  const ::CntryData* country = CntryData();
+  const ::CityData* home = CityData();
+  AppendNote(birth_, "FigureNote001", {country ? country->Name() : std::string(), home ? home->Name() : std::string()});
+}
+
+void FigureData::Reset() {
+  notes_.clear();
+  awards_.Clear();
+  prizes_.Clear();
+}
+
+void FigureData::Init(const JsonObject* table) {
+  if (!table) return;
+  DataTool::Parse(table, "id", id_, 0);
+  DataTool::Parse(table, "ca", ca_, 0.0f);
+  DataTool::Parse(table, "pa", pa_, 0);
+  DataTool::Parse(table, "name", name_, "");
+  DataTool::Parse(table, "icon", icon_, 0);
+  DataTool::Parse(table, "city", city_, 0);
+  DataTool::Parse(table, "cntry", cntry_, 0);
+  DataTool::Parse(table, "birth", birth_, 0);
+  DataTool::Parse(table, "state", state_, 0);
+  DataTool::Parse(table, "ambit", ambit_, 0.0f);
+  RecordTool::ReadList(table, "notes", notes_);
+  RecordTool::ReadMap(table, "awards", awards_);
+  RecordTool::ReadMap(table, "prizes", prizes_);
+}
+
+JsonObjectPtr FigureData::Pack() const {
+  auto table = JsonObject::Make();
+  table->Set("id", JsonValue(id_));
+  table->Set("ca", JsonValue(ca_));
+  table->Set("pa", JsonValue(pa_));
+  table->Set("name", JsonValue(name_));
+  table->Set("icon", JsonValue(icon_));
+  table->Set("city", JsonValue(city_));
+  table->Set("cntry", JsonValue(cntry_));
+  table->Set("birth", JsonValue(birth_));
+  table->Set("state", JsonValue(state_));
+  table->Set("ambit", JsonValue(ambit_));
+  RecordTool::WriteList(*table, "notes", notes_);
+  RecordTool::WriteMap(*table, "awards", awards_);
+  RecordTool::WriteMap(*table, "prizes", prizes_);
+  return table;
+}
+
+int FigureData::CA() const { return NumTool::ToInt(ca_); }
+int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }
+
+int FigureData::AgeAt(int birth, int date) { return (date - birth - 1) / 10000 + 1; }
+int FigureData::Age() const { return AgeAt(birth_, Today()); }
+
+int FigureData::Today() const { return Main()->Today(); }
+
+::CityData* FigureData::CityData() const { return Main()->CityMgr().GetData(city_); }
+::CntryData* FigureData::CntryData() const { return Main()->CntryMgr().GetData(cntry_); }
+bool FigureData::OfMaster() const { return cntry_ == Main()->Chose(); }
+
+std::string FigureData::KindName() const {
+  const FigureKind* row = ConfManager::Instance().FigureKinds.Find(type_);
+  return row ? row->name : std::string();
+}
+
+void FigureData::AppendNote(std::string desc, std::vector<std::string> args) {
+  AppendNote(Today(), std::move(desc), std::move(args));
+}
+
+void FigureData::AppendNote(int time, std::string desc, std::vector<std::string> args) {
+  notes_.emplace_back(time, std::move(desc), std::move(args));
+}
+
+void FigureData::MasterNote(const std::string& desc, std::vector<std::string> args) {
+  if (!OfMaster()) return;
+  std::vector<std::string> full;
+  full.reserve(args.size() + 2);
+  full.push_back(KindName());
+  full.push_back(name_);
+  for (auto& a : args) full.push_back(std::move(a));
+  Main()->AppendNote(this, desc, std::move(full));
+}
+
+void FigureData::AppendAward(int id, int date, int rank, int impact) {
+  if (WAwardData* record = awards_.Find(id)) {
+    record->Add(date, rank, impact);
+  } else {
+    WAwardData fresh;
+    fresh.Init(id, date, rank, impact);
+    awards_.Set(id, std::move(fresh));
+  }
+  const AwardItem* row = ConfManager::Instance().AwardItem1s.Find(id);
+  const std::string award = row ? row->name : std::string();
+  AppendNote("FigureNote007", {award, std::to_string(rank)});
+  MasterNote("GameNote1007", {award, std::to_string(rank)});
+  CalcImpact(false);
+}
+
+void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) {
+  if (WPrizeData* record = prizes_.Find(id)) {
+    record->Add(date, rank, score, impact);
+  } else {
+    WPrizeData fresh;
+    fresh.Init(id, date, rank, score, impact);
+    prizes_.Set(id, std::move(fresh));
+  }
+  CalcImpact(false);
+}
+
+int FigureData::CalcScore(int date) const {
+  std::int64_t sum = 0;
+  for (const auto& [id, record] : prizes_) {
+    for (const auto& info : record.Infos()) {
+      if (info.Date() >= date) sum += info.Score();
+    }
+  }
+  return NumTool::ToInt(static_cast<double>(sum));
+}
+
+void FigureData::CalcImpact(bool init) {
+  std::int64_t sum = NumTool::ToInt(ca_ * 100.0f);
+  for (const auto& [id, record] : awards_) {
+    for (const auto& info : record.Infos()) sum += info.Impact();
+  }
+  for (const auto& [id, record] : prizes_) {
+    for (const auto& info : record.Infos()) sum += info.Impact();
+  }
+  impact_ = NumTool::ToInt(static_cast<double>(sum));
+
+  const int old_level = level_;
+  level_ = -1;
+  bool first = true;
+  const FigureLevel* matched = nullptr;
+  for (const auto& [key, row] : ConfManager::Instance().FigureLevels) {
+    if (first) {
+      level_ = row.level;
+      first = false;
+    }
+    if (row.dw_impact <= impact_ && impact_ <= row.up_impact) {
+      level_ = row.level;
+      matched = &row;
+      break;
+    }
+  }
+  if (matched && matched->level > old_level && !init) {
+    AppendNote("FigureNote002", {matched->name});
+    MasterNote("GameNote1002", {matched->name});
+  }
+}

@@ -1,0 +1,263 @@
+#include "world/people/PlayerData.h"
+
+#include <vector>
+
+#include "config/ConfManager.h"
+#include "config/LanguageTool.h"
+#include "framework/DataTool.h"
+#include "framework/GameToolRandom.h"
+#include "world/ChiefData.h"
+#include "world/NumTool.h"
+#include "world/club/ClubData.h"
+#include "world/club/ClubMgr.h"
+#include "world/place/CityData.h"
+#include "world/people/FigureTool.h"
+#include "world/union/CntryData.h"
+
+namespace {
+
+float Clamp100(float v) {
+  if (!(v > 0.0f)) return 0.0f;  // also NaN
+  return v > 100.0f ? 100.0f : v;
+}
+
+}  // namespace
+
+PlayerData::PlayerData(ChiefData* main) : FigureData(main, FigureKindPlayer) {}
+
+void PlayerData::Init(int id, int pa, std::string name, int icon, int club, int city, int cntry, float attack,
+                      float defend, float physic, float spirit, float ambit, int other, int birth, int place) {
+  Reset();
+  FigureData::Init(id, pa, std::move(name), icon, city, cntry, birth, ambit);
+  injury_ = 0;
+  club_ = club;
+  other_ = other;
+  attack_ = attack;
+  defend_ = defend;
+  physic_ = physic;
+  spirit_ = spirit;
+  place_ = place;
+  price_ = 0;
+  state_ = (club <= 0 ? PlayerStateFree : PlayerStateContract) * FigureTool::PlayerStateStd;
+  CalcAbility();
+  CalcImpact(true);
+  CalcPrice();
+}
+
+void PlayerData::Init(const JsonObject* table) {
+  if (!table) return;
+  Reset();
+  FigureData::Init(table);
+  DataTool::Parse(table, "club", club_, 0);
+  DataTool::Parse(table, "other", other_, 0);
+  DataTool::Parse(table, "place", place_, 0);
+  DataTool::Parse(table, "attack", attack_, 0.0f);
+  DataTool::Parse(table, "defend", defend_, 0.0f);
+  DataTool::Parse(table, "physic", physic_, 0.0f);
+  DataTool::Parse(table, "spirit", spirit_, 0.0f);
+  DataTool::Parse(table, "injury", injury_, 0);
+  CalcAbility();
+  CalcImpact(true);
+  CalcPrice();
+}
+
+JsonObjectPtr PlayerData::Pack() const {
+  JsonObjectPtr table = FigureData::Pack();
+  table->Set("club", JsonValue(club_));
+  table->Set("other", JsonValue(other_));
+  table->Set("place", JsonValue(place_));
+  table->Set("attack", JsonValue(attack_));
+  table->Set("defend", JsonValue(defend_));
+  table->Set("physic", JsonValue(physic_));
+  table->Set("spirit", JsonValue(spirit_));
+  table->Set("injury", JsonValue(injury_));
+  return table;
+}
+
+const PlayerPlace* PlayerData::PlaceRow() const { return ConfManager::Instance().PlayerPlaces.Find(place_); }
+
+int PlayerData::StateEnum() const { return state_ / FigureTool::PlayerStateStd; }
+int PlayerData::StateDay() const { return state_ % FigureTool::PlayerStateStd; }
+int PlayerData::InjID() const { return injury_ / FigureTool::PlayerInjuryStd; }
+int PlayerData::InjDay() const { return injury_ % FigureTool::PlayerInjuryStd; }
+int PlayerData::Attack() const { return NumTool::ToInt(attack_); }
+int PlayerData::Defend() const { return NumTool::ToInt(defend_); }
+int PlayerData::Physic() const { return NumTool::ToInt(physic_); }
+int PlayerData::Spirit() const { return NumTool::ToInt(spirit_); }
+
+::ClubData* PlayerData::ClubData() const { return club_ > 0 ? Main()->ClubMgr().GetData(club_) : nullptr; }
+::CntryData* PlayerData::OtherData() const { return other_ != 0 ? Main()->CntryMgr().GetData(other_) : nullptr; }
+bool PlayerData::CanMaster() const { return other_ == Main()->Chose(); }
+
+float PlayerData::GetProp(int key) const {
+  switch (key) {
+    case PlayerPropAttack: return attack_;
+    case PlayerPropDefend: return defend_;
+    case PlayerPropPhysic: return physic_;
+    case PlayerPropSpirit: return spirit_;
+    default: return 0.0f;
+  }
+}
+
+void PlayerData::AddProp(int key, float value) {
+  switch (key) {
+    case PlayerPropAttack: attack_ = Clamp100(attack_ + value); break;
+    case PlayerPropDefend: defend_ = Clamp100(defend_ + value); break;
+    case PlayerPropPhysic: physic_ = Clamp100(physic_ + value); break;
+    case PlayerPropSpirit: spirit_ = Clamp100(spirit_ + value); break;
+    case PlayerPropAmbit: ambit_ = Clamp100(ambit_ + value); break;
+    default: break;
+  }
+  CalcAbility();
+  CalcImpact(false);
+  CalcPrice();
+}
+
+void PlayerData::CalcAbility() {
+  float sum = 0.0f;
+  if (const PlayerPlace* row = PlaceRow()) {
+    for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
+  }
+  ca_ = sum;
+}
+
+int PlayerData::CalcAbility(int place) const {
+  if (place == place_) return CA();
+  const PlayerPlace* row = ConfManager::Instance().PlayerPlaces.Find(place);
+  if (!row) return 0;
+  float sum = 0.0f;
+  for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
+  return NumTool::ToInt(sum);
+}
+
+float PlayerData::Weighted(const PlayerPlace& weights, bool attack) const {
+  float sum = 0.0f;
+  for (const auto& [key, weight] : attack ? weights.attack_calc : weights.defend_calc) sum += weight * GetProp(key);
+  return sum;
+}
+
+float PlayerData::GetAttack(int place) const {
+  const PlayerPlace* own = PlaceRow();
+  if (!own) return 0.0f;
+  if (place == place_) return Weighted(*own, true);
+  const float* factor = own->other_place.Find(place);
+  const PlayerPlace* row = ConfManager::Instance().PlayerPlaces.Find(place);
+  if (!factor || !row) return 0.0f;
+  return *factor * Weighted(*row, true);
+}
+
+float PlayerData::GetDefend(int place) const {
+  const PlayerPlace* own = PlaceRow();
+  if (!own) return 0.0f;
+  if (place == place_) return Weighted(*own, false);
+  const float* factor = own->other_place.Find(place);
+  const PlayerPlace* row = ConfManager::Instance().PlayerPlaces.Find(place);
+  if (!factor || !row) return 0.0f;
+  return *factor * Weighted(*row, false);
+}
+
+void PlayerData::CalcPrice() {
+  const PlayerPlace* row = PlaceRow();
+  const float ratio = row ? row->price_ratio : 0.0f;
+  const float value = ca_ * ca_ * ca_ * ca_ * (static_cast<float>(pa_) / 100.0f + 1.0f) *
+                      (static_cast<float>(impact_) / 10000.0f + 1.0f) * ratio;
+  price_ = NumTool::ToInt(value);
+}
+
+void PlayerData::GrowHandle(float std, float ratio) {
+  const PlayerPlace* conf = PlaceRow();
+  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!conf || !kind) return;
+  const float s = std / 200.0f;
+  if (Age() >= kind->peak_age) {
+    // A physique weight of 0 would divide into infinity (or NaN): no decline then.
+    const float weight = conf->ability_calc.Get(PlayerPropPhysic, 0.0f);
+    if (weight <= 0.0f) return;
+    AddProp(PlayerPropPhysic, (1.0f - ratio) * (s * (100.0f - ambit_) / -100.0f) / weight);
+    return;
+  }
+  if (ca_ >= static_cast<float>(pa_)) return;
+  const int key = FigureTool::DrawProp(*this, conf->ability_grow);
+  if (key == 0) return;
+  const float weight = conf->ability_calc.Get(key, 0.0f);
+  if (weight <= 0.0f) return;
+  float gain = (ratio + 1.0f) * (s * ambit_ / 100.0f) / weight;
+  const float now = GetProp(key);
+  if (now + gain > 100.0f) gain = 100.0f - now;
+  AddProp(key, gain);
+}
+
+void PlayerData::DealFoster() {
+  const PlayerPlace* conf = PlaceRow();
+  if (!conf) return;
+  const int key = FigureTool::DrawProp(*this, conf->foster_rand);
+  if (key == 0) return;
+  AddProp(key, 1.0f);
+  const PlayerProp* prop = ConfManager::Instance().PlayerProps.Find(key);
+  Main()->DoTipNotify(LanguageTool::Get(prop ? prop->name : std::string()) + "+1");
+}
+
+void PlayerData::SetState(int kind) { state_ = kind * FigureTool::PlayerStateStd; }
+
+void PlayerData::SetupClub(int id) {
+  if (id == club_) return;
+  if (id <= 0) {
+    AppendNote("FigureNote005", {});
+    MasterNote("GameNote1005", {});
+    SetState(PlayerStateFree);
+  } else {
+    const ::ClubData* club = Main()->ClubMgr().GetData(id);
+    const std::string club_name = club ? club->Name() : std::string();
+    AppendNote("FigureNote003", {club_name});
+    MasterNote("GameNote1003", {club_name});
+    SetState(PlayerStateContract);
+  }
+  club_ = id;
+}
+
+void PlayerData::StartSell() {
+  if (StateEnum() != PlayerStateSell) SetState(PlayerStateSell);
+}
+
+void PlayerData::StopSell() {
+  if (StateEnum() != PlayerStateContract) SetState(PlayerStateContract);
+}
+
+void PlayerData::UpdCntry(::CntryData* cntry) {
+  if (!cntry) return;
+  if (::CntryData* old = CntryData()) old->DelPlayer(id_);
+  other_ = cntry_;
+  cntry_ = cntry->ID();
+  cntry->PlayerSet().Add(id_);
+}
+
+void PlayerData::StateUpd() {
+  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (kind && Age() > kind->over_age) {
+    state_ = 0;
+    return;
+  }
+  state_ += 1;
+  const PlayerState* row = ConfManager::Instance().PlayerStates.Find(StateEnum());
+  if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
+  if (row->next_state == PlayerStateFree) {
+    // The contract ends: he leaves the club's set and line-ups before he is freed.
+    if (::ClubData* club = ClubData()) club->DelPlayer(id_);
+    SetupClub(0);
+    if (StateEnum() != PlayerStateFree) SetState(PlayerStateFree);
+  } else if (row->next_state == PlayerStateRetire) {
+    state_ = 0;
+  }
+}
+
+void PlayerData::AttachData() {
+  if (::ClubData* club = ClubData()) club->PlayerSet().Add(id_);
+  if (::CntryData* cntry = CntryData()) cntry->PlayerSet().Add(id_);
+}
+
+void PlayerData::DetachData() {
+  if (::ClubData* club = ClubData()) club->DelPlayer(id_);
+  if (::CntryData* cntry = CntryData()) cntry->DelPlayer(id_);
+  AppendNote("FigureNote008", {});
+  MasterNote("GameNote1008", {});
+}

@@ -1,0 +1,164 @@
+#include "world/team/TeamMgr.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config/ConfManager.h"
+#include "framework/GameToolSave.h"
+#include "world/ChiefData.h"
+#include "world/people/PlayerData.h"
+
+namespace {
+
+void Take(std::vector<PlayerData*>& list, const PlayerData* player) {
+  auto it = std::find(list.begin(), list.end(), player);
+  if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void TeamMgr::Init(int main) {
+  Reset();
+  auto& conf = ConfManager::Instance();
+  const int forma = conf.GetConstInt("TeamDefaultForma");
+  const std::vector<TeamKind>* rows = conf.TeamKind2s.Find(main);
+  if (!rows) return;
+  for (const TeamKind& row : *rows) {
+    if (row.load <= 0) continue;
+    auto team = std::make_unique<TeamData>(Main());
+    team->Init(row.kind, forma);
+    datas.Set(row.kind, std::move(team));
+  }
+}
+
+void TeamMgr::Reset() {
+  UnitMgr<ChiefData, TeamData>::Reset();
+  players_.Clear();
+}
+
+void TeamMgr::Init(const JsonObject* table) {
+  if (!table) return;
+  Reset();
+  ChiefData* root = Main();
+  GameTool::Decode(table, "datas", [root] { return std::make_unique<TeamData>(root); }, &datas);
+  for (const auto& [kind, team] : datas) {
+    for (int id : team->PlayerSet()) players_.Set(id, kind);
+  }
+}
+
+JsonObjectPtr TeamMgr::Pack() const {
+  auto table = JsonObject::Make();
+  GameTool::Encode(table.get(), "datas", datas);
+  return table;
+}
+
+void TeamMgr::Refresh(std::vector<PlayerData*>& list) {
+  players_.Clear();
+  for (auto& [kind, team] : datas) team->Reset();
+  for (auto& [kind, team] : datas) Refresh(*team, list);
+}
+
+void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
+  auto& conf = ConfManager::Instance();
+  const FormaItem* forma = team.FormaRow();
+  if (!forma) return;
+  const TeamKind* row = team.KindRow();
+  const int age_limit = row ? row->age_limit : 0;
+  const int kind = team.Kind();
+
+  OrderedMap<int, std::vector<PlayerData*>> pools;
+  for (PlayerData* player : list) {
+    if (!player) continue;
+    if (age_limit > 0 && player->Age() > age_limit) continue;
+    pools[player->Place()].push_back(player);
+  }
+  auto place_player = [&](PlayerData* player) {
+    Take(list, player);
+    players_.Set(player->ID(), kind);
+  };
+
+  std::vector<std::pair<int, int>> open;
+  for (std::size_t i = 0; i < forma->places.size(); ++i) {
+    const int slot = static_cast<int>(i + 1);
+    const int place = forma->places[i];
+    const int key = 100 * slot + place;
+    std::vector<PlayerData*>* pool = pools.Find(place);
+    if (!pool) {
+      open.emplace_back(slot, place);
+      continue;
+    }
+    std::stable_sort(pool->begin(), pool->end(), [](const PlayerData* a, const PlayerData* b) { return a->CA() > b->CA(); });
+    PlayerData* starter = pool->front();
+    pool->erase(pool->begin());
+    team.SetMain(key, starter->ID());
+    place_player(starter);
+    if (pool->empty()) {
+      open.emplace_back(slot, place);
+      pools.Erase(place);
+      continue;
+    }
+    PlayerData* sub = pool->front();
+    pool->erase(pool->begin());
+    team.SetSub(key, sub->ID());
+    place_player(sub);
+    if (pool->empty()) pools.Erase(place);
+  }
+
+  for (const auto& [slot, place] : open) {
+    const PlayerPlace* spot = conf.PlayerPlaces.Find(place);
+    if (!spot) continue;
+    struct Candidate {
+      PlayerData* player;
+      float value;
+    };
+    std::vector<Candidate> candidates;
+    for (const auto& [own, factor] : spot->other_place) {
+      if (const std::vector<PlayerData*>* pool = pools.Find(own)) {
+        for (PlayerData* p : *pool) candidates.push_back({p, factor * static_cast<float>(p->CalcAbility(place))});
+      }
+    }
+    if (candidates.empty()) continue;
+    // The exact product, not the integer part of a difference: sorting needs a strict
+    // ordering.
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    const int key = 100 * slot + place;
+    std::size_t next = 0;
+    auto use = [&](bool main) {
+      PlayerData* player = candidates[next++].player;
+      if (main) {
+        team.SetMain(key, player->ID());
+      } else {
+        team.SetSub(key, player->ID());
+      }
+      place_player(player);
+      if (std::vector<PlayerData*>* pool = pools.Find(player->Place())) {
+        auto it = std::find(pool->begin(), pool->end(), player);
+        if (it != pool->end()) pool->erase(it);
+      }
+    };
+    if (team.HasMain(key)) {
+      use(false);
+    } else {
+      use(true);
+      if (next < candidates.size()) use(false);
+    }
+  }
+}
+
+void TeamMgr::Refresh(float std_player) {
+  for (auto& [kind, team] : datas) team->UpdateTemp(std_player);
+}
+
+int TeamMgr::GetTeam(int player) const { return players_.Get(player, -1); }
+
+void TeamMgr::ClearData() {
+  for (auto& [kind, team] : datas) team->ClearData();
+  players_.Clear();
+}
+
+void TeamMgr::DelPlayer(int player) {
+  const int* kind = players_.Find(player);
+  if (!kind) return;
+  if (TeamData* team = GetData(*kind)) team->DelPlayer(player);
+}
