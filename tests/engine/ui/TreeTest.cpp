@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ui/Driver.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -126,7 +127,9 @@ TEST_F(UiTree, TemplateClonesAreFreshAndActive) {
   EXPECT_NE(copy->Find("Name")->GetComponent<Text>(), nullptr);
   EXPECT_EQ(built, 2);
   // A plain node is no template: refused, not crashed.
+  LogCapture log;
   EXPECT_EQ(CloneTemplate(canvas, list), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 
 TEST_F(UiTree, TextFitsItsContent) {
