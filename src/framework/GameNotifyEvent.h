@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,14 +26,16 @@ class GameNotifyEvent {
   GameNotifyEvent(const GameNotifyEvent&) = delete;
   GameNotifyEvent& operator=(const GameNotifyEvent&) = delete;
 
-  // Subscribes a member function of an object.
-  template <typename C>
-  void Add(C* owner, void (C::*method)(Args...)) {
+  // Subscribes a member function of an object (its own or one of a base class).
+  template <typename C, typename B>
+    requires std::is_base_of_v<B, C>
+  void Add(C* owner, void (B::*method)(Args...)) {
     if (!owner || !method) return;
     Push(owner, KeyOf(method), [owner, method](Args... args) { (owner->*method)(args...); });
   }
-  template <typename C>
-  void Remove(C* owner, void (C::*method)(Args...)) {
+  template <typename C, typename B>
+    requires std::is_base_of_v<B, C>
+  void Remove(C* owner, void (B::*method)(Args...)) {
     if (!owner || !method) return;
     Erase(owner, KeyOf(method));
   }

@@ -13,6 +13,8 @@ class MainData : public GameData {
   MainData(const MainData&) = delete;
   MainData& operator=(const MainData&) = delete;
 
+  // Inside a derived class these accessors hide the classes of the same name; write
+  // `::EventMgr` there for the type.
   T1* TimeMgr() const { return time_mgr.get(); }
   T2* EventMgr() const { return event_mgr.get(); }
 

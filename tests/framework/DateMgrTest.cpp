@@ -177,6 +177,22 @@ TEST(GameNotifyEventTest, SubscribersChangingTheListWhileRunning) {
   EXPECT_EQ(log, (std::vector<std::string>{"self", "late"}));
 }
 
+struct Special : Counter {
+  void Hit2(int v) { log->push_back(1000 + v); }
+};
+
+TEST(GameNotifyEventTest, OwnerOfADerivedClassWithABaseHandler) {
+  std::vector<int> log;
+  Special s{{&log, 3}};
+  GameNotifyEvent<int> ev;
+  ev.Add(&s, &Counter::Hit);
+  ev.Add(&s, &Special::Hit2);
+  ev.Invoke(1);
+  ev.Remove(&s, &Counter::Hit);
+  ev.Invoke(2);
+  EXPECT_EQ(log, (std::vector<int>{301, 1001, 1002}));
+}
+
 TEST(GameNotifyEventTest, CarriesThreeValues) {
   GameNotifyEvent<int, std::string, bool> ev;
   std::string seen;
