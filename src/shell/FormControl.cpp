@@ -8,6 +8,9 @@
 void FormControl::Open(JsonObjectPtr param, std::function<void()> close) {
   show_param = std::move(param);
   close_event = std::move(close);  // an earlier action that has not run is dropped
+  // The newest screen goes on top of its siblings, so its backdrop covers whatever
+  // was open before (a screen opened from another screen must not end up below it).
+  if (object()) object()->BringToFront();
   Show();
   // Entered before OnOpen: a screen that closes itself while opening leaves the set
   // in its own Close, instead of being entered afterwards and holding the game.

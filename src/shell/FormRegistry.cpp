@@ -59,8 +59,6 @@ bool FormRegistry::Open(std::string_view name, JsonObjectPtr param, std::functio
     engine::Log::Error("no screen named '" + std::string(name) + "'");
     return false;
   }
-  // The newest screen goes on top, so its backdrop covers whatever was open before.
-  form->object()->BringToFront();
   form->Open(std::move(param), std::move(close));
   return true;
 }

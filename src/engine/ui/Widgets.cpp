@@ -27,6 +27,14 @@ void Text::RebuildLayout() {
   if (fit_height) r->SetHeight(PreferredHeight());
 }
 
+void RebuildLayout(Object* root) {
+  if (!root) return;
+  for (std::size_t i = 0; i < root->ComponentCount(); ++i) {
+    if (auto* t = dynamic_cast<Text*>(root->GetComponentAt(i))) t->RebuildLayout();
+  }
+  for (std::size_t i = 0; i < root->ChildCount(); ++i) RebuildLayout(root->GetChild(i));
+}
+
 void Button::OnPointerClick(PointerButton button) {
   if (button == PointerButton::Left && interactable) onClick.Invoke();
 }

@@ -58,6 +58,10 @@ class Text : public Graphic {
   std::string text_;
 };
 
+// Rebuilds the layout of every text under root (itself included), parents first, so
+// that sizes read right after a change are current.
+void RebuildLayout(Object* root);
+
 class Image : public Graphic {
  public:
   std::string sprite;

@@ -139,6 +139,9 @@ TEST_F(UiTree, TextFitsItsContent) {
   t->fit_height = true;
   t->SetText("中文中文中文中文中文中文");  // 240 wide at 20: three lines of five at 100
   EXPECT_FLOAT_EQ(RectOf(obj)->Height(), 72);
+  RectOf(obj)->SetWidth(200);  // a wider box wraps to two lines once rebuilt
+  RebuildLayout(canvas);
+  EXPECT_FLOAT_EQ(RectOf(obj)->Height(), 48);
   t->fit_width = true;
   t->fit_height = false;
   t->SetText("abcd");
