@@ -81,6 +81,8 @@ class Engine {
   // Scheduler figures (for tests and benchmarks).
   std::size_t RoutineCount() const;
   std::size_t InvokeCount() const;
+  // Components stepped every frame (only those that override OnFrame are).
+  std::size_t FrameComponentCount() const { return frames_.size() - frame_holes_; }
 
  private:
   friend class Object;

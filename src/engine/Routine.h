@@ -26,6 +26,11 @@
 // and then wait with exactly that instruction (`co_yield inner.current();`).
 // An exception escaping a routine's body is logged at error level and ends the
 // routine (and any routine it was running nested); it never reaches the caller.
+//
+// Mind lifetimes: a routine's parameters are copied into its frame, but a lambda's
+// captures stay in the lambda object. A routine that outlives the expression that
+// made it takes what it needs as parameters (or captures nothing that can die).
+
 #pragma once
 
 #include <coroutine>

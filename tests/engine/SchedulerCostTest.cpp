@@ -62,4 +62,5 @@ TEST(SchedulerCost, IdleFramesAllocateNothing) {
   EXPECT_EQ(ticking.front()->frames, 103);
   EXPECT_EQ(eng.RoutineCount(), 1000u);
   EXPECT_EQ(eng.InvokeCount(), 500u);
+  EXPECT_EQ(eng.FrameComponentCount(), 200u);  // the idle hosts are not stepped
 }
