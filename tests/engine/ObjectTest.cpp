@@ -218,3 +218,16 @@ TEST(EngineClock, FrameHooksCanBeRemovedWhileRunning) {
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);  // added during frame 1, so it first runs in frame 2
 }
+
+TEST(ComponentLifeCycle, EngineTeardownDisablesAndDestroys) {
+  Journal j;
+  {
+    Engine eng;
+    Object::Create("O")->AddComponent<Recorder>(&j, "x");
+    eng.Step(0.1f);
+  }
+  EXPECT_EQ(j, (Journal{"x:create", "x:enable", "x:start", "x:frame", "x:disable", "x:destroy"}));
+  EXPECT_EQ(Engine::Current(), nullptr);
+  Engine again;  // a new engine may run once the old one is gone
+  EXPECT_EQ(&Engine::Instance(), &again);
+}

@@ -307,3 +307,17 @@ TEST_F(RoutineScheduling, OddWaitsDoNotStallOrCostFrames) {
   eng.Steps(4, 0.1f);
   EXPECT_EQ(at, (std::vector<std::uint64_t>{0, 1, 2, 3}));
 }
+
+TEST_F(RoutineScheduling, WrapperMaySkipTheFirstWaitOfItsInnerRoutine) {
+  Steps steps;
+  auto wrapper = [](Steps* steps) -> Routine {
+    co_yield NextFrame();
+    Routine inner = Ticker(steps, WaitSeconds(0.1), 5);
+    inner.Step();  // its wait is deliberately not honoured
+    while (inner.Step()) co_yield inner.current();
+  };
+  host->StartRoutine(wrapper(&steps));
+  EXPECT_TRUE(steps.empty());
+  eng.Steps(2, 0.1f);
+  EXPECT_EQ(steps, (Steps{1, 1, 2}));
+}
