@@ -18,6 +18,8 @@
 //   a Routine (moved)        run it nested, as a call: its first step runs at once,
 //                            the outer routine goes on after it ends
 //   shared_ptr<AsyncOperation> (e.g. an HTTP request)  resume once it is done
+// Apart from EndOfFrame, a wait is never over in the frame that handed it over: even
+// WaitSeconds(0) or an operation that is already done resumes in the next frame.
 //
 // A routine is lazy: nothing runs until its first Step. Component::StartRoutine hands
 // it to the engine's scheduler, which runs the first step inside that call. Other
