@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "FormTestSupport.h"
+#include "engine/Log.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Widgets.h"
 #include "shell/BlankBtn.h"
@@ -80,7 +81,9 @@ TEST_F(Screens, OpenAndCloseRunInOrder) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"A.OnShow", "A.OnOpen", "A.OnHide", "A.OnClose", "A.OnHide",
                                                "A.OnClose"}));
   EXPECT_EQ(closed, 1);
+  engine::LogCapture log;
   EXPECT_FALSE(driver.Open("Nope"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(Screens, OnlyTheLatestCloseActionRunsOnce) {

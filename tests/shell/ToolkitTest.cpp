@@ -115,6 +115,13 @@ TEST_F(Reports, StacksItemsWithGaps) {
   // 150 ASCII characters at 10 each wrap at 400 into 4 lines: 96 + 20 = 116.
   EXPECT_EQ(list->Tops(), (std::vector<float>{0, -69, -210}));
   EXPECT_FLOAT_EQ(list->TotalHeight(), 300);  // 279 < viewport 300
+  // Every item is in view; the cells stand at the items' tops, in order.
+  std::vector<float> placed;
+  Object* content = list->View()->content;
+  for (std::size_t i = 1; i < content->ChildCount(); ++i) {
+    if (content->GetChild(i)->ActiveSelf()) placed.push_back(ui::RectOf(content->GetChild(i))->AnchoredPosition().y);
+  }
+  EXPECT_EQ(placed, list->Tops());
   list->Show(100);
   EXPECT_FLOAT_EQ(list->TotalHeight(), 300);
   EXPECT_EQ(list->VisibleCellCount(), 0u);
