@@ -11,6 +11,11 @@ void Collect(Object* obj, float x, float y, Object*& top) {
   if (IsRaycastTarget(obj)) {
     if (RectOf(obj)->World().Contains(x, y)) top = obj;
   }
+  // Nothing under a mask takes a press outside the mask's rectangle.
+  if (obj->GetComponent<RectMask>()) {
+    const RectTransform* r = RectOf(obj);
+    if (r && !r->World().Contains(x, y)) return;
+  }
   for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->GetChild(i), x, y, top);
 }
 

@@ -116,6 +116,7 @@ ScrollView* ScrollView::Build(Object* obj) {
   auto* sv = obj->AddComponent<ScrollView>();
   Object* vp = CreateNode("Viewport", obj);
   RectOf(vp)->Stretch();
+  vp->AddComponent<RectMask>();
   Object* ct = CreateNode("Content", vp);
   RectTransform* cr = RectOf(ct);
   cr->anchor_min = {0, 1};

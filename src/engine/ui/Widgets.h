@@ -35,9 +35,16 @@ class PointerHandler : public Component {
   virtual void OnPointerClick(PointerButton button) = 0;
 };
 
+enum class TextAlign { Left, Center, Right };
+
+// Clips its descendants to its rectangle, for drawing and for presses (a scroll
+// view's viewport).
+class RectMask : public Component {};
+
 class Text : public Graphic {
  public:
   Text() { raycast_target = false; }
+  TextAlign align = TextAlign::Left;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);

@@ -163,6 +163,19 @@ TEST_F(UiTree, ScrollViewNormalisedPosition) {
   sv->SetVerticalOffset(250);
   EXPECT_FLOAT_EQ(sv->NormalizedPosition().y, 0.75f);
   EXPECT_EQ(changes, 2);
+
+  // A row scrolled out of the viewport takes no press there.
+  int clicks = 0;
+  Button* row = AddButton(sv->content, "Row", 300, 50, &clicks);
+  RectTransform* rr = RectOf(row->object());
+  rr->anchor_min = rr->anchor_max = {0.5f, 1};
+  rr->SetAnchoredPosition({0, -25});  // the content's first 50
+  sv->SetVerticalOffset(0);
+  ClickResult first = driver.Click("Scroll/Viewport/Content/Row");
+  EXPECT_TRUE(first) << first.message;
+  sv->SetVerticalOffset(100);
+  EXPECT_FALSE(driver.Click("Scroll/Viewport/Content/Row"));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiTree, WidgetValuesStayInRange) {
