@@ -44,6 +44,8 @@ class FormRegistry {
 };
 
 // Registers a screen from a static initialiser: `static FormRegistrar reg("Name", fn);`
+// A static library drops object files nothing refers to, initialisers included: the
+// executable links the screens' library whole (or calls a registering function).
 struct FormRegistrar {
   FormRegistrar(std::string name, FormRegistry::Builder builder) {
     FormRegistry::Instance().Register(std::move(name), std::move(builder));
