@@ -1,0 +1,124 @@
+// One football club: its seat, league, player standard, fans, finances, teams and
+// honours, with the impact and level derived from them. Clubs refer to their city,
+// country, league, ground and owner by id.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ClubItem.h"
+#include "framework/IdentSet.h"
+#include "framework/UnitData.h"
+#include "world/club/FiscalData.h"
+#include "world/record/WAwardData.h"
+#include "world/record/WPrizeData.h"
+
+class ChiefData;
+class CityData;
+class CntryData;
+class CoachData;
+class FieldData;
+class MatchData;
+class PlayerData;
+class TeamData;
+class TeamMgr;
+class TyconData;
+
+enum ClubKindEnum { ClubKindTycon = 1, ClubKindMember = 2 };
+
+class ClubData : public UnitData<ChiefData> {
+ public:
+  explicit ClubData(ChiefData* main);
+  ~ClubData() override;
+
+  // A club of the tables (new game).
+  void Init(const ClubItem& conf);
+  // A founded club.
+  void Init(int id, std::string name, int kind, int city, int union_id, int fan_count, int std_player);
+  void Init(const JsonObject* table) override;
+  JsonObjectPtr Pack() const override;
+  void Reset() override;
+
+  void AttachData();
+  void DetachData();
+  void AddPlayer(const PlayerData& data);
+  void DelPlayer(int id);
+  void TeamUpdate();
+  // The least current ability a coach needs for the club team of that kind.
+  int CoackLimit(int team) const;
+  void SignCoach(CoachData& data, TeamData& team);
+  void UpdMatch(const MatchData* data);
+  void TyconBuy(TyconData& data);
+  int CalcScore(int date) const;
+  void AppendAward(int id, int date, int rank, int impact);
+  void AppendPrize(int id, int date, int rank, int score, int impact);
+  void CalcImpact(bool init);
+  // The player standard at the start of a rest period.
+  void StdUpdate();
+
+  int ID() const { return id_; }
+  const std::string& Name() const { return name_; }
+  void Name(std::string value) { name_ = std::move(value); }
+  int Kind() const { return kind_; }
+  int Rank() const { return rank_; }
+  void Rank(int value) { rank_ = value; }
+  int City() const { return city_; }
+  int Union() const { return union_; }
+  int Field() const { return field_; }
+  void Field(int value) { field_ = value; }
+  int Match() const { return match_; }
+  int Level() const { return level_; }
+  int Impact() const { return impact_; }
+  int FanCount() const { return fan_count_; }
+  int StdPlayer() const { return std_player_; }
+  int TrfWindow() const { return trf_window_; }
+  void TrfWindow(int value);
+  FiscalData& Fiscal() { return fiscal_; }
+  const FiscalData& Fiscal() const { return fiscal_; }
+  OrderedMap<int, WAwardData>& Awards() { return awards_; }
+  const OrderedMap<int, WAwardData>& Awards() const { return awards_; }
+  OrderedMap<int, WPrizeData>& Prizes() { return prizes_; }
+  const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
+  // Transfer targets by id; a target that has left the game is simply not found.
+  std::vector<int>& TgtPlayers() { return tgt_players_; }
+  OrderedMap<int, std::vector<int>>& TgtCoachs() { return tgt_coachs_; }
+  IdentSet& PlayerSet() { return players_; }
+  const IdentSet& PlayerSet() const { return players_; }
+  bool OfMaster() const;
+  std::vector<PlayerData*> Players() const;
+
+  // Declared last: their names are also the names of the classes they return.
+  ::TeamMgr& TeamMgr() { return *team_mgr_; }
+  const ::TeamMgr& TeamMgr() const { return *team_mgr_; }
+  ::CityData* CityData() const;
+  ::FieldData* FieldData() const;
+  ::MatchData* MatchData() const;
+  ::CntryData* UnionData() const;
+
+ private:
+  void InitCommon();
+  // The game news of a club of the player's country.
+  void MasterNote(const std::string& desc, std::vector<std::string> args);
+
+  int id_ = 0;
+  std::string name_;
+  int kind_ = 0;
+  int rank_ = 0;
+  int city_ = 0;
+  int union_ = 0;
+  int field_ = 0;
+  int match_ = 0;
+  int level_ = 0;
+  int impact_ = 0;
+  int fan_count_ = 0;
+  int std_player_ = 0;
+  int trf_window_ = 0;
+  FiscalData fiscal_;
+  std::unique_ptr<::TeamMgr> team_mgr_;
+  OrderedMap<int, WAwardData> awards_;
+  OrderedMap<int, WPrizeData> prizes_;
+  std::vector<int> tgt_players_;
+  OrderedMap<int, std::vector<int>> tgt_coachs_;
+  IdentSet players_;
+};
