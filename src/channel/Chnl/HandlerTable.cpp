@@ -1,0 +1,81 @@
+#include <array>
+#include <utility>
+
+#include "channel/Ads/CsjUnAdsHandler.h"
+#include "channel/Chnl/ChnlControl.h"
+#include "channel/Cmt/AppleCmtHandler.h"
+#include "channel/Ctrl/QzrCtrlHandler.h"
+#include "channel/Fcm/HykbFcmHandler.h"
+#include "channel/Fcm/TapFcmHandler.h"
+#include "channel/Frm/QzrFrmHandler.h"
+#include "channel/Log/QzrLogHandler.h"
+#include "channel/Pbz/QzrPbzHandler.h"
+#include "channel/Pos/QzrPosHandler.h"
+#include "channel/Snd/QzrSndHandler.h"
+#include "channel/Stat/UmengStatHandler.h"
+
+namespace chnl {
+namespace {
+
+template <class T>
+ServHandler* Make(engine::Object* host) {
+  return host->AddComponent<T>();
+}
+
+struct Entry {
+  std::string_view name;
+  HandlerTable::Factory factory;
+};
+
+// Every handler class a channel description may name. The panel services (agreement,
+// credentials, links, recommended games, update check) register their factories from
+// their own folders.
+std::array<Entry, 16>& Table() {
+  static std::array<Entry, 16> table = {{
+      {"CsjUnAdsHandler", &Make<CsjUnAdsHandler>},
+      {"QzrAgrtHandler", nullptr},
+      {"AppleCmtHandler", &Make<AppleCmtHandler>},
+      {"QzrCredHandler", nullptr},
+      {"QzrCtrlHandler", &Make<QzrCtrlHandler>},
+      {"HykbFcmHandler", &Make<HykbFcmHandler>},
+      {"TapFcmHandler", &Make<TapFcmHandler>},
+      {"QzrFrmHandler", &Make<QzrFrmHandler>},
+      {"QzrLinkHandler", nullptr},
+      {"QzrLogHandler", &Make<QzrLogHandler>},
+      {"QzrPbzHandler", &Make<QzrPbzHandler>},
+      {"QzrPosHandler", &Make<QzrPosHandler>},
+      {"QzrRecHandler", nullptr},
+      {"QzrSndHandler", &Make<QzrSndHandler>},
+      {"UmengStatHandler", &Make<UmengStatHandler>},
+      {"QzrUpdHandler", nullptr},
+  }};
+  return table;
+}
+
+}  // namespace
+
+bool HandlerTable::Known(std::string_view name) {
+  for (const auto& e : Table()) {
+    if (e.name == name) return true;
+  }
+  return false;
+}
+
+HandlerTable::Factory HandlerTable::Find(std::string_view name) {
+  for (const auto& e : Table()) {
+    if (e.name == name) return e.factory;
+  }
+  return nullptr;
+}
+
+bool HandlerTable::Register(std::string_view name, Factory factory) {
+  for (auto& e : Table()) {
+    if (e.name == name) {
+      e.factory = factory;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace chnl
