@@ -1,0 +1,146 @@
+#include "engine/gfx/Fonts.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine::gfx {
+
+namespace {
+
+constexpr ImWchar kReplacement = 0xFFFD;  // drawn for a character the atlas lacks
+
+bool Drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0xFEFF; }
+
+}  // namespace
+
+FontFile FindCjkFont() {
+  const FontFile candidates[] = {
+      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+      {"/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf", 0},
+      {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0},
+      {"/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", 0},
+  };
+  for (const FontFile& f : candidates) {
+    if (Files::Exists(f.path)) return f;
+  }
+  return {};
+}
+
+std::vector<std::string> ShippedTexts() {
+  std::vector<std::string> texts;
+  std::error_code ec;
+  const std::filesystem::path root(Resources::Folder());
+  std::vector<std::filesystem::path> files;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    const auto ext = it->path().extension();
+    if (it->is_regular_file(ec) && (ext == ".json" || ext == ".txt")) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());  // a stable atlas from run to run
+  for (const auto& p : files) {
+    if (auto text = Files::ReadAll(p.string())) texts.push_back(std::move(*text));
+  }
+  return texts;
+}
+
+std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::string>& texts) {
+  std::set<char32_t> missing;
+  if (!font) return {};
+  for (const std::string& t : texts) {
+    for (char32_t cp : ui::DecodeUtf8(t)) {
+      if (!Drawable(cp)) continue;
+      if (cp > 0xFFFF || !font->FindGlyphNoFallback(static_cast<ImWchar>(cp))) missing.insert(cp);
+    }
+  }
+  return {missing.begin(), missing.end()};
+}
+
+FontSet::~FontSet() = default;
+
+bool FontSet::Build(ImFontAtlas* atlas, const std::vector<std::string>& texts, float scale) {
+  atlas->Clear();
+  fonts_.clear();
+  scale_ = std::clamp(scale, 0.1f, 8.0f);
+  cjk_ = false;
+  file_ = FindCjkFont();
+  if (file_.path.empty()) {
+    Log::Error("fonts: no CJK font installed (apt-get install fonts-noto-cjk); Chinese text cannot be shown");
+  } else if (auto data = Files::ReadAll(file_.path); data && !data->empty()) {
+    data_ = std::move(*data);
+    cjk_ = true;
+  } else {
+    Log::Error("fonts: cannot read " + file_.path);
+  }
+
+  if (cjk_) {
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(atlas->GetGlyphRangesDefault());  // ASCII, Latin-1 (with '?')
+    builder.AddChar(kReplacement);
+    for (const std::string& t : texts) builder.AddText(t.data(), t.data() + t.size());
+    ImVector<ImWchar> built;
+    builder.BuildRanges(&built);
+    ranges_.assign(built.begin(), built.end());  // the atlas keeps a pointer to these
+    ImFontConfig cfg;
+    cfg.FontNo = file_.face;
+    cfg.OversampleH = 1;
+    cfg.OversampleV = 1;
+    cfg.PixelSnapH = true;
+    cfg.FontDataOwnedByAtlas = false;
+    for (float size : kSizes) {
+      ImFont* f = atlas->AddFontFromMemoryTTF(data_.data(), static_cast<int>(data_.size()),
+                                              std::round(size * scale_), &cfg, ranges_.data());
+      if (!f) {
+        cjk_ = false;
+        break;
+      }
+      fonts_.push_back(f);
+    }
+    if (cjk_ && !atlas->Build()) cjk_ = false;
+    if (!cjk_) {
+      Log::Error("fonts: building the atlas from " + file_.path + " failed");
+      atlas->Clear();
+      fonts_.clear();
+    }
+  }
+  if (!cjk_) {
+    for (float size : kSizes) {
+      ImFontConfig cfg;
+      cfg.SizePixels = std::round(size * scale_);
+      fonts_.push_back(atlas->AddFontDefault(&cfg));
+    }
+    atlas->Build();
+  }
+  return cjk_;
+}
+
+ImFont* FontSet::ForSize(float canvas_size) const {
+  if (fonts_.empty()) return nullptr;
+  std::size_t best = 0;
+  float best_d = 1e30f;
+  for (std::size_t i = 0; i < fonts_.size() && i < std::size(kSizes); ++i) {
+    const float d = std::fabs(std::log(std::max(canvas_size, 1.0f) / kSizes[i]));
+    if (d < best_d) {
+      best_d = d;
+      best = i;
+    }
+  }
+  return fonts_[best];
+}
+
+ui::TextSize ImGuiTextMetrics::Measure(std::string_view utf8, float size, float wrap_width) const {
+  const ImFont* f = fonts_ ? fonts_->ForSize(size) : nullptr;
+  if (!f || !f->IsLoaded()) return ui::MonoMetrics().Measure(utf8, size, wrap_width);
+  const float s = fonts_->scale();
+  const ImVec2 v = f->CalcTextSizeA(size * s, 1e30f, wrap_width > 0 ? wrap_width * s : 0.0f, utf8.data(),
+                                    utf8.data() + utf8.size());
+  return {v.x / s, v.y / s};
+}
+
+}  // namespace engine::gfx

@@ -1,0 +1,74 @@
+// The CJK font of the window: a Debian CJK font found at run time, baked into Dear
+// ImGui's atlas at a few pixel sizes with only the glyphs the game can show (every
+// shipped text resource, ASCII, Latin-1 and a visible fallback glyph), and text
+// metrics from it for the node tree. Building the atlas needs no GL context.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/TextMetrics.h"
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace engine::gfx {
+
+struct FontFile {
+  std::string path;
+  int face = 0;
+};
+
+// The first installed of Noto Sans CJK SC (face 2 of the .ttc) and WenQuanYi Micro Hei;
+// `path` is empty when neither is there.
+FontFile FindCjkFont();
+
+// Every text the game ships: the contents of each .json and .txt file under the
+// resource folder.
+std::vector<std::string> ShippedTexts();
+
+// Code points of `texts` the font cannot draw (control characters excluded).
+std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::string>& texts);
+
+class FontSet {
+ public:
+  // Sizes are canvas pixels; the atlas holds them at `scale` screen pixels each.
+  static constexpr float kSizes[] = {18.0f, 24.0f, 32.0f, 44.0f};
+
+  FontSet() = default;
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  // Adds the fonts to `atlas` (cleared first) and builds it. False (logged) when no
+  // CJK font is installed or the file cannot be read; the atlas then holds ImGui's
+  // own Latin font at every size, so the window still opens.
+  bool Build(ImFontAtlas* atlas, const std::vector<std::string>& texts, float scale);
+  bool HasCjk() const { return cjk_; }
+  float scale() const { return scale_; }
+  // The atlas font nearest to a canvas size.
+  ImFont* ForSize(float canvas_size) const;
+  const FontFile& file() const { return file_; }
+
+ private:
+  std::string data_;  // the font file, kept alive for the atlas
+  std::vector<unsigned short> ranges_;
+  std::vector<ImFont*> fonts_;
+  FontFile file_;
+  float scale_ = 1.0f;
+  bool cjk_ = false;
+};
+
+// Measures with the atlas fonts, in canvas units, exactly as the painter draws.
+class ImGuiTextMetrics : public ui::ITextMetrics {
+ public:
+  explicit ImGuiTextMetrics(const FontSet* fonts) : fonts_(fonts) {}
+  ui::TextSize Measure(std::string_view utf8, float size, float wrap_width) const override;
+
+ private:
+  const FontSet* fonts_;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,39 @@
+// Sound through SDL2_mixer: each player owns one mixer channel; clips are decoded
+// whole (Mix_Chunk) from Sound/<name>.ogg (or .wav) in the resource folder.
+// Audio is opened apart from video so that a machine without a sound device still
+// gets its window: without a device the mixer runs on SDL's silent "dummy" driver,
+// and when even that fails the game gets NullAudio.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Audio.h"
+
+namespace engine::gfx {
+
+class SdlAudio : public IAudio {
+ public:
+  // Opens the mixer (falling back to the dummy driver); null when no audio at all,
+  // with the reason logged once.
+  static std::unique_ptr<SdlAudio> Open();
+  ~SdlAudio() override;
+
+  AudioClipPtr LoadClip(std::string_view name) override;
+  std::unique_ptr<AudioPlayer> CreatePlayer(std::string_view role) override;
+  // The SDL driver in use ("alsa", "pulseaudio", "dummy", ...).
+  const std::string& driver() const { return driver_; }
+
+ private:
+  SdlAudio() = default;
+  std::string driver_;
+  int next_channel_ = 0;
+  int frequency_ = 0;
+  int channels_ = 0;
+  unsigned short format_ = 0;
+};
+
+// Opens SdlAudio and installs it, or NullAudio when there is no audio.
+void InstallSdlAudio();
+
+}  // namespace engine::gfx
