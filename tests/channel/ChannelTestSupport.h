@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "TempDir.h"
+#include "testing/TempDir.h"
 #include "channel/Ads/AdSdk.h"
 #include "channel/Base/MainQueue.h"
 #include "channel/Base/ServHandler.h"
@@ -44,10 +44,12 @@ class ChannelTest : public ::testing::Test {
     chnl::AdSdk::Install(std::move(ads));
     auto hykb = std::make_unique<chnl::SimHykbSdk>();
     hykb->script.clear();
+    hykb->auto_answer = false;
     hykb_ = hykb.get();
     chnl::HykbSdk::Install(std::move(hykb));
     auto tap = std::make_unique<chnl::SimTapSdk>();
     tap->script.clear();
+    tap->auto_answer = false;
     tap_ = tap.get();
     chnl::TapSdk::Install(std::move(tap));
     auto stat = std::make_unique<chnl::SimStatSdk>();
@@ -70,12 +72,18 @@ class ChannelTest : public ::testing::Test {
     chnl::AppEnv::SetEditor(false);
   }
 
+  // A fresh engine (a new run): the old one and everything on it goes first.
+  void NewEngine() {
+    engine_.reset();
+    engine_ = std::make_unique<engine::Engine>();
+  }
+
   void WriteResource(const std::string& name, const std::string& text) {
     ASSERT_TRUE(engine::Files::WriteAtomic(dir_.path() + name, text));
   }
 
   // Frames (with the network polled) until pred holds; false after max_frames.
-  bool RunUntil(const std::function<bool()>& pred, int max_frames = 400) {
+  bool RunUntil(const std::function<bool()>& pred, int max_frames = 2000) {
     for (int i = 0; i < max_frames; ++i) {
       if (pred()) return true;
       engine_->Http().Poll(5);

@@ -69,6 +69,8 @@ void SimHykbSdk::Init(const std::string& key, int orientation, std::shared_ptr<H
   ++init_calls;
   last_orientation = orientation;
   had_key = !key.empty();
+  last_listener = listener;
+  if (!auto_answer) return;
   int outcome = 0;
   if (!script.empty()) {
     outcome = script.front();
@@ -96,6 +98,7 @@ void SimTapSdk::RegisterComplianceCallback(TapComplianceCallback callback) { cal
 
 void SimTapSdk::StartCompliance(const std::string& user_id) {
   checked_users.push_back(user_id);
+  if (!auto_answer) return;
   std::vector<int> codes = script.empty() ? std::vector<int>{500} : script;
   TapComplianceCallback callback = callback_;
   workers_.Run([callback, codes] {

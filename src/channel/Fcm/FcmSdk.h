@@ -77,7 +77,10 @@ class SimHykbSdk : public HykbSdk {
   void Wait() { workers_.JoinAll(); }
 
   std::deque<int> script;
+  // false: nothing answers until the test calls the listener itself.
+  bool auto_answer = true;
   int init_calls = 0;
+  std::shared_ptr<HykbListener> last_listener;
   int last_orientation = 0;
   bool had_key = false;
 
@@ -97,6 +100,8 @@ class SimTapSdk : public TapSdk {
   void Wait() { workers_.JoinAll(); }
 
   std::vector<int> script;
+  // false: no code is sent until the test calls Send.
+  bool auto_answer = true;
   int init_calls = 0;
   TapComplianceOptions compliance;
   std::vector<std::string> checked_users;

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "channel/Base/JsonTool.h"
+
 namespace chnl {
 namespace {
 
@@ -119,6 +121,11 @@ const char* EndpointServer::NameOf(EndpointScenario scenario) {
 
 std::pair<int, std::string> EndpointServer::Answer(EndpointScenario scenario, std::string_view path, int port) {
   const std::string self = "http://127.0.0.1:" + std::to_string(port);
+  // "/status/N" answers status N with a small JSON body, in every scenario.
+  if (path.rfind("/status/", 0) == 0) {
+    auto code = ParseInt32(path.substr(8));
+    if (code && *code >= 200 && *code <= 599) return {*code, *code == 204 ? "" : "{\"data\":{}}"};
+  }
   switch (scenario) {
     case EndpointScenario::Empty:
       return {200, ""};
