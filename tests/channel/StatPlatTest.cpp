@@ -78,3 +78,37 @@ TEST_F(StatPlatTest, LogFormatsLeaveBadPlaceholders) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedDescriptionTest : public chnl_test::ChannelTest {};
+
+TEST_F(ShippedDescriptionTest, DesktopChannelComesUp) {
+  engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
+  chnl::NetHandler::RequestOptions().timeout_seconds = 2;
+  auto& mgr = chnl::SdkManager::Instance();
+  mgr.AddIgnoredFlowServer("agrt");
+  mgr.Init();
+  ASSERT_TRUE(mgr.IsInited());
+  bool loaded = false;
+  mgr.Load([&] { loaded = true; });
+  ASSERT_TRUE(RunUntil([&] { return loaded; }));
+  auto& facade = chnl::ChnlControl::Instance();
+  EXPECT_EQ(facade.Chnl(), static_cast<int>(chnl::ChnlType::Morvek));
+  EXPECT_FALSE(facade.UserID().empty());
+  for (const char* serv : {"log", "stat", "ads", "pos", "ctrl", "pbz", "frm", "cmt"}) {
+    EXPECT_NE(facade.Get(serv), nullptr) << serv;
+  }
+  EXPECT_NE(chnl::StatControl::Current(), nullptr);
+  // Every address of the description is on the loopback interface.
+  for (const auto& [name, entry] : facade.Args().members()) {
+    if (const auto* url = entry.Find("url")) {
+      EXPECT_EQ(url->AsText().rfind("http://127.0.0.1:", 0), 0u) << name;
+    }
+  }
+  bool worked = false;
+  mgr.Work([&] { worked = true; });
+  EXPECT_TRUE(RunUntil([&] { return worked; }));
+}
+
+}  // namespace

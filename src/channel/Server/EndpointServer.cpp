@@ -74,12 +74,12 @@ EndpointServer::~EndpointServer() { Stop(); }
 void EndpointServer::Stop() {
   stop_ = true;
   if (acceptor_.joinable()) acceptor_.join();
-  std::vector<std::thread> workers;
+  std::vector<Worker> workers;
   {
     std::lock_guard<std::mutex> lock(mu_);
     workers.swap(workers_);
   }
-  for (auto& t : workers) t.join();
+  for (auto& w : workers) w.thread.join();
   if (listen_fd_ >= 0) {
     close(listen_fd_);
     listen_fd_ = -1;
@@ -198,11 +198,23 @@ void EndpointServer::AcceptLoop() {
     }
     ++clients_;
     std::lock_guard<std::mutex> lock(mu_);
-    workers_.emplace_back([this, fd] {
-      Serve(fd);
-      close(fd);
-      --clients_;
-    });
+    // Finished connections are joined here, so a long run keeps no dead threads.
+    for (std::size_t i = 0; i < workers_.size();) {
+      if (workers_[i].done->load()) {
+        workers_[i].thread.join();
+        workers_.erase(workers_.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        ++i;
+      }
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    workers_.push_back({std::thread([this, fd, done] {
+                          Serve(fd);
+                          close(fd);
+                          --clients_;
+                          done->store(true);
+                        }),
+                        done});
   }
 }
 
