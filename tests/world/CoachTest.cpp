@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "PeopleWorld.h"
+#include "world/team/TeamMgr.h"
+
+namespace {
+
+TEST(CoachTest, PostRecordsSetRenewAndSave) {
+  TeachData post;
+  post.Init();
+  post.Set(1, 2, 900001, 5000);
+  post.Days(200);
+  post.Upd(6000);
+  EXPECT_EQ(post.Main(), 1);
+  EXPECT_EQ(post.Kind(), 2);
+  EXPECT_EQ(post.Ident(), 900001);
+  EXPECT_EQ(post.Wage(), 6000);
+  EXPECT_EQ(post.Days(), 0);
+  post.Days(17);
+  TeachData back;
+  back.Init(post.Pack().get());
+  EXPECT_EQ(Json::Write(JsonValue(back.Pack())), Json::Write(JsonValue(post.Pack())));
+  auto no_days = Json::ParseObject(R"({"main": 2, "kind": 1, "ident": 101, "wage": 9})");
+  back.Init(no_days.get());
+  EXPECT_EQ(back.Days(), 0);
+  EXPECT_EQ(back.Main(), 2);
+  back.Set(0, 0, 0, 0);
+  EXPECT_EQ(back.Main(), 0);
+}
+
+TEST(CoachTest, AddPropClampsForCoachesAndReferees) {
+  PeopleWorld w;
+  CoachData& c = w.AddCoach(1, PeopleWorld::kOther, 50.0f);
+  JudgeData& j = w.AddJudge(2, PeopleWorld::kOther, 50.0f);
+  struct Case {
+    int key;
+    float start, add, want;
+  } cases[] = {{3, 97.0f, 5.0f, 100.0f}, {1, 4.0f, -10.0f, 0.0f}, {4, 80.0f, 30.0f, 100.0f}};
+  for (const Case& k : cases) {
+    c.AddProp(k.key, k.start - c.GetProp(k.key));
+    c.AddProp(k.key, k.add);
+    EXPECT_FLOAT_EQ(c.GetProp(k.key), k.want);
+    j.AddProp(k.key, k.start - j.GetProp(k.key));
+    j.AddProp(k.key, k.add);
+    EXPECT_FLOAT_EQ(j.GetProp(k.key), k.want);
+  }
+  j.AddProp(5, -200.0f);
+  EXPECT_EQ(j.Ambit(), 0);
+  const float ca = c.RawCA();
+  c.AddProp(6, 1.0f);
+  EXPECT_FLOAT_EQ(c.RawCA(), ca);
+}
+
+TEST(CoachTest, RefereeSavesUnderTheCoachKeys) {
+  PeopleWorld w;
+  JudgeData& j = w.AddJudge(1, PeopleWorld::kOther, 40.0f);
+  j.AddProp(1, 15.7f);
+  JsonObjectPtr saved = j.Pack();
+  EXPECT_FLOAT_EQ(static_cast<float>(saved->Find("attack")->AsDouble()), j.GetProp(1));
+  EXPECT_TRUE(saved->Has("moral"));
+  JudgeData back(w.root.get());
+  back.Init(saved.get());
+  EXPECT_FLOAT_EQ(back.GetProp(1), j.GetProp(1));
+  EXPECT_FLOAT_EQ(back.RawCA(), j.RawCA());
+  EXPECT_EQ(Json::Write(JsonValue(back.Pack())), Json::Write(JsonValue(saved)));
+}
+
+TEST(CoachTest, RefereeRetiresOnTheFirstDayPastTheLimit) {
+  PeopleWorld w;
+  w.AddJudge(1, PeopleWorld::kMaster, 40.0f, 50);
+  w.AddJudge(2, PeopleWorld::kMaster, 40.0f, 51);
+  ASSERT_TRUE(w.Cntry(PeopleWorld::kMaster).JudgeSet().Has(2));
+  w.root->JudgeMgr().NextDay();
+  EXPECT_NE(w.root->JudgeMgr().GetData(1), nullptr);
+  EXPECT_EQ(w.root->JudgeMgr().GetData(2), nullptr);
+  EXPECT_FALSE(w.Cntry(PeopleWorld::kMaster).JudgeSet().Has(2));
+  EXPECT_TRUE(w.HasNews("GameNote1009"));
+}
+
+TEST(CoachTest, GrowthStopsAtPotentialAndPeak) {
+  PeopleWorld w;
+  CoachData& at_pa = w.AddCoach(1, PeopleWorld::kOther, 45.0f, 45, 40);
+  CoachData& at_peak = w.AddCoach(2, PeopleWorld::kOther, 40.0f, 55, 90);
+  CoachData& young = w.AddCoach(3, PeopleWorld::kOther, 40.0f, 45, 90);
+  JudgeData& judge_peak = w.AddJudge(4, PeopleWorld::kOther, 40.0f, 40, 90);
+  for (FigureData* f : std::vector<FigureData*>{&at_pa, &at_peak, &young, &judge_peak}) {
+    const float ca = f->RawCA();
+    if (auto* c = dynamic_cast<CoachData*>(f)) c->GrowHandle(80.0f);
+    if (auto* j = dynamic_cast<JudgeData*>(f)) j->GrowHandle(80.0f);
+    if (f == &young) {
+      EXPECT_GT(f->RawCA(), ca);
+    } else {
+      EXPECT_FLOAT_EQ(f->RawCA(), ca) << f->ID();
+    }
+  }
+}
+
+TEST(CoachTest, RetiringUnderContractFreesTheTeam) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kMaster, 30);
+  CoachData& c = w.AddCoach(1, PeopleWorld::kMaster, 60.0f, 69);
+  TeamData& team = *club.TeamMgr().GetData(2);
+  c.DealTeach(&club, 2, 1000);
+  team.Coach(c.ID());
+  ASSERT_EQ(c.StateEnum(), CoachStateContract);
+  EXPECT_TRUE(w.HasNews("GameNote1004"));
+  w.root->CoachMgr().NextDay();
+  EXPECT_EQ(w.root->CoachMgr().GetData(1), nullptr);
+  EXPECT_EQ(team.Coach(), 0);
+  EXPECT_FALSE(w.Cntry(PeopleWorld::kMaster).CoachSet().Has(1));
+  EXPECT_TRUE(w.HasNews("GameNote1009"));
+  EXPECT_FALSE(w.HasNews("GameNote1006"));
+}
+
+TEST(CoachTest, TheYearEndDecidesTheContract) {
+  PeopleWorld w;
+  const int year = ConfManager::Instance().GetConstInt("OneYearDays");
+
+  // The player's own national coach: the renewal waits for the screen, nothing is paid.
+  CntryData& master = w.Cntry(PeopleWorld::kMaster);
+  CoachData& own = w.AddCoach(1, PeopleWorld::kMaster, 60.0f);
+  own.DealTeach(&master, 1, 1000);
+  own.TeachData().Days(year - 1);
+  const std::int64_t money = master.Money();
+  const int queued = w.root->EventMgr()->Count();
+  own.StateUpd();
+  EXPECT_EQ(w.root->EventMgr()->Count(), queued + 1);
+  EXPECT_EQ(master.Money(), money);
+  EXPECT_EQ(own.StateEnum(), CoachStateContract);
+
+  // Another country renews when it can pay, at no less than 10 % more.
+  CntryData& rich = w.Cntry(PeopleWorld::kOther);
+  rich.AddMoney(1000000000);
+  CoachData& kept = w.AddCoach(2, PeopleWorld::kOther, 60.0f);
+  kept.DealTeach(&rich, 1, 1000);
+  kept.TeachData().Days(year - 1);
+  kept.StateUpd();
+  EXPECT_EQ(kept.StateEnum(), CoachStateContract);
+  EXPECT_GE(kept.TeachData().Wage(), 1100);
+  EXPECT_EQ(kept.TeachData().Days(), 0);
+  EXPECT_EQ(rich.Money(), 1000000000 - kept.TeachData().Wage());
+
+  // A country without the money loses him.
+  CntryData& poor = w.Cntry(201);
+  CoachData& lost = w.AddCoach(3, 201, 60.0f);
+  lost.DealTeach(&poor, 1, 1000);
+  lost.TeachData().Days(year - 1);
+  lost.StateUpd();
+  EXPECT_EQ(lost.StateEnum(), CoachStateFree);
+  EXPECT_EQ(lost.TeachData().Main(), 0);
+  EXPECT_TRUE(PeopleWorld::HasNote(lost, "FigureNote006"));
+
+  // A club without an owner field renews whatever its money, while he still fits.
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  club.Fiscal().Tycon(0);
+  CoachData& club_coach = w.AddCoach(4, PeopleWorld::kOther, 60.0f);
+  club_coach.DealTeach(&club, 2, 1000);
+  club_coach.TeachData().Days(year - 1);
+  club_coach.StateUpd();
+  EXPECT_EQ(club_coach.StateEnum(), CoachStateContract);
+  EXPECT_EQ(club_coach.TeachData().Days(), 0);
+}
+
+TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {
+  PeopleWorld w;
+  CoachData& c = w.AddCoach(1, PeopleWorld::kOther, 50.0f);
+  c.TeachData().Days(728);
+  c.StateUpd();
+  EXPECT_EQ(c.StateEnum(), CoachStateFree);
+  c.StateUpd();
+  EXPECT_EQ(c.StateEnum(), CoachStateRetire);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "PeopleWorld.h"
+#include "world/people/ChiefTool.h"
+#include "world/people/FigureTool.h"
+
+namespace {
+
+TEST(PeopleTest, ParabolicWeightsPeakAtTheMean) {
+  struct Case {
+    int max, mean, value, weight;
+  } cases[] = {
+      {100, 50, 50, 2500}, {100, 50, 0, 0},     {100, 50, 100, 0}, {100, 30, 30, 4900},
+      {100, 30, 0, 4000},  {100, 30, 100, 0},   {100, 0, 0, 10000}, {100, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    const auto weights = ChiefTool::CreateMen(c.max, c.mean);
+    EXPECT_EQ(weights.Size(), static_cast<std::size_t>(c.max + 1));
+    EXPECT_EQ(weights.Get(c.value, -1), c.weight) << c.max << " " << c.mean << " " << c.value;
+  }
+  EXPECT_TRUE(ChiefTool::CreateMen(-1, 0).Empty());
+
+  GameTool::SetSeed(3);
+  for (int i = 0; i < 500; ++i) {
+    const int v = ChiefTool::RandomMean(0, 100, 50);
+    EXPECT_GT(v, 0);
+    EXPECT_LT(v, 100);
+    const int shifted = ChiefTool::RandomMean(10, 20, 15);
+    EXPECT_GE(shifted, 10);
+    EXPECT_LE(shifted, 20);
+  }
+}
+
+TEST(PeopleTest, PlayerLimitStopsGrowingAtThePeakAge) {
+  PeopleWorld w;
+  // 60 × 0.5 × 80 / 100 + 60 / 200 × 50 / 100 × (20 − 16) × 12 = 24 + 7.2
+  EXPECT_EQ(FigureTool::PlayerLimit(60.0f, 20), 31);
+  EXPECT_EQ(FigureTool::PlayerLimit(60.0f, 28), FigureTool::PlayerLimit(60.0f, 35));
+  EXPECT_LT(FigureTool::PlayerLimit(60.0f, 27), FigureTool::PlayerLimit(60.0f, 28));
+}
+
+TEST(PeopleTest, AbilityPointsAddUpToTheAbility) {
+  PeopleWorld w;
+  const FigureProps none = FigureTool::PlayerProps(3, 0);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(none[k], 0.0f);
+
+  // One point: exactly one property moves by the inverse of its weight.
+  const FigureProps one = FigureTool::PlayerProps(3, 1);
+  int moved = 0;
+  for (int k = 1; k <= 4; ++k) moved += one[k] > 0.0f;
+  EXPECT_EQ(moved, 1);
+
+  const PlayerPlace& row = *ConfManager::Instance().PlayerPlaces.Find(2);
+  for (int ca : {10, 55, 99}) {
+    const FigureProps props = FigureTool::PlayerProps(2, ca);
+    float sum = 0.0f;
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_LE(props[k], 100.0f);
+      sum += row.ability_calc.Get(k, 0.0f) * props[k];
+    }
+    EXPECT_NEAR(sum, static_cast<float>(ca), 0.05f) << ca;
+  }
+
+  // More points than the properties can hold: the spending stops with everything full.
+  const FigureProps full = FigureTool::PlayerProps(2, 100000);
+  for (int k = 1; k <= 4; ++k) EXPECT_GT(full[k], 90.0f);
+
+  // Referees start morality at the mean draw even without points.
+  const FigureProps judge = FigureTool::JudgeProps(1, 0);
+  EXPECT_GT(judge[4], 0.0f);
+  EXPECT_EQ(judge[1], 0.0f);
+}
+
+TEST(PeopleTest, AgeCountsFromTheDayAfterEachBirthday) {
+  struct Case {
+    int birth, date, age;
+  } cases[] = {
+      {20000101, 20000101, 1},  {20100101, 20200101, 10}, {20100101, 20200102, 11},
+      {20000229, 20010228, 1},  {20000229, 20010301, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FigureData::AgeAt(c.birth, c.date), c.age) << c.birth << " " << c.date;
+}
+
+TEST(PeopleTest, ImpactAndLevelFollowAbilityAndHonours) {
+  PeopleWorld w;
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 39.99f);
+  EXPECT_EQ(p.CA(), 39);
+  EXPECT_EQ(p.Impact(), static_cast<int>(p.RawCA() * 100.0f));
+  EXPECT_EQ(p.Level(), 1);
+  // Creation announces no level.
+  EXPECT_FALSE(PeopleWorld::HasNote(p, "FigureNote002"));
+
+  const int before = p.Impact();
+  p.AppendAward(1, 20241231, 1, 30);
+  EXPECT_EQ(p.Impact(), before + 30);
+  EXPECT_TRUE(PeopleWorld::HasNote(p, "FigureNote007"));
+  p.AppendPrize(5, 20250101, 1, 7, 1000);
+  EXPECT_EQ(p.Level(), 2);
+  EXPECT_TRUE(PeopleWorld::HasNote(p, "FigureNote002"));
+  p.AppendPrize(5, 20241231, 2, 3, 0);
+  EXPECT_EQ(p.CalcScore(20250101), 7);
+  EXPECT_EQ(p.CalcScore(20241231), 10);
+}
+
+TEST(PeopleTest, ComparingUsesTheWholeAbilityThenImpact) {
+  PeopleWorld w;
+  PlayerData& a = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 70.9f);
+  PlayerData& b = w.AddPlayer(2, PeopleWorld::kOther, 0, 3, 70.1f);
+  ASSERT_EQ(a.CA(), b.CA());
+  EXPECT_EQ(FigureTool::ComparePlayer(a, b, 0), b.Impact() - a.Impact());
+  b.AppendPrize(9, 20250105, 1, 1, 0);
+  EXPECT_EQ(FigureTool::ComparePlayer(a, b, 20250101), 1);
+  EXPECT_EQ(FigureTool::ComparePlayer(a, b, 20250106), b.Impact() - a.Impact());
+}
+
+TEST(PeopleTest, NewPeopleRespectTheirLimitsAndClubs) {
+  PeopleWorld w;
+  CntryData& c = w.Cntry(PeopleWorld::kOther);
+  ClubData& strong = w.AddClub(900001, PeopleWorld::kOther, 101);
+  ClubData& weak = w.AddClub(900002, PeopleWorld::kOther, 10);
+  std::set<int> ids;
+  for (int i = 0; i < 60; ++i) {
+    const int age = 18 + i % 15;
+    auto p = FigureTool::CreatePlayer(c, 0, age);
+    EXPECT_LE(p->PA(), 100);
+    EXPECT_LE(p->RawCA(), static_cast<float>(p->PA()) + 0.05f);
+    // A person counts a year more on every day but his birthday.
+    EXPECT_GE(p->Age(), age);
+    EXPECT_LE(p->Age(), age + 1);
+    EXPECT_NE(p->Club(), strong.ID());  // no potential reaches 101
+    EXPECT_EQ(p->StateEnum(), p->Club() == weak.ID() ? PlayerStateContract : PlayerStateFree);
+    EXPECT_NE(p->Name().find('&'), std::string::npos);
+    EXPECT_GE(p->Icon(), 1);
+    EXPECT_LT(p->Icon(), 31);
+    EXPECT_TRUE(PeopleWorld::HasNote(*p, "FigureNote001"));
+    EXPECT_EQ(p->Notes().front().Time(), p->Birth());
+    ids.insert(p->ID());
+  }
+  EXPECT_EQ(ids.size(), 60u);
+  EXPECT_EQ(w.root->Figure(), 60);
+
+  auto coach = FigureTool::CreateCoach(c, 45);
+  EXPECT_GE(coach->Age(), 45);
+  EXPECT_LE(coach->Age(), 46);
+  EXPECT_EQ(coach->StateEnum(), CoachStateFree);
+  EXPECT_TRUE(coach->Forma() == 1 || coach->Forma() == 2);
+  auto judge = FigureTool::CreateJudge(c, 30);
+  EXPECT_GE(judge->Age(), 30);
+  EXPECT_LE(judge->Age(), 31);
+  EXPECT_EQ(judge->StateEnum(), JudgeStateActive);
+  EXPECT_GT(judge->Moral(), 0);
+}
+
+TEST(PeopleTest, ASeedGivesTheSamePeople) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    PeopleWorld w;
+    GameTool::SetSeed(99);
+    auto p = FigureTool::CreatePlayer(w.Cntry(PeopleWorld::kMaster), 0, 22);
+    const std::string text = Json::Write(JsonValue(p->Pack()));
+    if (run == 0) {
+      first = text;
+    } else {
+      EXPECT_EQ(text, first);
+    }
+  }
+}
+
+}  // namespace

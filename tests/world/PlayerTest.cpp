@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "PeopleWorld.h"
+#include "world/people/FigureTool.h"
+#include "world/team/TeamMgr.h"
+
+namespace {
+
+TEST(PlayerTest, AddPropClampsAndAlwaysRecomputes) {
+  struct Case {
+    int key;
+    float start, add, want;
+  } cases[] = {{1, 80.0f, 50.0f, 100.0f}, {3, 80.0f, -200.0f, 0.0f}, {6, 80.0f, 5.0f, 80.0f}, {5, 50.0f, 70.0f, 100.0f}};
+  for (const Case& c : cases) {
+    PeopleWorld w;
+    PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 4, c.start, 25, 50.0f);
+    p.AddProp(c.key, c.add);
+    const float got = c.key == 5 ? p.RawAmbit() : (c.key == 6 ? p.GetProp(1) : p.GetProp(c.key));
+    EXPECT_FLOAT_EQ(got, c.want) << c.key;
+    const PlayerPlace& row = *ConfManager::Instance().PlayerPlaces.Find(4);
+    float ca = 0.0f;
+    for (const auto& [k, weight] : row.ability_calc) ca += weight * p.GetProp(k);
+    EXPECT_FLOAT_EQ(p.RawCA(), ca);
+  }
+}
+
+TEST(PlayerTest, StrengthAtAnotherPositionNeedsAFactor) {
+  PeopleWorld w;
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 50.0f);
+  // Own position 3: attack 0.3 × 50 + 0.1 × 50 + 0.1 × 50.
+  EXPECT_FLOAT_EQ(p.GetAttack(3), 25.0f);
+  // Position 4 at factor 0.7 with position 4's weights (0.6 + 0.2 + 0.2) × 50.
+  EXPECT_FLOAT_EQ(p.GetAttack(4), 0.7f * 50.0f);
+  // Position 1 is not among his other places.
+  EXPECT_EQ(p.GetAttack(1), 0.0f);
+  EXPECT_EQ(p.GetDefend(5), 0.0f);
+  EXPECT_EQ(p.CalcAbility(3), p.CA());
+  EXPECT_EQ(p.CalcAbility(4), 50);
+}
+
+TEST(PlayerTest, PriceSaturatesInsteadOfOverflowing) {
+  PeopleWorld w;
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 4, 100.0f);
+  p.AppendAward(1, 20240101, 1, 5000000);
+  p.CalcPrice();
+  EXPECT_EQ(p.Price(), std::numeric_limits<int>::max());
+}
+
+TEST(PlayerTest, GrowthBeforeAndAfterThePeak) {
+  PeopleWorld w;
+  // Young and below potential: one attribute rises.
+  PlayerData& young = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 40.0f, 20, 100.0f);
+  const float ca = young.RawCA();
+  young.GrowHandle(60.0f, 0.0f);
+  EXPECT_GT(young.RawCA(), ca);
+
+  // At his potential: nothing below the peak.
+  auto capped = std::make_unique<PlayerData>(w.root.get());
+  capped->Init(2, 40, "A&B", 1, 0, 0, PeopleWorld::kOther, 40, 40, 40, 40, 50, 0, PeopleWorld::BirthFor(20), 3);
+  PlayerData& at_pa = *w.root->PlayerMgr().Add(std::move(capped));
+  at_pa.GrowHandle(60.0f, 0.0f);
+  EXPECT_FLOAT_EQ(at_pa.RawCA(), 40.0f);
+
+  // Past the peak: physique falls even below potential.
+  PlayerData& old = w.AddPlayer(3, PeopleWorld::kOther, 0, 3, 40.0f, 30, 50.0f);
+  old.GrowHandle(60.0f, 0.0f);
+  EXPECT_LT(old.GetProp(3), 40.0f);
+  EXPECT_FLOAT_EQ(old.GetProp(1), 40.0f);
+
+  // Every attribute full: neither growth nor training change anything or tip.
+  PlayerData& full = w.AddPlayer(4, PeopleWorld::kOther, 0, 3, 100.0f, 20);
+  int tips = 0;
+  w.root->OnTipNotify.Add(&tips, [&tips](std::string) { ++tips; });
+  full.GrowHandle(60.0f, 0.0f);
+  full.DealFoster();
+  EXPECT_EQ(tips, 0);
+  young.DealFoster();
+  EXPECT_EQ(tips, 1);
+}
+
+TEST(PlayerTest, AgeRetiresOnlyPastTheLimit) {
+  PeopleWorld w;
+  PlayerData& limit = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 40.0f, 36);
+  PlayerData& past = w.AddPlayer(2, PeopleWorld::kOther, 0, 3, 40.0f, 37);
+  const int day = limit.StateDay();
+  limit.StateUpd();
+  EXPECT_EQ(limit.StateDay(), day + 1);
+  EXPECT_EQ(limit.StateEnum(), PlayerStateFree);
+
+  // The registry's day removes the retired player from every set the same day.
+  w.root->PlayerMgr().NextDay();
+  EXPECT_EQ(w.root->PlayerMgr().GetData(2), nullptr);
+  EXPECT_FALSE(w.Cntry(PeopleWorld::kOther).PlayerSet().Has(2));
+  EXPECT_TRUE(w.Cntry(PeopleWorld::kOther).PlayerSet().Has(1));
+  (void)past;
+}
+
+TEST(PlayerTest, AContractEndsOutOfTheClubAndItsSquads) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, club.ID(), 3, 60.0f, 25);
+  ASSERT_TRUE(club.PlayerSet().Has(1));
+  std::vector<PlayerData*> list{&p};
+  club.TeamMgr().Refresh(list);
+  ASSERT_EQ(club.TeamMgr().GetTeam(1), 2);
+
+  // 1094 days under contract keep him; the 1095th frees him.
+  for (int i = 0; i < 1094; ++i) p.StateUpd();
+  EXPECT_EQ(p.Club(), club.ID());
+  p.StateUpd();
+  EXPECT_EQ(p.Club(), 0);
+  EXPECT_EQ(p.StateEnum(), PlayerStateFree);
+  EXPECT_EQ(p.StateDay(), 0);
+  EXPECT_FALSE(club.PlayerSet().Has(1));
+  EXPECT_FALSE(club.TeamMgr().GetData(2)->PlayerSet().Has(1));
+  EXPECT_TRUE(PeopleWorld::HasNote(p, "FigureNote005"));
+  // A free player stays free.
+  for (int i = 0; i < 2000; ++i) p.StateUpd();
+  EXPECT_EQ(p.StateEnum(), PlayerStateFree);
+}
+
+TEST(PlayerTest, ClubChangesAndSalesKeepTheDayCountRight) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kMaster, 30);
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kMaster, 0, 3, 60.0f);
+  p.StateUpd();
+  p.SetupClub(0);
+  EXPECT_EQ(p.StateDay(), 1);
+  EXPECT_FALSE(PeopleWorld::HasNote(p, "FigureNote005"));
+  p.SetupClub(club.ID());
+  EXPECT_EQ(p.StateEnum(), PlayerStateContract);
+  EXPECT_TRUE(PeopleWorld::HasNote(p, "FigureNote003"));
+  EXPECT_TRUE(w.HasNews("GameNote1003"));
+  p.StartSell();
+  EXPECT_EQ(p.StateEnum(), PlayerStateSell);
+  p.StateUpd();
+  p.StartSell();
+  EXPECT_EQ(p.StateDay(), 1);
+  p.StopSell();
+  EXPECT_EQ(p.StateEnum(), PlayerStateContract);
+}
+
+TEST(PlayerTest, NaturalisationMovesTheCountry) {
+  PeopleWorld w;
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 60.0f);
+  p.Other(PeopleWorld::kMaster);
+  EXPECT_TRUE(p.CanMaster());
+  p.UpdCntry(&w.Cntry(PeopleWorld::kMaster));
+  EXPECT_EQ(p.Cntry(), PeopleWorld::kMaster);
+  EXPECT_EQ(p.Other(), PeopleWorld::kOther);
+  EXPECT_FALSE(w.Cntry(PeopleWorld::kOther).PlayerSet().Has(1));
+  EXPECT_TRUE(w.Cntry(PeopleWorld::kMaster).PlayerSet().Has(1));
+}
+
+TEST(PlayerTest, ASavedPlayerReadsBackWithHisAbilityRecomputed) {
+  PeopleWorld w;
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 2, 55.7f);
+  p.AppendAward(1, 20240101, 2, 40);
+  p.AppendPrize(7, 20240601, 1, 5, 60);
+  // Honours change the impact at once; the price follows at the next recomputation.
+  p.CalcPrice();
+  JsonObjectPtr saved = p.Pack();
+  const std::string text = Json::Write(JsonValue(saved));
+  saved->Set("ca", JsonValue(1.0));
+  PlayerData back(w.root.get());
+  back.Init(saved.get());
+  EXPECT_FLOAT_EQ(back.RawCA(), p.RawCA());
+  EXPECT_EQ(back.Impact(), p.Impact());
+  EXPECT_EQ(back.Price(), p.Price());
+  EXPECT_EQ(Json::Write(JsonValue(back.Pack())), text);
+
+  // A damaged record reads as zeros rather than failing.
+  auto broken = Json::ParseObject(R"({"id": "x", "place": 99, "notes": 5, "awards": [1]})");
+  PlayerData odd(w.root.get());
+  odd.Init(broken.get());
+  EXPECT_EQ(odd.ID(), 0);
+  EXPECT_EQ(odd.RawCA(), 0.0f);
+  EXPECT_TRUE(odd.Notes().empty());
+}
+
+TEST(PlayerTest, RegistryGrowsOnlyFreePlayersEachMonth) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  PlayerData& free = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 30.0f, 20, 100.0f);
+  PlayerData& hired = w.AddPlayer(2, PeopleWorld::kOther, club.ID(), 3, 30.0f, 20, 100.0f);
+  const float free_ca = free.RawCA();
+  const float hired_ca = hired.RawCA();
+  w.root->PlayerMgr().NextMonth();
+  EXPECT_GT(free.RawCA(), free_ca);
+  EXPECT_FLOAT_EQ(hired.RawCA(), hired_ca);
+
+  // Adding under an id already held replaces the player.
+  w.AddPlayer(1, PeopleWorld::kOther, 0, 4, 10.0f);
+  EXPECT_EQ(w.root->PlayerMgr().GetData(1)->Place(), 4);
+}
+
+}  // namespace
