@@ -106,7 +106,12 @@ bool PlatGeneric::IsOpenableUrl(std::string_view url) {
 
 bool PlatGeneric::OpenUrl(const std::string& url) {
   if (!IsOpenableUrl(url)) {
-    LogTool::Error("refused to open an address that is not http(s): " + url.substr(0, 200));
+    // Control characters would forge log lines: shown as '?'.
+    std::string shown = url.substr(0, 200);
+    for (char& c : shown) {
+      if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    }
+    LogTool::Error("refused to open an address that is not http(s): " + shown);
     return false;
   }
   LogTool::Norm("open address: " + url);
