@@ -2,11 +2,14 @@
 // and the proposed opponents (stronger, similar, weaker).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/UnitData.h"
 
 class ChiefData;
+class ClubData;
+class CntryData;
 
 class InviteData : public UnitData<ChiefData> {
  public:
@@ -17,6 +20,16 @@ class InviteData : public UnitData<ChiefData> {
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
   void Reset() override { rivals_.clear(); }
+
+  // A new year: the full allowance and three new opponents.
+  void Update(const CntryData& cntry);
+  // Draws a stronger, a similar and a weaker opponent by world rank; without force,
+  // only when none are stored.
+  void Refresh(const CntryData& cntry, bool force);
+  void Update(const ClubData& club);
+  void Refresh(const ClubData& club, bool force);
+  // Untranslated name of a side: a club's name for kind 1, else a country's name key.
+  std::string FightName(int kind, int id) const;
 
   int Kind() const { return kind_; }
   int Count() const { return count_; }

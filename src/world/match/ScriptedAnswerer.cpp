@@ -1,0 +1,90 @@
+#include "world/match/ScriptedAnswerer.h"
+
+#include <cstdint>
+#include <string>
+
+#include "config/ConfManager.h"
+#include "engine/Log.h"
+#include "framework/DataTool.h"
+#include "framework/EventData.h"
+#include "framework/EventMgr.h"
+#include "world/ChiefData.h"
+#include "world/match/FightData.h"
+#include "world/match/MatchData.h"
+#include "world/match/MatchMgr.h"
+
+namespace ScriptedAnswerer {
+
+namespace {
+
+int Arg(const EventData& event, const char* key) {
+  int value = 0;
+  DataTool::Parse(event.args.get(), key, value, 0);
+  return value;
+}
+
+}  // namespace
+
+void SettleDual(ChiefData& chief, const EventData& event) {
+  MatchData* match = chief.MatchMgr().GetData(Arg(event, "match"));
+  if (!match) {
+    engine::Log::Warning("\"MatchDual\" names competition " + std::to_string(Arg(event, "match")) +
+                         ", which does not exist");
+    return;
+  }
+  StepData* step = match->Step(Arg(event, "step"));
+  // Only the waiting matchday of the running stage is settled, and only once.
+  if (!step || match->Over() >= 0 || step != &match->Steps().back() || step->IsOver() ||
+      match->Date() != chief.Today() % 10000) {
+    engine::Log::Warning("\"MatchDual\" of competition " + std::to_string(match->ID()) + " has nothing to settle");
+    return;
+  }
+  GroupData* group = step->Group(Arg(event, "group"));
+  GroupUnit* side1 = group ? group->Unit(Arg(event, "unit1")) : nullptr;
+  GroupUnit* side2 = group ? group->Unit(Arg(event, "unit2")) : nullptr;
+  if (!side1 || !side2) {
+    engine::Log::Warning("\"MatchDual\" of competition " + std::to_string(match->ID()) +
+                         " names no table entry; the matchday is played without the player");
+    match->DualDeal(*step, nullptr);
+  } else {
+    MatchFightData fight(*match, *step, *side1, *side2);
+    fight.Start();
+    match->DualDeal(*step, &fight);
+  }
+  match->StepNext(*step);
+}
+
+bool Answer(ChiefData& chief, const EventData& event) {
+  if (event.name == "MatchDual") {
+    SettleDual(chief, event);
+    return true;
+  }
+  if (event.name == "RelayChose") {
+    if (MatchData* match = chief.MatchMgr().GetData(Arg(event, "match"))) {
+      std::int64_t money = 0;
+      DataTool::Parse(event.args.get(), "money", money, 0);
+      match->RelaySign(ConfManager::Instance().RelayItem1s.Find(Arg(event, "relay")), money);
+    }
+    return true;
+  }
+  if (event.name == "MatchSetup") {
+    if (MatchData* match = chief.MatchMgr().GetData(Arg(event, "id"))) match->SetupDiv(match->Undiv());
+    return true;
+  }
+  return event.name == "MatchStart" || event.name == "MatchOver";
+}
+
+int AnswerAll(ChiefData& chief, int limit) {
+  int count = 0;
+  ::EventMgr& events = *chief.EventMgr();
+  while (count < limit && events.First()) {
+    EventData* first = events.First();
+    Answer(chief, *first);
+    // Answers may queue further events behind this one; the answered one leaves first.
+    events.Remove();
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace ScriptedAnswerer
