@@ -121,7 +121,7 @@ TEST_F(SoundScene, MusicSwitchedOffStaysSilentThroughAnEffectAndResumesAtOnce) {
   s->PlayEffect("cheer2");
   Frames(20);
   EXPECT_FALSE(MusicOn(s));
-  EXPECT_EQ(prefs->GetInt("Music"), 1 - 1);
+  EXPECT_EQ(prefs->GetInt("Music"), 0);
   s->SetMusic(true, true);
   EXPECT_TRUE(MusicOn(s));
   EXPECT_EQ(MusicClip(s), "fight");
@@ -132,17 +132,18 @@ TEST_F(SoundScene, MusicChoiceByPlayType) {
   struct Case {
     const char* first;  // clip named before, or null for none
     PlayType type;
-    const char* expect;  // clip playing afterwards, "" for none
+    const char* expect;  // clip on the player afterwards, "" for none
+    bool playing;
     PlayType type_after;
   };
   const Case cases[] = {
-      {nullptr, PlayType::Order, "bg", PlayType::Order},
-      {"talk", PlayType::Order, "fight", PlayType::Order},
-      {"fight", PlayType::Order, "bg", PlayType::Order},  // wraps after the last
-      {nullptr, PlayType::Repeat, "bg", PlayType::Repeat},
-      {"fight", PlayType::Repeat, "fight", PlayType::Repeat},
-      {"talk", PlayType::None, "talk", PlayType::Repeat},  // None plays nothing, changes nothing
-      {nullptr, PlayType::None, "", PlayType::None},
+      {nullptr, PlayType::Order, "bg", true, PlayType::Order},
+      {"talk", PlayType::Order, "fight", true, PlayType::Order},
+      {"fight", PlayType::Order, "bg", true, PlayType::Order},  // wraps after the last
+      {nullptr, PlayType::Repeat, "bg", true, PlayType::Repeat},
+      {"fight", PlayType::Repeat, "fight", true, PlayType::Repeat},
+      {"talk", PlayType::None, "talk", false, PlayType::Repeat},  // None plays nothing, changes nothing
+      {nullptr, PlayType::None, "", false, PlayType::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first ? c.first : "-") + " then " + std::to_string(static_cast<int>(c.type)));
@@ -151,7 +152,7 @@ TEST_F(SoundScene, MusicChoiceByPlayType) {
     s->MusicAudio()->Stop();
     s->PlayMusic(c.type);
     EXPECT_EQ(MusicClip(s), c.expect);
-    EXPECT_EQ(MusicOn(s), std::string(c.expect) != "");
+    EXPECT_EQ(MusicOn(s), c.playing);
     EXPECT_EQ(s->CurrentPlayType(), c.type_after);
     s->object()->Destroy();
     Frames(1);
@@ -167,11 +168,13 @@ TEST_F(SoundScene, MusicChoiceByPlayType) {
   }
   EXPECT_EQ(s->CurrentPlayType(), PlayType::Random);
   for (int n : seen) EXPECT_GT(n, 5);
-  s->PlayMusic(PlayType::Order);
-  const int from = s->MusicIndex();
-  Frames(11);  // every clip is at most 1 s... except "talk" (2 s): step past it too
-  Frames(10);
-  EXPECT_NE(s->MusicIndex(), from);
+  // In Order mode an idle player goes on to the next clip, wrapping to the first.
+  s->PlayMusic("talk");
+  audio->ClearLog();
+  s->PlayMusic(PlayType::Order);  // "fight", 0.5 s
+  Frames(6);
+  EXPECT_EQ(audio->log(), (std::vector<std::string>{"music play fight", "music play bg"}));
+  EXPECT_EQ(s->MusicIndex(), 0);
 
   // No music clips at all: nothing plays and nothing changes.
   s->MusicAssets.clear();
