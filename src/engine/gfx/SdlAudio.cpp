@@ -14,10 +14,14 @@ namespace engine::gfx {
 namespace {
 
 constexpr int kMaxChannels = 16;
+// Players and clips may outlive the mixer (the game's sound component can be torn
+// down after the window); once it is closed they must not touch its channels.
+int g_mixer_open = 0;  // mixers open (SDL_mixer counts its opens too)
 
 class MixClip : public AudioClip {
  public:
   MixClip(std::string name, double length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+  // Safe after the mixer closed too: it then only frees the samples.
   ~MixClip() override { Mix_FreeChunk(chunk_); }
   Mix_Chunk* chunk() const { return chunk_; }
 
@@ -28,22 +32,26 @@ class MixClip : public AudioClip {
 class MixPlayer : public AudioPlayer {
  public:
   explicit MixPlayer(int channel) : channel_(channel) { Mix_Volume(channel_, MIX_MAX_VOLUME); }
-  ~MixPlayer() override { Mix_HaltChannel(channel_); }
+  ~MixPlayer() override {
+    if (g_mixer_open > 0) Mix_HaltChannel(channel_);
+  }
   void SetClip(AudioClipPtr clip) override {
     // The channel may still be mixing the old chunk: halt before letting it go.
-    if (clip_ != clip) Mix_HaltChannel(channel_);
+    if (clip_ != clip && g_mixer_open > 0) Mix_HaltChannel(channel_);
     clip_ = std::move(clip);
   }
   void Play() override {
     const auto* c = dynamic_cast<const MixClip*>(clip_.get());
-    if (!c) return;
+    if (!c || g_mixer_open <= 0) return;
     if (Mix_PlayChannel(channel_, c->chunk(), 0) < 0) Log::Warning(std::string("audio: ") + Mix_GetError());
   }
-  void Stop() override { Mix_HaltChannel(channel_); }
-  bool IsPlaying() const override { return Mix_Playing(channel_) != 0; }
+  void Stop() override {
+    if (g_mixer_open > 0) Mix_HaltChannel(channel_);
+  }
+  bool IsPlaying() const override { return g_mixer_open > 0 && Mix_Playing(channel_) != 0; }
   void SetVolume(float volume) override {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (g_mixer_open > 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
   }
   float Volume() const override { return volume_; }
 
@@ -78,6 +86,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
       return nullptr;
     }
   }
+  ++g_mixer_open;
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kMaxChannels);
   std::unique_ptr<SdlAudio> audio(new SdlAudio());
@@ -91,6 +100,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 
 SdlAudio::~SdlAudio() {
   Mix_HaltChannel(-1);
+  --g_mixer_open;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/gfx/Fonts.h"
 #include "engine/gfx/SdlAudio.h"
 #include "engine/gfx/Window.h"
@@ -228,6 +229,7 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   engine::Engine eng;
   gfx::WindowOptions options;
   options.hidden = true;
+  options.audio = false;  // opened below, on its own
   std::string why;
   std::unique_ptr<gfx::Window> win = gfx::Window::Open(options, &why);
   ASSERT_TRUE(win) << why;
@@ -342,11 +344,26 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   EXPECT_TRUE(player->IsPlaying());
   player->Stop();
   EXPECT_FALSE(player->IsPlaying());
+  engine::Audio::Install(nullptr);
+  EXPECT_FALSE(player->IsPlaying());  // a player outliving the mixer stays quiet
+  player->Play();
   player.reset();
   bg.reset();
-  engine::Audio::Install(nullptr);
   win.reset();
   EXPECT_EQ(engine::Screen::Source(), nullptr);
+
+  // The game's loop: the window opens again, runs frames and leaves a screenshot.
+  const std::string loop_shot = out + "/gfx_loop.png";
+  std::filesystem::remove(loop_shot);
+  gfx::WindowOptions loop;
+  loop.hidden = true;
+  loop.audio = false;
+  loop.screenshot = loop_shot;
+  loop.screenshot_after = 3;
+  const std::uint64_t before = engine::Time::FrameCount();
+  EXPECT_EQ(gfx::RunWindow(eng, loop), 0);
+  EXPECT_EQ(engine::Time::FrameCount() - before, 3u);
+  EXPECT_TRUE(std::filesystem::exists(loop_shot));
 }
 
 }  // namespace
