@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "MatchWorld.h"
+#include "framework/EventMgr.h"
+#include "world/match/MatchTool.h"
+#include "world/match/ScriptedAnswerer.h"
+
+namespace {
+
+class EditionTest : public ::testing::Test {
+ protected:
+  EditionTest() {
+    ConfManager& conf = ConfManager::Instance();
+    MatchLevel level;
+    level.level = 1;
+    level.dw_impact = 0;
+    level.up_impact = 100000;
+    level.relay_level = 1;
+    conf.MatchLevels.Clear();
+    conf.MatchLevels.Set(1, level);
+    RelayItem relay;
+    relay.id = 7;
+    relay.level = 1;
+    relay.weight = 1;
+    relay.dw_ratio = 1.0f;
+    relay.up_ratio = 1.0f;
+    conf.RelayItem1s.Clear();
+    conf.RelayItem1s.Set(7, relay);
+    conf.RelayItem2s.Clear();
+    conf.RelayItem2s[1].push_back(relay);
+  }
+
+  // Runs the competitions day by day to the date (yyyymmdd), answering every event the
+  // way the headless runner does; returns the names of the events answered.
+  std::vector<std::string> RunTo(int date) {
+    std::vector<std::string> names;
+    while (world.root->Today() < date) {
+      world.NextDay();
+      while (EventData* event = world.root->EventMgr()->First()) {
+        names.push_back(event->name);
+        ScriptedAnswerer::Answer(*world.root, *event);
+        world.root->EventMgr()->Remove();
+      }
+    }
+    return names;
+  }
+
+  static int Count(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+
+  MatchWorld world;
+};
+
+TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
+  MatchItem& row = MatchWorld::Item(500, MatchMainClub, MatchKindLeague, 101);
+  row.stgy = "CntryClubLeagStgy";
+  row.start_date = 115;
+  row.over_date = 601;
+  row.join_div = 50;
+  MatchStep& step = MatchWorld::Step(500, 1, 1, 2);
+  step.start_date = 120;
+  step.rank_div = 40;
+  MatchTool::Init();
+  MatchData& league = world.MakeMatch(500);
+  for (int id = 1; id <= 6; ++id) world.AddClub(id, 101, 40 + id).UpdMatch(&league);
+  world.AddClub(9, 101, 90);  // a club of another league
+
+  const auto events = RunTo(20250116);
+  EXPECT_EQ(league.Over(), -1);
+  EXPECT_EQ(league.Joins().Count(), 6);
+  EXPECT_FALSE(league.Joins().Has(9));
+  EXPECT_EQ(league.Score(), 4350 + 1000);  // average standard 43.5 → 4350
+  EXPECT_EQ(league.Relay(), 7);
+  EXPECT_EQ(Count(events, "RelayChose"), 1);
+  EXPECT_EQ(Count(events, "MatchSetup"), 1);
+
+  RunTo(20250602);
+  EXPECT_EQ(league.Over(), 1);
+  EXPECT_EQ(league.Date(), 115);
+  EXPECT_EQ(league.Money(), 0);
+  ASSERT_EQ(league.Steps().size(), 1u);
+  const StepData& played = league.Steps()[0];
+  EXPECT_TRUE(played.IsOver());
+  EXPECT_EQ(played.Dates().size(), 10u);
+  for (int md : played.Dates()) EXPECT_FALSE(world.Cntry(101).CanTransfer(md));
+  for (const auto& [id, unit] : played.Groups()[0].Units()) EXPECT_EQ(unit.Count(), 10);
+  ASSERT_EQ(league.Prize().Infos().size(), 1u);
+  const auto& order = league.Prize().Infos()[0].Datas();
+  const auto ranked = league.GroupRank(1, played.Groups()[0]);
+  ASSERT_EQ(order.size(), 6u);
+  for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], ranked[i].id);
+  EXPECT_EQ(league.Prize().Infos()[0].Date(), 2025);
+}
+
+TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {
+  MatchItem& row = MatchWorld::Item(600, MatchMainClub, MatchKindCup, 102);
+  row.stgy = "CntryClubCupStgy";
+  row.start_date = 301;
+  row.over_date = 701;
+  for (int s = 1; s <= 3; ++s) {
+    MatchStep& step = MatchWorld::Step(600, s, s == 1 ? 4 : (s == 2 ? 2 : 1), s == 3 ? 1 : 2);
+    step.up_count = 1;
+    step.is_point = 1;
+    step.start_date = s == 1 ? 305 : -7;
+    step.note = s == 3 ? 4 : 2;
+  }
+  MatchTool::Init();
+  MatchData& cup = world.MakeMatch(600);
+  for (int id = 11; id <= 18; ++id) world.AddClub(id, 102, 50);
+
+  const auto events = RunTo(20250702);
+  EXPECT_EQ(Count(events, "MatchDual"), 0);
+  ASSERT_EQ(cup.Steps().size(), 3u);
+  std::set<int> alive(cup.Joins().begin(), cup.Joins().end());
+  EXPECT_EQ(alive.size(), 8u);
+  for (const StepData& step : cup.Steps()) {
+    const std::size_t groups = step.Step() == 1 ? 4 : (step.Step() == 2 ? 2 : 1);
+    ASSERT_EQ(step.Groups().size(), groups);
+    EXPECT_TRUE(step.IsOver());
+    std::set<int> next;
+    for (const GroupData& group : step.Groups()) {
+      ASSERT_EQ(group.Units().Size(), 2u);
+      for (const auto& [id, unit] : group.Units()) EXPECT_TRUE(alive.count(id));
+      const auto ranked = cup.GroupRank(step.Step(), group);
+      // Level after both legs means a shoot-out decided the tie.
+      if (ranked[0].Goal() == ranked[1].Goal()) EXPECT_GT(ranked[0].point, ranked[1].point);
+      next.insert(ranked[0].id);
+    }
+    alive = next;
+  }
+  ASSERT_EQ(cup.Prize().Infos().size(), 1u);
+  const auto& final_order = cup.Prize().Infos()[0].Datas();
+  ASSERT_EQ(final_order.size(), 2u);
+  EXPECT_EQ(final_order[0], *alive.begin());
+  EXPECT_EQ(cup.Over(), 1);
+}
+
+TEST_F(EditionTest, WorldCupFedByItsQualifierThroughThePlayersMatches) {
+  ConfManager& conf = ConfManager::Instance();
+  conf.ContItems.Find(1)->world_pre = 700;
+  conf.ContItems.Find(1)->cntry_cup_pre = 101;  // one direct place, a play-off candidate
+  conf.ContItems.Find(2)->world_pre = 0;
+  conf.ContItems.Find(2)->cntry_cup_pre = 100;
+  MatchItem& pre = MatchWorld::Item(700, MatchMainCntry, MatchKindCup, 1);
+  pre.stgy = "ContCntryPreStgy";
+  pre.start_date = 115;
+  pre.over_date = 401;
+  pre.up_count = 2;
+  MatchStep& pre_step = MatchWorld::Step(700, 1, 1, 1);
+  pre_step.start_date = 201;
+  MatchItem& cup = MatchWorld::Item(800, MatchMainCntry, MatchKindCup, 0);
+  cup.stgy = "WorldCntryCup1Stgy";
+  cup.start_date = 501;
+  cup.over_date = 901;
+  cup.count_lmt = 4;
+  MatchStep& group_step = MatchWorld::Step(800, 1, 1, 1);
+  group_step.start_date = 510;
+  group_step.up_count = 2;
+  MatchStep& final_step = MatchWorld::Step(800, 2, 1, 1);
+  final_step.start_date = -3;
+  final_step.note = 4;
+  final_step.is_point = 1;
+  MatchTool::Init();
+  MatchData& qualifier = world.MakeMatch(700);
+  MatchData& world_cup = world.MakeMatch(800);
+
+  auto events = RunTo(20250402);
+  EXPECT_EQ(qualifier.Joins().Count(), 3);
+  ASSERT_EQ(qualifier.Prize().Infos().size(), 1u);
+  const std::vector<int> qualified = qualifier.Prize().Infos()[0].Datas();
+  EXPECT_GE(Count(events, "MatchDual"), 2);  // the player's country plays two of three matchdays
+  EXPECT_EQ(Count(events, "MatchStart"), 1);
+  EXPECT_EQ(Count(events, "MatchOver"), 1);
+
+  events = RunTo(20250902);
+  std::set<int> joins(world_cup.Joins().begin(), world_cup.Joins().end());
+  EXPECT_EQ(joins, (std::set<int>{qualified[0], qualified[1], qualified[2], 201}));
+  ASSERT_EQ(world_cup.Steps().size(), 2u);
+  const auto& final_group = world_cup.Steps()[1].Groups()[0];
+  ASSERT_EQ(final_group.Units().Size(), 2u);
+  const auto winners = world_cup.Prize().Infos().back().Datas();
+  ASSERT_EQ(winners.size(), 2u);
+  EXPECT_TRUE(final_group.Units().Has(winners[0]));
+  // Whoever plays the final, the player's bodies run the cup: its final is shown.
+  EXPECT_GE(Count(events, "MatchDual"), 1);
+  EXPECT_EQ(world_cup.Over(), 1);
+  EXPECT_EQ(world_cup.Date(), 501);
+}
+
+}  // namespace
