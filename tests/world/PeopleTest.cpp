@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "PeopleWorld.h"
@@ -99,9 +100,17 @@ TEST(PeopleTest, ImpactAndLevelFollowAbilityAndHonours) {
   p.AppendPrize(5, 20250101, 1, 7, 1000);
   EXPECT_EQ(p.Level(), 2);
   EXPECT_TRUE(PeopleWorld::HasNote(p, "FigureNote002"));
+  EXPECT_FALSE(w.HasNews("GameNote1002"));
   p.AppendPrize(5, 20241231, 2, 3, 0);
   EXPECT_EQ(p.CalcScore(20250101), 7);
   EXPECT_EQ(p.CalcScore(20241231), 10);
+  // A fall writes nothing; a rise of a person of the player's country is news too.
+  p.AddProp(1, -100.0f);
+  EXPECT_EQ(p.Level(), 1);
+  PlayerData& own = w.AddPlayer(2, PeopleWorld::kMaster, 0, 3, 39.0f);
+  own.AppendAward(1, 20241231, 1, 2500);
+  EXPECT_TRUE(w.HasNews("GameNote1002"));
+  EXPECT_TRUE(w.HasNews("GameNote1007"));
 }
 
 TEST(PeopleTest, ComparingUsesTheWholeAbilityThenImpact) {
@@ -121,10 +130,17 @@ TEST(PeopleTest, NewPeopleRespectTheirLimitsAndClubs) {
   ClubData& strong = w.AddClub(900001, PeopleWorld::kOther, 101);
   ClubData& weak = w.AddClub(900002, PeopleWorld::kOther, 10);
   std::set<int> ids;
+  const float pot = c.PotPlayer();
+  const float std = static_cast<float>(c.StdPlayer());
   for (int i = 0; i < 60; ++i) {
     const int age = 18 + i % 15;
     auto p = FigureTool::CreatePlayer(c, 0, age);
-    EXPECT_LE(p->PA(), 100);
+    EXPECT_GE(p->PA(), static_cast<int>(0.9f * pot));
+    EXPECT_LE(p->PA(), std::min(static_cast<int>(1.1f * pot), 100));
+    // ca = U(0.45, 0.55) × std + std / 200 × ambition / 100 × (age − 16) × 12, capped.
+    const float grow = std / 200.0f * p->RawAmbit() / 100.0f * static_cast<float>(age - 16) * 12.0f;
+    EXPECT_GE(p->RawCA(), std::min(0.45f * std + grow - 1.05f, static_cast<float>(p->PA()) - 0.05f));
+    EXPECT_LE(p->RawCA(), 0.55f * std + grow + 0.05f);
     EXPECT_LE(p->RawCA(), static_cast<float>(p->PA()) + 0.05f);
     // A person counts a year more on every day but his birthday.
     EXPECT_GE(p->Age(), age);
@@ -165,6 +181,58 @@ TEST(PeopleTest, ASeedGivesTheSamePeople) {
     } else {
       EXPECT_EQ(text, first);
     }
+  }
+}
+
+}  // namespace
+
+#include "OrgWorld.h"
+#include "world/team/TeamMgr.h"
+
+namespace {
+
+TEST(PeopleTest, AWorldWithPeoplePlaysTwoYearsAndReadsBackIdentically) {
+  OrgWorld w;
+  ChiefData& root = *w.root;
+  for (CntryData* c : [&] {
+         std::vector<CntryData*> all;
+         for (auto& [id, unit] : root.CntryMgr().Datas()) all.push_back(unit.get());
+         return all;
+       }()) {
+    for (int i = 0; i < 14; ++i) root.PlayerMgr().Add(FigureTool::CreatePlayer(*c, 0, 22 + i));
+    for (int i = 0; i < 3; ++i) root.CoachMgr().Add(FigureTool::CreateCoach(*c, 40 + 10 * i));
+    for (int i = 0; i < 2; ++i) root.JudgeMgr().Add(FigureTool::CreateJudge(*c, 30 + 19 * i));
+    c->TeamUpdate();
+    std::vector<ClubData*> clubs = c->Members();
+    std::vector<CoachData*> coachs = c->Coachs();
+    if (!clubs.empty() && !coachs.empty()) {
+      coachs[0]->DealTeach(clubs[0], 2, 1000);
+      clubs[0]->SignCoach(*coachs[0], *clubs[0]->TeamMgr().GetData(2));
+    }
+  }
+  const std::size_t players = root.PlayerMgr().Datas().Size();
+  const std::size_t judges = root.JudgeMgr().Datas().Size();
+  w.Days(730);
+  // The oldest have retired and left every set; nobody stays behind in a line-up.
+  EXPECT_LT(root.PlayerMgr().Datas().Size(), players);
+  EXPECT_LT(root.JudgeMgr().Datas().Size(), judges);
+  for (auto& [id, unit] : root.CntryMgr().Datas()) {
+    for (int pid : unit->PlayerSet()) EXPECT_NE(root.PlayerMgr().GetData(pid), nullptr);
+    for (auto& [kind, team] : unit->TeamMgr().Datas()) {
+      for (int pid : team->PlayerSet()) EXPECT_NE(root.PlayerMgr().GetData(pid), nullptr);
+    }
+  }
+
+  const std::string first = Json::Write(JsonValue(root.Pack()));
+  ChiefData other;
+  auto table = Json::ParseObject(first);
+  ASSERT_TRUE(table);
+  other.Init(table.get());
+  EXPECT_EQ(Json::Write(JsonValue(other.Pack())), first);
+  EXPECT_EQ(other.PlayerMgr().Datas().Size(), root.PlayerMgr().Datas().Size());
+  // Links are rebuilt from the saved people alone.
+  for (auto& [id, unit] : other.PlayerMgr().Datas()) {
+    EXPECT_TRUE(other.CntryMgr().GetData(unit->Cntry())->PlayerSet().Has(id));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "../config/ConfTestSupport.h"
 #include "config/ConfManager.h"
+#include "engine/Log.h"
 #include "framework/GameToolRandom.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
@@ -86,6 +87,8 @@ class PeopleWorld {
 
  private:
   ResourceFolderScope scope_;
+  // The small table set leaves some tables out; their load errors are expected here.
+  engine::LogCapture log_;
 
  public:
   std::unique_ptr<ChiefData> root;
