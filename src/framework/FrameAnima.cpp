@@ -1,5 +1,7 @@
 #include "framework/FrameAnima.h"
 
+#include "framework/GameToolRandom.h"
+
 #include "engine/Log.h"
 #include "engine/Object.h"
 
@@ -16,7 +18,7 @@ int FrameAnima::Draw(const std::vector<int>& range) {
   const int hi = range[1];
   if (hi <= lo) return lo;
   if (draw) return draw(lo, hi);
-  return std::uniform_int_distribution<int>(lo, hi - 1)(rng_);
+  return GameTool::Random(lo, hi);
 }
 
 void FrameAnima::Display(int index) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ class FrameAnima : public engine::Component {
   std::vector<int> randomTime;  // [low, high)
   std::vector<int> randomShow;  // [low, high), or empty: no random showings
 
-  // Uniform integer in [low, high); a seeded generator unless replaced.
+  // Uniform integer in [low, high); the game's generator unless replaced.
   std::function<int(int low, int high)> draw;
 
   void Show();
@@ -38,6 +37,5 @@ class FrameAnima : public engine::Component {
   void Advance();
   void Display(int index);
 
-  std::mt19937 rng_{12345u};
   engine::InvokeId pending_ = 0;
 };

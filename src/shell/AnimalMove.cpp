@@ -1,5 +1,7 @@
 #include "shell/AnimalMove.h"
 
+#include "framework/GameToolRandom.h"
+
 #include <cmath>
 
 #include "engine/Log.h"
@@ -12,8 +14,8 @@ void AnimalMove::OnStart() {
 
 float AnimalMove::DrawOffset() {
   const float a = std::fabs(up_down_offect);
-  const float offset = std::uniform_real_distribution<float>(-a, a)(rng_);
-  u_d_Speed = c_up_Speed + static_cast<float>(std::uniform_int_distribution<int>(0, 39)(rng_));
+  const float offset = GameTool::Random(-a, a, -1);
+  u_d_Speed = c_up_Speed + static_cast<float>(GameTool::Random(0, 40));
   return offset;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <random>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -34,7 +33,6 @@ class AnimalMove : public engine::Component {
 
  private:
   float DrawOffset();
-  std::mt19937 rng_{2024u};
   // The bob's own height above the straight path.
   float bob_ = 0;
 };
