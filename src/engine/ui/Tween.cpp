@@ -35,9 +35,9 @@ TweenStep Vec3Step(Object* obj, float duration, bool scale, int axis, Vec3 to) {
 
 TweenSpec& Start(Object* obj, TweenStep step) {
   Ref<Object> ref(obj);
-  TweenSpec spec;
-  spec.Then(std::move(step)).AliveWhile([ref] { return ref.Alive() && !ref->DestroyRequested(); });
-  return TweenRunner::Main().Add(std::move(spec));
+  TweenSpec tween;
+  tween.Then(std::move(step)).AliveWhile([ref] { return ref.Alive() && !ref->DestroyRequested(); });
+  return TweenRunner::Main().Add(std::move(tween));
 }
 
 }  // namespace
@@ -54,10 +54,10 @@ TweenSpec& DoScale(Object* obj, Vec3 to, float duration) { return Start(obj, Sca
 
 TweenSpec& DoSequence(Object* obj, std::initializer_list<TweenStep> steps) {
   Ref<Object> ref(obj);
-  TweenSpec spec;
-  for (const auto& s : steps) spec.Then(s);
-  spec.AliveWhile([ref] { return ref.Alive() && !ref->DestroyRequested(); });
-  return TweenRunner::Main().Add(std::move(spec));
+  TweenSpec tween;
+  for (const auto& s : steps) tween.Then(s);
+  tween.AliveWhile([ref] { return ref.Alive() && !ref->DestroyRequested(); });
+  return TweenRunner::Main().Add(std::move(tween));
 }
 
 std::size_t KillTweens(const std::string& id) { return TweenRunner::Main().Kill(id); }

@@ -17,7 +17,7 @@ TweenStep MoveXStep(Object* obj, float to, float duration);
 TweenStep MoveYStep(Object* obj, float to, float duration);
 TweenStep ScaleStep(Object* obj, Vec3 to, float duration);
 
-// Starts a tween of one step on obj; the returned spec can still take Id, OnComplete
+// Starts a tween of one step on obj; the returned tween can still take Id, OnComplete
 // and Loops until the next frame.
 TweenSpec& DoLocalMove(Object* obj, Vec3 to, float duration);
 TweenSpec& DoLocalMoveX(Object* obj, float to, float duration);

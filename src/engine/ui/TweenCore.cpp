@@ -4,8 +4,8 @@
 
 namespace engine::ui {
 
-TweenSpec& TweenRunner::Add(TweenSpec spec) {
-  tweens_.push_back(std::make_unique<TweenSpec>(std::move(spec)));
+TweenSpec& TweenRunner::Add(TweenSpec tween) {
+  tweens_.push_back(std::make_unique<TweenSpec>(std::move(tween)));
   return *tweens_.back();
 }
 

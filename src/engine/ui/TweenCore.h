@@ -66,7 +66,7 @@ class TweenSpec {
 class TweenRunner {
  public:
   // Adds the tween; it begins (captures start values) on the next Step.
-  TweenSpec& Add(TweenSpec spec);
+  TweenSpec& Add(TweenSpec tween);
   // Stops every tween with this identifier without completing it; returns how many.
   std::size_t Kill(const std::string& id);
   void KillAll();

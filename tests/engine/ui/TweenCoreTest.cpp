@@ -15,9 +15,9 @@ TEST(TweenRunner, ReachesEndValueAndCompletesOnce) {
   TweenRunner r;
   float v = 10;
   int done = 0;
-  TweenSpec spec;
-  spec.Then(Move(&v, 20, 1.0f)).OnComplete([&] { ++done; });
-  r.Add(std::move(spec));
+  TweenSpec tween;
+  tween.Then(Move(&v, 20, 1.0f)).OnComplete([&] { ++done; });
+  r.Add(std::move(tween));
   for (int i = 0; i < 5; ++i) r.Step(0.1f);
   EXPECT_NEAR(v, 15, 1e-4);
   for (int i = 0; i < 20; ++i) r.Step(0.1f);
