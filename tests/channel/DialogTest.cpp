@@ -150,7 +150,9 @@ TEST_F(DialogTest, ANewDialogReplacesTheOpenOneWhoseCallbackNeverRuns) {
 
 TEST_F(DialogTest, ACallbackMayOpenTheNextDialog) {
   DialogController* next = nullptr;
-  DialogController::ShowDialog("a", "l", "r", [&](std::int32_t) { next = DialogController::ShowDialog("b", "l", "r", Recorder()); });
+  DialogController::ShowDialog("a", "l", "r", [&](std::int32_t) {
+    next = DialogController::ShowDialog("b", "l", "r", Recorder());
+  });
   ASSERT_TRUE(DialogController::SendToObject(DialogController::kDialogObject, "OnDialogPopUpCallBack", "1"));
   ASSERT_NE(next, nullptr);
   Frames(1);
