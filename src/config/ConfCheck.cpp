@@ -52,6 +52,55 @@ bool ValidDate(int date) {
   return md != 229 || leap;
 }
 
+// Day numbers of the proleptic Gregorian calendar (0 = 1970-01-01), so the season walk can
+// step across month and year ends.
+int DayNumber(int y, int m, int d) {
+  y -= m <= 2;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+int MonthDayOf(int day) {
+  const int z = day + 719468;
+  const int era = (z >= 0 ? z : z - 146096) / 146097;
+  const int doe = z - era * 146097;
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int mp = (5 * doy + 2) / 153;
+  const int d = doy - (153 * mp + 2) / 5 + 1;
+  const int m = mp + (mp < 10 ? 3 : -9);
+  return m * 100 + d;
+}
+
+int YearOf(int day) {
+  int y = 1970 + day / 366;
+  while (DayNumber(y + 1, 1, 1) <= day) ++y;
+  while (DayNumber(y, 1, 1) > day) --y;
+  return y;
+}
+
+int WeekDay(int day) { return ((day % 7) + 11) % 7; }  // 0 Sunday
+
+// The first day on or after `from` with the month-day md (29 February waits for a leap year).
+int NextOccurrence(int from, int md) {
+  int y = YearOf(from);
+  for (int i = 0; i < 8; ++i, ++y) {
+    if (!ValidDate(y * 10000 + md)) continue;
+    const int day = DayNumber(y, md / 100, md % 100);
+    if (day >= from) return day;
+  }
+  return from;
+}
+
+// Matchdays of a round robin: an odd group plays around a bye.
+int RoundRobinDays(int teams, int loop) {
+  if (teams < 2 || loop < 1) return 0;
+  return (teams % 2 == 0 ? teams - 1 : teams) * loop;
+}
+
 class Checker {
  public:
   explicit Checker(const ConfManager& c) : c_(c) {}
@@ -72,6 +121,10 @@ class Checker {
     Awards();
     People();
     ChosenCountry();
+    Seasons();
+    Owners();
+    AbroadCities();
+    Editions();
     Texts();
     return std::move(out_);
   }
@@ -156,6 +209,11 @@ class Checker {
         Add("cntry_item", key, "winter_rest and summer_rest need two month-days");
       else if (n.winter_rest[0] == n.winter_rest[1])
         Add("cntry_item", key, "a winter rest with equal ends closes the season all year");
+      else if (!ValidMonthDay(n.winter_rest[0]) || !ValidMonthDay(n.winter_rest[1]) ||
+               !ValidMonthDay(n.summer_rest[0]) || !ValidMonthDay(n.summer_rest[1]))
+        Add("cntry_item", key, "winter_rest and summer_rest must be month-days");
+      else if (n.summer_rest[0] > n.summer_rest[1])
+        Add("cntry_item", key, "summer_rest must not wrap over the new year (start after end)");
       for (int league : n.leagues)
         if (!c_.MatchItems.Has(league)) Add("cntry_item", key, "league " + K(league) + " has no match_item row");
     }
@@ -343,6 +401,7 @@ class Checker {
         if (st->group < 1) Add("match_step", skey, "group must be at least 1 (a divisor)");
         if (st->loop < 1 || st->loop > 2) Add("match_step", skey, "loop must be 1 or 2");
         if (st->dates.empty() && st->inter_day < 1) Add("match_step", skey, "inter_day must be at least 1");
+        if (st->dates.empty() && st->week_day > 6) Add("match_step", skey, "week_day must be 0 to 6, or negative for any day");
         if (s == 1 && st->start_date == m.start_date) Add("match_step", skey, "stage 1 starts on the edition's own start day");
       }
       if (sum_div > 100) Add("match_step", key, "rank_div adds up to " + K(sum_div) + ", above 100");
@@ -356,7 +415,7 @@ class Checker {
           break;
         }
       if (k > 8) Add("prize_rank", K(id), "more than 8 ranks do not fit a result news entry");
-      else if (k > 0 && !c_.LangInfos.Has("GameNote808" + K(k))) Add("lang_info", "GameNote808" + K(k), "missing");
+      else if (k > 0) ResultKeys(id, k);
     }
   }
 
@@ -501,6 +560,214 @@ class Checker {
             break;
           }
         }
+  }
+
+  // The result news of a final group names its placed entrants: "GameNote808"+N after a
+  // single final group (or an unstaged edition), "GameNote809"+N with the group number when
+  // the last stage has several groups. N is the number of ranked positions the group fills.
+  void ResultKeys(int id, int ranks) {
+    const MatchItem* m = c_.MatchItems.Find(id);
+    if (!m) return;
+    const auto* steps = c_.MatchSteps.Find(id);
+    int groups = 1;
+    std::set<int> counts;
+    if (Simulated(*m) && steps && steps->Find(1)) {
+      int last = 1;
+      while (last < static_cast<int>(steps->Size()) && steps->Find(last + 1)) ++last;
+      groups = std::max(1, steps->Find(last)->group);
+      if (last > 1) {
+        const MatchStep* prev = steps->Find(last - 1);
+        const int pool = std::max(1, prev->group) * std::max(0, prev->up_count);
+        counts.insert(std::min(ranks, pool / groups));
+        counts.insert(std::min(ranks, Ceil(pool, groups)));
+      }
+    } else if (m->kind == 2) {
+      counts.insert(std::min(ranks, 2));  // an unstaged cup ranks two entrants
+    }
+    if (counts.empty()) counts.insert(ranks);
+    const std::string prefix = groups >= 2 ? "GameNote809" : "GameNote808";
+    for (int n : counts) {
+      if (n <= 0) continue;
+      if (groups >= 2 && n > 7)
+        Add("prize_rank", K(id), K(n) + " names with the competition and group number pass the nine news arguments");
+      if (!c_.LangInfos.Has(prefix + K(n))) Add("lang_info", prefix + K(n), "missing (result news of competition " + K(id) + ")");
+    }
+  }
+
+  // The rest periods as the country's transfer window tests them.
+  static bool InRest(const CntryItem& n, int md) {
+    if (n.winter_rest.size() == 2) {
+      const int w0 = n.winter_rest[0], w1 = n.winter_rest[1];
+      if (w0 >= w1 ? (md >= w0 || md <= w1) : (w0 <= md && md <= w1)) return true;
+    }
+    return n.summer_rest.size() == 2 && n.summer_rest[0] <= md && md <= n.summer_rest[1];
+  }
+
+  // May a club match of a competition run by country n be played on month-day md?
+  bool ClubMatchDay(const CntryItem& n, int md) const {
+    for (auto& w : c_.MatchDates)
+      if (w.igday_beg <= md && md <= w.igday_end) return false;
+    return !InRest(n, md);
+  }
+
+  static int Ceil(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+
+  // Walks the first season of each league of the chosen country the way its stages are
+  // dated: every matchday must fit between the stage's start and the closing day on days
+  // the rest periods and international windows leave open.
+  void Seasons() {
+    const int chosen = Const("DefaultSelectCntry");
+    const CntryItem* n = c_.CntryItems.Find(chosen);
+    const int start = Const("DefaultStartDate");
+    if (!n || !ValidDate(start)) return;
+    for (int league : n->leagues) {
+      const MatchItem* m = c_.MatchItems.Find(league);
+      const auto* steps = c_.MatchSteps.Find(league);
+      if (!m || !steps || m->main != 1) continue;
+      const std::string key = K(league);
+      if (!ValidMonthDay(m->start_date) || !ValidMonthDay(m->over_date)) {
+        Add("match_item", key, "start_date and over_date must be month-days");
+        continue;
+      }
+      int teams = 0;
+      for (auto& [id, club] : c_.ClubItems) teams += club.union_ == chosen && club.match == league;
+      // The game's first edition: the first start day after the game's own start.
+      int today = NextOccurrence(DayNumber(start / 10000, start % 10000 / 100, start % 100) + 1, m->start_date);
+      int prev_groups = 0, prev_up = 0, prev_size = 0;
+      for (int s = 1; s <= static_cast<int>(steps->Size()); ++s) {
+        const MatchStep* st = steps->Find(s);
+        if (!st || st->group < 1) break;
+        const std::string skey = key + "/" + K(s);
+        const int pool = s == 1 ? teams : prev_groups * std::min(prev_up, prev_size);
+        const int size = Ceil(pool, st->group);
+        const int needed = RoundRobinDays(size, st->loop);
+        if (st->start_date > 0) {
+          if (!ValidMonthDay(st->start_date)) {
+            Add("match_step", skey, "start_date " + K(st->start_date) + " is not a month-day");
+            break;
+          }
+          today = NextOccurrence(today, st->start_date);
+        } else {
+          today -= std::max(st->start_date, -366);
+        }
+        const int year = YearOf(today);
+        const int close_year = m->over_date > m->start_date ? year : year + 1;
+        const int limit = DayNumber(close_year, m->over_date / 100, m->over_date % 100);
+        if (!st->dates.empty()) {
+          const int used = std::min<int>(needed, static_cast<int>(st->dates.size()));
+          for (int i = 0; i < used; ++i)
+            if (ValidMonthDay(st->dates[i]) && InRest(*n, st->dates[i]))
+              Add("match_step", skey, "the matchday " + K(st->dates[i]) + " falls in a rest period of country " + K(chosen));
+          if (used > 0 && ValidMonthDay(st->dates[used - 1])) today = NextOccurrence(today, st->dates[used - 1]);
+        } else if (st->inter_day >= 1 && needed > 0) {
+          int day = today + 1;
+          if (st->week_day >= 0)
+            for (int i = 0; i < 7 && WeekDay(day) != st->week_day; ++i) ++day;
+          int fitted = 0, last = today;
+          for (; fitted < needed && day < limit; day += st->inter_day)
+            if (ClubMatchDay(*n, MonthDayOf(day))) {
+              ++fitted;
+              last = day;
+            }
+          if (fitted < needed)
+            Add("match_step", skey,
+                "the rest periods and international windows leave room for " + K(fitted) + " of " + K(needed) +
+                    " matchdays before over_date " + K(m->over_date));
+          today = last;
+        }
+        prev_groups = st->group;
+        prev_up = st->up_count;
+        prev_size = size;
+      }
+    }
+  }
+
+  // The level a club of the table starts at: its standard as impact, walked through the
+  // club_level bands in table order (no band: the first row).
+  int StartLevel(const ClubItem& club) const {
+    const int impact = club.std_player * 100;
+    int level = -1;
+    for (auto& [lv, row] : c_.ClubLevels) {
+      if (level < 0) level = lv;
+      if (row.dw_impact <= impact && impact <= row.up_impact) return lv;
+    }
+    return level;
+  }
+
+  static bool Fits(const ClubLevel& l, int level) {
+    return l.tycon_level.size() == 2 && l.tycon_level[0] <= level && level <= l.tycon_level[1];
+  }
+
+  // Owners are drawn by level: at the start among the country's free owners whose level
+  // fits the club's level, later with the level itself as the weight.
+  void Owners() {
+    for (auto& [level, t] : c_.TyconLevels)
+      if (level <= 0) Add("tycon_level", K(level), "level must be above 0 (owners buy in with their level as weight)");
+    for (auto& [level, l] : c_.ClubLevels) {
+      if (l.tycon_level.size() != 2 || l.tycon_level[1] < l.tycon_level[0]) continue;
+      const std::string range = "[" + K(l.tycon_level[0]) + ", " + K(l.tycon_level[1]) + "]";
+      bool row = false, owner = false;
+      for (auto& [tl, t] : c_.TyconLevels) row = row || Fits(l, tl);
+      for (auto& [id, t] : c_.TyconItems) owner = owner || Fits(l, t.level);
+      if (!row) Add("club_level", K(level), "no tycon_level row lies in tycon_level " + range + ": its clubs can never get an owner");
+      else if (!owner) Add("club_level", K(level), "no owner has a level in tycon_level " + range);
+    }
+    const int chosen = Const("DefaultSelectCntry");
+    OrderedMap<int, int> clubs_at;
+    for (auto& [id, club] : c_.ClubItems)
+      if (club.union_ == chosen && club.kind == 1) clubs_at[StartLevel(club)] += 1;
+    for (auto& [level, count] : clubs_at) {
+      const ClubLevel* l = c_.ClubLevels.Find(level);
+      if (!l) continue;
+      int free = 0;
+      for (auto& [id, t] : c_.TyconItems) free += t.cntry == chosen && Fits(*l, t.level);
+      if (free < count)
+        Add("tycon_item", "", "the chosen country has " + K(free) + " owners fitting club level " + K(level) + " for " +
+                                  K(count) + " owner-backed clubs");
+    }
+  }
+
+  // Countries of the continental and world bodies make people for the intake abroad only in
+  // cities that exist in every game; the people's city is drawn by environment.
+  void AbroadCities() {
+    const int chosen = Const("DefaultSelectCntry");
+    for (auto& [id, n] : c_.CntryItems) {
+      if (id == chosen) continue;
+      const std::string key = K(id);
+      for (int league : n.leagues)
+        if (auto* m = c_.MatchItems.Find(league); m && m->load <= 0)
+          Add("cntry_item", key, "league " + K(league) + " is not loaded (load 0): list only loaded leagues or none");
+      if (n.cont_union < 0 && n.world_union < 0) continue;
+      int loaded = 0;
+      bool drawable = false;
+      for (auto& [cid, city] : c_.CityItems) {
+        if (city.cntry != id || city.load <= 0) continue;
+        ++loaded;
+        drawable = drawable || Env(city) > 0;
+      }
+      if (loaded == 0) Add("cntry_item", key, "has no loaded city: it makes no people abroad");
+      else if (!drawable) Add("cntry_item", key, "has no loaded city with a positive environment");
+    }
+  }
+
+  int Env(const CityItem& city) const {
+    int env = Const("CityDefaultEnv");
+    for (int p : city.policys)
+      if (auto* pol = c_.CityPolicys.Find(p)) env += pol->add_env;
+    return env;
+  }
+
+  // An edition runs when the years since last_year are a multiple of inter_year; 0 means the
+  // one edition of last_year, which must not lie before the game starts.
+  void Editions() {
+    const int chosen = Const("DefaultSelectCntry");
+    const int start = Const("DefaultStartDate");
+    for (auto& [id, m] : c_.MatchItems) {
+      if (m.load <= 0 && m.union_ != chosen) continue;
+      if (m.inter_year == 0 && static_cast<std::int64_t>(m.last_year) * 10000 + m.start_date <= start)
+        Add("match_item", K(id), "inter_year 0 holds one edition, in last_year " + K(m.last_year) +
+                                     ", which the game's start passes: it never runs");
+    }
   }
 
   const ConfManager& c_;
