@@ -41,13 +41,23 @@ TEST(CheckData, BrokenSetIsReportedLineByLine) {
       "award_item 1: count must be 2 or 3",
       "award_rank 1/4: missing",
       "club_item 1: language key \"Club1\" has no lang_info row",
+      "match_step 1002/1: the rest periods and international windows leave room for 1 of 2 matchdays before over_date 131",
+      "match_step 1002/2: week_day must be 0 to 6, or negative for any day",
+      "cntry_item 102: summer_rest must not wrap over the new year (start after end)",
+      "tycon_level 0: level must be above 0 (owners buy in with their level as weight)",
+      "club_level 2: no tycon_level row lies in tycon_level [5, 6]: its clubs can never get an owner",
+      "tycon_item: the chosen country has 0 owners fitting club level 2 for 1 owner-backed clubs",
+      "cntry_item 102: league 1001 is not loaded (load 0): list only loaded leagues or none",
+      "cntry_item 102: has no loaded city: it makes no people abroad",
+      "lang_info GameNote8091: missing (result news of competition 1002)",
+      "match_item 52: inter_year 0 holds one edition, in last_year 2022, which the game's start passes: it never runs",
   };
   for (const auto& want : expected) {
     bool found = false;
     for (const auto& line : lines) found = found || line == want;
     EXPECT_TRUE(found) << "missing line: " << want << "\nin:\n" << out.str();
   }
-  EXPECT_EQ(lines.back(), "16 problem(s) in " + TestDataSet("conf_broken") + "/");
+  EXPECT_EQ(lines.back(), "26 problem(s) in " + TestDataSet("conf_broken") + "/");
 }
 
 }  // namespace
