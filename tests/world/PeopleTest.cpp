@@ -194,14 +194,22 @@ namespace {
 TEST(PeopleTest, AWorldWithPeoplePlaysTwoYearsAndReadsBackIdentically) {
   OrgWorld w;
   ChiefData& root = *w.root;
+  std::vector<int> old_players;
+  std::vector<int> old_judges;
   for (CntryData* c : [&] {
          std::vector<CntryData*> all;
          for (auto& [id, unit] : root.CntryMgr().Datas()) all.push_back(unit.get());
          return all;
        }()) {
-    for (int i = 0; i < 14; ++i) root.PlayerMgr().Add(FigureTool::CreatePlayer(*c, 0, 22 + i));
+    for (int i = 0; i < 14; ++i) {
+      PlayerData* p = root.PlayerMgr().Add(FigureTool::CreatePlayer(*c, 0, 22 + i));
+      if (i >= 12) old_players.push_back(p->ID());
+    }
     for (int i = 0; i < 3; ++i) root.CoachMgr().Add(FigureTool::CreateCoach(*c, 40 + 10 * i));
-    for (int i = 0; i < 2; ++i) root.JudgeMgr().Add(FigureTool::CreateJudge(*c, 30 + 19 * i));
+    for (int i = 0; i < 2; ++i) {
+      JudgeData* j = root.JudgeMgr().Add(FigureTool::CreateJudge(*c, 30 + 19 * i));
+      if (i == 1) old_judges.push_back(j->ID());
+    }
     c->TeamUpdate();
     std::vector<ClubData*> clubs = c->Members();
     std::vector<CoachData*> coachs = c->Coachs();
@@ -210,12 +218,10 @@ TEST(PeopleTest, AWorldWithPeoplePlaysTwoYearsAndReadsBackIdentically) {
       clubs[0]->SignCoach(*coachs[0], *clubs[0]->TeamMgr().GetData(2));
     }
   }
-  const std::size_t players = root.PlayerMgr().Datas().Size();
-  const std::size_t judges = root.JudgeMgr().Datas().Size();
   w.Days(730);
   // The oldest have retired and left every set; nobody stays behind in a line-up.
-  EXPECT_LT(root.PlayerMgr().Datas().Size(), players);
-  EXPECT_LT(root.JudgeMgr().Datas().Size(), judges);
+  for (int id : old_players) EXPECT_EQ(root.PlayerMgr().GetData(id), nullptr) << id;
+  for (int id : old_judges) EXPECT_EQ(root.JudgeMgr().GetData(id), nullptr) << id;
   for (auto& [id, unit] : root.CntryMgr().Datas()) {
     for (int pid : unit->PlayerSet()) EXPECT_NE(root.PlayerMgr().GetData(pid), nullptr);
     for (auto& [kind, team] : unit->TeamMgr().Datas()) {

@@ -176,6 +176,19 @@ TEST(PlayerTest, ASavedPlayerReadsBackWithHisAbilityRecomputed) {
   EXPECT_EQ(odd.ID(), 0);
   EXPECT_EQ(odd.RawCA(), 0.0f);
   EXPECT_TRUE(odd.Notes().empty());
+
+  // Links to a club and a country that do not exist are skipped, never followed.
+  auto registry = Json::ParseObject(R"({"datas": {"5": {"id": 5, "club": 777, "cntry": 999, "birth": 20000101, "state": 300000000},
+                                                  "x": {"id": 6}}})");
+  w.root->PlayerMgr().Init(registry.get());
+  ASSERT_EQ(w.root->PlayerMgr().Datas().Size(), 1u);
+  PlayerData& lost = *w.root->PlayerMgr().GetData(5);
+  lost.AttachData();
+  EXPECT_EQ(lost.ClubData(), nullptr);
+  for (int i = 0; i < 1100; ++i) lost.StateUpd();
+  EXPECT_EQ(lost.StateEnum(), PlayerStateFree);
+  w.root->PlayerMgr().Del(5);
+  EXPECT_TRUE(w.root->PlayerMgr().Datas().Empty());
 }
 
 TEST(PlayerTest, RegistryGrowsOnlyFreePlayersEachMonth) {

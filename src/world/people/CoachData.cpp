@@ -183,18 +183,19 @@ void CoachData::DealTeach(::CntryData* data, int kind, int wage) {
   MasterNote("GameNote1004", {data->Name(), team});
 }
 
-void CoachData::SetTeamCoach(int coach) const {
+bool CoachData::SetTeamCoach(int coach) const {
   TeamMgr* teams = nullptr;
   if (teach_.Main() == TeamMainClub) {
     if (::ClubData* club = Main()->ClubMgr().GetData(teach_.Ident())) teams = &club->TeamMgr();
   } else if (teach_.Main() == TeamMainCntry) {
     if (::CntryData* cntry = Main()->CntryMgr().GetData(teach_.Ident())) teams = &cntry->TeamMgr();
   }
-  if (!teams) return;
+  if (!teams) return false;
   TeamData* team = teams->GetData(teach_.Kind());
-  if (!team) return;
+  if (!team) return false;
   // Only this coach's own link is cut: another coach signed meanwhile keeps his team.
   if (coach != 0 || team->Coach() == id_) team->Coach(coach);
+  return true;
 }
 
 void CoachData::DoLeave() {
@@ -250,8 +251,12 @@ void CoachData::DealFoster() {
 }
 
 void CoachData::AttachData() {
-  SetTeamCoach(id_);
-  if (::CntryData* cntry = CntryData()) cntry->CoachSet().Add(id_);
+  if (teach_.Main() != TeamMainNone && !SetTeamCoach(id_)) NoteDangling("coach's team of post", teach_.Ident());
+  if (::CntryData* cntry = CntryData()) {
+    cntry->CoachSet().Add(id_);
+  } else {
+    NoteDangling("coach's country", cntry_);
+  }
 }
 
 void CoachData::DetachData() {

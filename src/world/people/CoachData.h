@@ -70,7 +70,8 @@ class CoachData : public FigureData {
   const ::TeachData& TeachData() const { return teach_; }
 
  private:
-  void SetTeamCoach(int coach) const;
+  // Links or unlinks the team of the post; false when the post names no team.
+  bool SetTeamCoach(int coach) const;
 
   int kind_ = 0;
   int forma_ = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/ConfManager.h"
+#include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -102,6 +103,13 @@ void FigureData::MasterNote(const std::string& desc, std::vector<std::string> ar
   full.push_back(name_);
   for (auto& a : args) full.push_back(std::move(a));
   Main()->AppendNote(this, desc, std::move(full));
+}
+
+void FigureData::NoteDangling(const char* link, int target) const {
+  static OrderedSet<std::string> told;
+  if (!told.Insert(link)) return;
+  engine::Log::Error("person " + std::to_string(id_) + ": " + link + " " + std::to_string(target) +
+                     " does not exist; the link is skipped");
 }
 
 void FigureData::AppendAward(int id, int date, int rank, int impact) {

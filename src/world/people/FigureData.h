@@ -82,6 +82,10 @@ class FigureData : public UnitData<ChiefData> {
   // The game news of this person with the kind name and his name in front of args;
   // only for a person of the player's country.
   void MasterNote(const std::string& desc, std::vector<std::string> args);
+  // Logs a link of this person to an id that names nothing (a damaged save); the link
+  // is skipped. Only the first of each kind of link is logged, so a broken document
+  // does not flood the log.
+  void NoteDangling(const char* link, int target) const;
 
   int id_ = 0;
   float ca_ = 0.0f;

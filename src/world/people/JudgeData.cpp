@@ -120,7 +120,11 @@ void JudgeData::DealFoster() {
 }
 
 void JudgeData::AttachData() {
-  if (::CntryData* cntry = CntryData()) cntry->JudgeSet().Add(id_);
+  if (::CntryData* cntry = CntryData()) {
+    cntry->JudgeSet().Add(id_);
+  } else {
+    NoteDangling("referee's country", cntry_);
+  }
 }
 
 void JudgeData::DetachData() {

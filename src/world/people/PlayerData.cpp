@@ -251,8 +251,16 @@ void PlayerData::StateUpd() {
 }
 
 void PlayerData::AttachData() {
-  if (::ClubData* club = ClubData()) club->PlayerSet().Add(id_);
-  if (::CntryData* cntry = CntryData()) cntry->PlayerSet().Add(id_);
+  if (::ClubData* club = ClubData()) {
+    club->PlayerSet().Add(id_);
+  } else if (club_ > 0) {
+    NoteDangling("player's club", club_);
+  }
+  if (::CntryData* cntry = CntryData()) {
+    cntry->PlayerSet().Add(id_);
+  } else {
+    NoteDangling("player's country", cntry_);
+  }
 }
 
 void PlayerData::DetachData() {
