@@ -1,5 +1,6 @@
 #include "framework/GameToolUi.h"
 
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace GameTool {
@@ -20,7 +21,26 @@ float Size(const engine::Object* node, bool x) {
   return Size(parent, x) - (x ? lo.x : lo.y) + (x ? hi.x : hi.y);
 }
 
+// Depth first in child order, so the first canvas met is the one drawn first.
+const engine::Object* FindCanvas(const engine::Object* node) {
+  if (node->name() == "Canvas" && engine::ui::RectOf(node)) return node;
+  for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+    if (const engine::Object* hit = FindCanvas(node->GetChild(i))) return hit;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+engine::Vec3 ScreenToWorld(const engine::Object* node) {
+  if (!node) return {};
+  const engine::Object* root = node;
+  while (root->parent()) root = root->parent();
+  if (!FindCanvas(root)) return {};
+  const std::optional<engine::ui::Vec2> pointer = engine::ui::PointerPosition();
+  if (!pointer) return {};
+  return {pointer->x, pointer->y, 0.0f};
+}
 
 float GetXsize(const engine::Object* node) { return Size(node, true); }
 float GetYsize(const engine::Object* node) { return Size(node, false); }

@@ -161,14 +161,83 @@ void Painter::DrawImage(const ui::Image& image, const ui::WorldRect& r) {
   list_->AddRectFilled(a, b, ToU32(image.color), rounding);
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the UTF-8 sequence that starts with b (a stray byte counts as one).
+std::size_t SequenceLength(unsigned char b) {
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+struct TextLine {
+  const char* begin;
+  const char* end;
+};
+
+// The lines a text is drawn in, broken where ImGui's own wrapping breaks them (the
+// font's word-wrap position, blanks after a break skipped), so per-line offsets fit
+// the glyphs that AddText would have put on each line. Every step consumes at least
+// one character, so the loop ends.
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end) {
+  std::vector<TextLine> lines;
+  while (true) {
+    const char* para_end = std::find(s, end, '\n');
+    const char* p = s;
+    do {
+      const char* eol = para_end;
+      if (wrap > 0 && p < para_end) {
+        eol = font->CalcWordWrapPositionA(size / font->FontSize, p, para_end, wrap);
+        if (eol <= p) eol = std::min(para_end, p + SequenceLength(static_cast<unsigned char>(*p)));
+        if (eol > para_end) eol = para_end;
+      }
+      lines.push_back({p, eol});
+      p = eol;
+      if (p < para_end) {
+        while (p < para_end && IsBlank(*p)) ++p;
+        if (p == para_end) break;  // a break that only left blanks adds no empty line
+      }
+    } while (p < para_end);
+    if (para_end == end) break;
+    s = para_end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+// Left and Right hang the text from the rectangle's top edge, as a paragraph does;
+// Center puts the block in the middle both ways (a button's label). Each line is
+// placed on its own, so a wrapped paragraph keeps its lines aligned.
 void Painter::DrawText(const ui::Text& text, const ui::WorldRect& r, float scale) {
   if (text.text().empty() || text.color.a == 0) return;
   ImFont* font = fonts_.ForSize(text.font_size);
   if (!font) return;
   const float size = text.font_size * map_.scale * scale;
-  const float wrap = text.wrap ? (map_.ToWindowX(r.x1) - map_.ToWindowX(r.x0)) : 0.0f;
-  list_->AddText(font, size, ImVec2(map_.ToWindowX(r.x0), map_.ToWindowY(r.y1)), ToU32(text.color),
-                 text.text().data(), text.text().data() + text.text().size(), wrap);
+  const float left = map_.ToWindowX(r.x0), right = map_.ToWindowX(r.x1);
+  const float top = map_.ToWindowY(r.y1), bottom = map_.ToWindowY(r.y0);
+  const float wrap = text.wrap ? right - left : 0.0f;
+  const char* begin = text.text().data();
+  const std::vector<TextLine> lines = BreakLines(font, size, wrap, begin, begin + text.text().size());
+  float y = top;
+  if (text.align == ui::TextAlign::Center) y = (top + bottom - size * static_cast<float>(lines.size())) * 0.5f;
+  const ImU32 colour = ToU32(text.color);
+  for (const TextLine& line : lines) {
+    if (line.end > line.begin) {
+      float x = left;
+      if (text.align != ui::TextAlign::Left) {
+        const char* last = line.end;
+        while (last > line.begin && IsBlank(last[-1])) --last;  // trailing blanks take no room
+        const float w = font->CalcTextSizeA(size, 1e30f, 0.0f, line.begin, last).x;
+        x = text.align == ui::TextAlign::Right ? right - w : (left + right - w) * 0.5f;
+      }
+      list_->AddText(font, size, ImVec2(x, y), colour, line.begin, line.end);
+    }
+    y += size;
+  }
 }
 
 void Painter::DrawLabel(const std::string& s, float size, float cx, float cy, unsigned int colour) {

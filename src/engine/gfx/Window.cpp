@@ -212,6 +212,7 @@ void Window::PollInput(Engine& engine) {
   auto pointer = [&](float x, float y, bool down) {
     pointer_x_ = x;
     pointer_y_ = y;
+    ui::SetPointerPosition({map_.ToCanvasX(x), map_.ToCanvasY(y)});
     // A click is a press and a release; the release is where it lands.
     if (pointer_down_ && !down) Press(engine, x, y);
     pointer_down_ = down;
@@ -225,10 +226,12 @@ void Window::PollInput(Engine& engine) {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestQuit();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_at_ = WallClock::Monotonic();
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui::ClearPointerPosition();
         break;
       case SDL_MOUSEMOTION:
         pointer_x_ = static_cast<float>(e.motion.x);
         pointer_y_ = static_cast<float>(e.motion.y);
+        ui::SetPointerPosition({map_.ToCanvasX(pointer_x_), map_.ToCanvasY(pointer_y_)});
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

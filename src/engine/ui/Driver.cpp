@@ -74,6 +74,7 @@ std::string DumpTree(const Engine& engine) {
 Driver::Driver(Engine& engine, float dt) : engine_(engine), dt_(dt > 0 ? dt : 0.1f) {
   TweenRunner::Main().KillAll();
   TweenRunner::Main().Step(0);
+  ClearPointerPosition();
   hook_ = InstallUiFrameHook(engine_);
 }
 
@@ -145,6 +146,8 @@ ClickResult Driver::Click(std::string_view path, PointerButton button) {
   const RectTransform* r = RectOf(obj);
   if (!r) return refuse("the node has no rectangle");
   const WorldRect w = r->World();
+  // The pointer moves to the button before the press is judged, as a player's would.
+  SetPointerPosition({w.CenterX(), w.CenterY()});
   Object* hit = HitTest(engine_, w.CenterX(), w.CenterY());
   Object* handler = HandlerOf(hit);
   if (handler != obj) {

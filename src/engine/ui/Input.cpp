@@ -19,6 +19,11 @@ void Collect(Object* obj, float x, float y, Object*& top) {
   for (std::size_t i = 0; i < obj->ChildCount(); ++i) Collect(obj->GetChild(i), x, y, top);
 }
 
+std::optional<Vec2>& Pointer() {
+  static std::optional<Vec2> pointer;
+  return pointer;
+}
+
 bool HasHandler(const Object* obj) {
   for (std::size_t i = 0; i < obj->ComponentCount(); ++i) {
     if (dynamic_cast<PointerHandler*>(obj->GetComponentAt(i))) return true;
@@ -63,7 +68,12 @@ void ClickHandlers(Object* obj, PointerButton button) {
   }
 }
 
+std::optional<Vec2> PointerPosition() { return Pointer(); }
+void SetPointerPosition(Vec2 p) { Pointer() = p; }
+void ClearPointerPosition() { Pointer().reset(); }
+
 Object* PressAt(const Engine& engine, float x, float y, PointerButton button) {
+  SetPointerPosition({x, y});
   Object* handler = HandlerOf(HitTest(engine, x, y));
   ClickHandlers(handler, button);
   return handler;

@@ -2,6 +2,7 @@
 // first, later siblings on top), so the topmost target is the last one met.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -20,6 +21,13 @@ Object* HandlerOf(Object* hit);
 // A press at a canvas point: the topmost target's handlers get the click. Returns the
 // handler object, or null when the press landed on nothing that handles it.
 Object* PressAt(const Engine& engine, float x, float y, PointerButton button = PointerButton::Left);
+// Where the pointer is now, in canvas coordinates. There is one pointer per process:
+// the window moves it with the mouse (and clears it when the mouse leaves), a press
+// puts it where it lands, the headless Driver starts without one. Empty while there
+// is no pointer over the canvas.
+std::optional<Vec2> PointerPosition();
+void SetPointerPosition(Vec2 p);
+void ClearPointerPosition();
 // Raises the click on every pointer handler of the object, without any check.
 void ClickHandlers(Object* obj, PointerButton button = PointerButton::Left);
 

@@ -26,6 +26,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMetrics.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -205,6 +206,35 @@ Region RegionOf(const Object* obj, const gfx::CanvasMap& m, float frame_scale) {
           static_cast<int>(m.ToWindowX(r.x1) * frame_scale), static_cast<int>(m.ToWindowY(r.y0) * frame_scale)};
 }
 
+struct Ink {
+  bool found = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // canvas units, y up
+};
+
+// The bounding box, in canvas units, of the white pixels inside a canvas rectangle.
+Ink WhiteInk(const engine::Texture2D& frame, const gfx::CanvasMap& m, float fs, const ui::WorldRect& r) {
+  Ink ink;
+  const int px0 = std::max(0, static_cast<int>(m.ToWindowX(r.x0) * fs));
+  const int px1 = std::min(frame.width, static_cast<int>(m.ToWindowX(r.x1) * fs));
+  const int py0 = std::max(0, static_cast<int>(m.ToWindowY(r.y1) * fs));
+  const int py1 = std::min(frame.height, static_cast<int>(m.ToWindowY(r.y0) * fs));
+  for (int y = py0; y < py1; ++y) {
+    for (int x = px0; x < px1; ++x) {
+      const std::uint8_t* p = &frame.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+                                             static_cast<std::size_t>(x)) * 4];
+      if (p[0] <= 200 || p[1] <= 200 || p[2] <= 200) continue;
+      const float cx = m.ToCanvasX((static_cast<float>(x) + 0.5f) / fs);
+      const float cy = m.ToCanvasY((static_cast<float>(y) + 0.5f) / fs);
+      if (!ink.found) ink = {true, cx, cy, cx, cy};
+      ink.x0 = std::min(ink.x0, cx);
+      ink.x1 = std::max(ink.x1, cx);
+      ink.y0 = std::min(ink.y0, cy);
+      ink.y1 = std::max(ink.y1, cy);
+    }
+  }
+  return ink;
+}
+
 Object* Panel(const char* name, Object* parent, float w, float h, float x, float y, ui::Color c) {
   Object* o = ui::CreateNode(name, parent, w, h);
   o->SetLocalPosition(x, y, 0);
@@ -271,6 +301,10 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   ok->AddComponent<ui::Button>()->onClick.Add([&] { ++presses; });
   Object* toast = Panel("Toast", canvas, 440, 70, 0, -560, {20, 20, 20, 230});
   Object* toast_text = Label("Text", toast, "球员已签约，俱乐部实力提升", 24);
+  // Two lines of different widths on the dark back, for the alignment checks.
+  Object* aligned = ui::CreateNode("Aligned", canvas, 260, 100);
+  aligned->SetLocalPosition(-30, 360, 0);
+  auto* aligned_text = Label("Text", aligned, "", 32)->GetComponent<ui::Text>();
 
   eng.Step(0.1f);
   win->DrawFrame(eng);
@@ -286,6 +320,10 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   };
   press(ok);
   EXPECT_EQ(presses, 1);
+  // The pointer is known on the canvas where it was released.
+  ASSERT_TRUE(ui::PointerPosition());
+  EXPECT_NEAR(ui::PointerPosition()->x, ui::RectOf(ok)->World().CenterX(), 2.0f);
+  EXPECT_NEAR(ui::PointerPosition()->y, ui::RectOf(ok)->World().CenterY(), 2.0f);
   press(toast);
   EXPECT_EQ(presses, 1);
   win->DrawFrame(eng);
@@ -317,6 +355,53 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   EXPECT_GT(Count(frame, RegionOf(badge, map, fs), [](int r, int g, int b) { return b > 140 && r < 60 && g < 110; }),
             500)
       << "no sprite";
+
+  // Alignment is line by line: each line's ink starts at the left edge, ends at the
+  // right edge or sits on the middle; Center also puts the block in the middle
+  // vertically, the others hang it from the top. Lines come from a line break and from
+  // wrapping at a width the layout's own metrics give.
+  const float line_h = aligned_text->font_size;
+  struct AlignCase {
+    const char* text;
+    float width;
+  };
+  const AlignCase align_cases[] = {
+      {"足球\n足球足球", 260},
+      {"足球足球足球 足球", ui::Metrics().Measure("足球足球足球", line_h, 0).width + 10},
+  };
+  for (const AlignCase& ac : align_cases) {
+    aligned_text->SetText(ac.text);
+    ui::RectOf(aligned)->SetWidth(ac.width);
+    const ui::WorldRect ar = ui::RectOf(aligned)->World();
+    for (ui::TextAlign align : {ui::TextAlign::Right, ui::TextAlign::Center, ui::TextAlign::Left}) {
+      SCOPED_TRACE(std::string(ac.text) + " align " + std::to_string(static_cast<int>(align)));
+      aligned_text->align = align;
+      win->DrawFrame(eng);
+      ASSERT_TRUE(win->ReadPixels(0, 0, frame.width, frame.height, frame));
+      const Ink block = WhiteInk(frame, map, fs, {ar.x0 - 20, ar.y0 - 20, ar.x1 + 20, ar.y1 + 20});
+      ASSERT_TRUE(block.found);
+      if (align == ui::TextAlign::Center) {
+        EXPECT_NEAR((block.y0 + block.y1) * 0.5f, ar.CenterY(), 6.0f);
+      } else {
+        EXPECT_LT(block.y1, ar.y1 + 1.0f);
+        EXPECT_GT(block.y1, ar.y1 - 14.0f);
+      }
+      const float top = align == ui::TextAlign::Center ? ar.CenterY() + line_h : ar.y1;
+      float widths[2] = {0, 0};
+      for (int i = 0; i < 2; ++i) {
+        // Each line's band, trimmed a little so no stray edge of the other line counts.
+        const float band_top = top - line_h * static_cast<float>(i) - 3.0f;
+        const Ink ink = WhiteInk(frame, map, fs, {ar.x0 - 20, band_top - line_h + 6.0f, ar.x1 + 20, band_top});
+        ASSERT_TRUE(ink.found) << "line " << i;
+        widths[i] = ink.x1 - ink.x0;
+        const float where = align == ui::TextAlign::Left    ? ink.x0 - ar.x0
+                            : align == ui::TextAlign::Right ? ink.x1 - ar.x1
+                                                            : (ink.x0 + ink.x1) * 0.5f - ar.CenterX();
+        EXPECT_NEAR(where, 0.0f, 5.0f) << "line " << i;
+      }
+      EXPECT_GT(std::fabs(widths[1] - widths[0]), 25.0f) << "the two lines were not drawn apart";
+    }
+  }
 
   // Every shipped character has a glyph in the window's atlas.
   for (float size : gfx::FontSet::kSizes)
