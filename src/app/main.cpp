@@ -7,9 +7,11 @@
 #include "BuildConfig.h"
 #include "config/ConfCheck.h"
 #include "engine/Files.h"
+#include "world/season/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
   bool check_data = false;
+  bool headless = false;
   std::string check_dir;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--version") == 0) {
@@ -22,15 +24,26 @@ int main(int argc, char** argv) {
         return 2;
       }
       engine::Resources::SetFolder(argv[++i]);
+    } else if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
     } else if (std::strcmp(argv[i], "--check-data") == 0) {
       check_data = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') check_dir = argv[++i];
     }
   }
   if (check_data) return RunCheckData(check_dir, std::cout);
+  if (headless) {
+    HeadlessOptions options;
+    std::string error;
+    if (!ParseHeadless(argc, argv, options, error)) {
+      std::fprintf(stderr, "tolmar: %s\n", error.c_str());
+      return 2;
+    }
+    return RunHeadless(options, std::cout, std::cerr);
+  }
   std::fprintf(stderr,
-               "tolmar %s: the game cannot be played yet; neither the window nor the headless "
-               "season runner is built in this version.\n",
+               "tolmar %s: the window is not built in this version; run seasons with "
+               "--headless [--seed N] [--years N] [--slot K] [--data-dir D] [--strict].\n",
                tolmar::build::kVersion);
   return 1;
 }

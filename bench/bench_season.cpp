@@ -1,0 +1,100 @@
+// Seasons of the shipped world without a window: a simulated year day by day (the
+// slowest day is reported as a counter; it must fit in one 60 Hz frame), and the save
+// of a game that has run for years: packing, encoding and writing, each measured alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "config/ConfManager.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "framework/EventMgr.h"
+#include "framework/GameToolFiles.h"
+#include "framework/GameToolRandom.h"
+#include "framework/Json.h"
+#include "world/ChiefData.h"
+#include "world/match/ScriptedAnswerer.h"
+#include "world/season/DataManager.h"
+
+namespace {
+
+DataManager& Game() {
+  static bool ready = false;
+  if (!ready) {
+    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
+    engine::Log::SetConsoleLevel(3);
+    engine::Storage::SetRoot("/tmp/tolmar-bench-season/");
+    ConfManager::Instance().LoadAll();
+    GameTool::SetSeed(1);
+    ready = true;
+  }
+  static DataManager dm("benchkeybenchkeybenchkeybenchkey");
+  return dm;
+}
+
+void NewGame(DataManager& dm) {
+  auto& conf = ConfManager::Instance();
+  JsonObject table;
+  table.Set("index", 0);
+  table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
+  table.Set("time", conf.GetConstInt("DefaultStartDate"));
+  dm.SyncCreate(table);
+}
+
+double Day(ChiefData& root) {
+  const auto t = std::chrono::steady_clock::now();
+  root.TimeMgr()->Work();
+  ScriptedAnswerer::AnswerAll(root);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+void BM_SimulatedYear(benchmark::State& state) {
+  DataManager& dm = Game();
+  double slowest = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    NewGame(dm);
+    state.ResumeTiming();
+    for (int d = 0; d < 365; ++d) slowest = std::max(slowest, Day(dm.Chief()));
+  }
+  state.counters["slowest_day_ms"] = slowest;
+}
+BENCHMARK(BM_SimulatedYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A ten-year-old game, made once.
+DataManager& OldGame() {
+  static bool aged = false;
+  DataManager& dm = Game();
+  if (!aged) {
+    NewGame(dm);
+    for (int d = 0; d < 3652; ++d) Day(dm.Chief());
+    aged = true;
+  }
+  return dm;
+}
+
+void BM_SavePack(benchmark::State& state) {
+  DataManager& dm = OldGame();
+  for (auto _ : state) benchmark::DoNotOptimize(dm.Chief().Pack());
+}
+BENCHMARK(BM_SavePack)->Unit(benchmark::kMillisecond);
+
+void BM_SaveEncode(benchmark::State& state) {
+  JsonValue doc(OldGame().Chief().Pack());
+  for (auto _ : state) benchmark::DoNotOptimize(Json::Write(doc));
+}
+BENCHMARK(BM_SaveEncode)->Unit(benchmark::kMillisecond);
+
+void BM_SaveWrite(benchmark::State& state) {
+  DataManager& dm = OldGame();
+  const std::string text = Json::Write(JsonValue(dm.Chief().Pack()));
+  state.counters["bytes"] = static_cast<double>(text.size());
+  for (auto _ : state) benchmark::DoNotOptimize(GameTool::SaveFile("Datas/chief_0", dm.Key(), text));
+}
+BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
