@@ -20,6 +20,7 @@
 #include "world/place/CityData.h"
 #include "world/place/FieldData.h"
 #include "world/record/RecordTool.h"
+#include "world/season/club/ClubSeason.h"
 #include "world/team/TeamData.h"
 #include "world/team/TeamMgr.h"
 #include "world/union/CntryData.h"
@@ -300,8 +301,13 @@ void ClubData::TrfWindow(int value) {
   if (value <= 0) {
     tgt_players_.clear();
     tgt_coachs_.Clear();
+  } else {
+    ClubSeason::CalcTarget(*this);
   }
 }
+
+void ClubData::NextDay() { ClubSeason::NextDay(*this); }
+void ClubData::NextMonth() { ClubSeason::NextMonth(*this); }
 
 bool ClubData::OfMaster() const {
   const ::CntryData* master = Main()->Master();

@@ -56,6 +56,9 @@ class ClubData : public UnitData<ChiefData> {
   void CalcImpact(bool init);
   // The player standard at the start of a rest period.
   void StdUpdate();
+  // Transfers while the window is open; the monthly books, fans, members and growth.
+  void NextDay() override;
+  void NextMonth() override;
 
   int ID() const { return id_; }
   const std::string& Name() const { return name_; }
@@ -71,6 +74,7 @@ class ClubData : public UnitData<ChiefData> {
   int Level() const { return level_; }
   int Impact() const { return impact_; }
   int FanCount() const { return fan_count_; }
+  void FanCount(int value) { fan_count_ = value; }
   int StdPlayer() const { return std_player_; }
   int TrfWindow() const { return trf_window_; }
   void TrfWindow(int value);

@@ -16,6 +16,7 @@
 void ClubMgr::Init() {
   Reset();
   tycons_.Clear();
+  pends_.Clear();
   auto& conf = ConfManager::Instance();
   index_ = conf.GetConstInt("ClubStartIndex");
   const int chose = Main()->Chose();
@@ -35,6 +36,8 @@ void ClubMgr::Init(const JsonObject* table) {
   tycons_.Parse(table, "tycons");
   ChiefData* main = Main();
   GameTool::Decode(table, "datas", [main] { return std::make_unique<ClubData>(main); }, &Datas());
+  pends_.Clear();
+  GameTool::Decode(table, "pends", [main] { return std::make_unique<ClubData>(main); }, &pends_);
 }
 
 JsonObjectPtr ClubMgr::Pack() const {
@@ -42,6 +45,7 @@ JsonObjectPtr ClubMgr::Pack() const {
   table->Set("index", index_);
   table->Set("tycons", JsonValue(tycons_.Encode()));
   GameTool::Encode(table.get(), "datas", Datas());
+  GameTool::Encode(table.get(), "pends", pends_);
   return table;
 }
 

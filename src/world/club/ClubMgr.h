@@ -29,10 +29,14 @@ class ClubMgr : public UnitMgr<ChiefData, ClubData> {
   void Del(int id);
 
   IdentSet& Tycons() { return tycons_; }
+  // Founded clubs offered to the player and not answered yet, by id: saved under
+  // "pends", entered into the registry only when the player accepts.
+  OrderedMap<int, std::unique_ptr<ClubData>>& Pends() { return pends_; }
 
  private:
   int index_ = 0;
   IdentSet tycons_;
+  OrderedMap<int, std::unique_ptr<ClubData>> pends_;
 };
 
 struct ClubTool {

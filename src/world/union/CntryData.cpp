@@ -21,6 +21,8 @@
 #include "world/place/CityData.h"
 #include "world/place/FieldData.h"
 #include "world/record/RecordTool.h"
+#include "world/season/award/YearAward.h"
+#include "world/season/cntry/CntrySeason.h"
 #include "world/team/TeamMgr.h"
 #include "world/union/ContData.h"
 #include "world/club/TyconData.h"
@@ -368,3 +370,13 @@ void CntryData::AppendPrize(int id, int year, int rank, int score, int impact) {
   Main()->AppendNote(this, "GameNote3015", {KindName(), Name(), row ? row->name : std::string(), std::to_string(rank)});
   CalcImpact(false);
 }
+
+void CntryData::CalcAward(GAwardData& award) { YearAward::Give(*this, award); }
+
+void CntryData::NextDay() {
+  UnionData::NextDay();
+  CntrySeason::NextDay(*this);
+}
+
+void CntryData::NextMonth() { CntrySeason::NextMonth(*this); }
+void CntryData::NextYear() { CntrySeason::NextYear(*this); }

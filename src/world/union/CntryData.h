@@ -51,6 +51,12 @@ class CntryData : public UnionData {
   // The impact one place of an award adds, from its rank row.
   int CalcAward(const AwardRank& row) const;
   using UnionData::CalcAward;
+  // The yearly ceremony of one of the country's awards.
+  void CalcAward(GAwardData& award) override;
+  // The country's season: its day, month and year steps.
+  void NextDay() override;
+  void NextMonth() override;
+  void NextYear() override;
   void DelPlayer(int id);
   // Rebuilds the national squads from the country's players good enough for them.
   void TeamUpdate();
@@ -71,9 +77,13 @@ class CntryData : public UnionData {
   int WorldUnion() const { return world_union_; }
   int PopCount() const { return pop_count_; }
   int EnvIndex() const { return env_index_; }
+  void EnvIndex(int value) { env_index_ = value; }
   int RegPlayer() const { return reg_player_; }
   int RegCoach() const { return reg_coach_; }
   int RegJudge() const { return reg_judge_; }
+  void RegPlayer(int value) { reg_player_ = value; }
+  void RegCoach(int value) { reg_coach_ = value; }
+  void RegJudge(int value) { reg_judge_ = value; }
   std::pair<int, int> LmtPlayer() const { return lmt_player_; }
   std::pair<int, int> LmtCoach() const { return lmt_coach_; }
   std::pair<int, int> LmtJudge() const { return lmt_judge_; }
@@ -83,6 +93,9 @@ class CntryData : public UnionData {
   int StdPlayer() const { return std_player_; }
   int StdCoach() const { return std_coach_; }
   int StdJudge() const { return std_judge_; }
+  void StdPlayer(int value) { std_player_ = value; }
+  void StdCoach(int value) { std_coach_ = value; }
+  void StdJudge(int value) { std_judge_ = value; }
   const std::vector<int>& Ranks() const { return ranks_; }
   InviteData& Invite() { return invite_; }
   OrderedMap<int, SponsData>& Sponss() { return sponss_; }

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
+#include "world/season/award/YearAward.h"
 #include "world/union/CntryData.h"
 
 namespace {
@@ -49,6 +50,8 @@ JsonObjectPtr ContData::Pack() const {
   table->Set("id", id_);
   return table;
 }
+
+void ContData::CalcAward(GAwardData& award) { YearAward::Give(*this, award); }
 
 const ContItem* ContData::Conf() const { return ConfManager::Instance().ContItems.Find(id_); }
 std::string ContData::Name() const { return Conf() ? Conf()->name : std::string(); }

@@ -19,6 +19,8 @@ class ContData : public UnionData {
   void Init(const ContItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  // The yearly ceremony of one of the continent's awards.
+  void CalcAward(GAwardData& award) override;
 
   int ID() const { return id_; }
   // The row; none when the tables no longer hold it.

@@ -1,0 +1,348 @@
+#include "world/season/club/ClubSeason.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "config/ConfManager.h"
+#include "engine/Log.h"
+#include "framework/GameToolRandom.h"
+#include "world/ChiefData.h"
+#include "world/NumTool.h"
+#include "world/club/ClubData.h"
+#include "world/club/ClubMgr.h"
+#include "world/club/TyconData.h"
+#include "world/people/CoachData.h"
+#include "world/people/CoachMgr.h"
+#include "world/people/FigureTool.h"
+#include "world/people/PlayerData.h"
+#include "world/people/PlayerMgr.h"
+#include "world/team/TeamData.h"
+#include "world/team/TeamMgr.h"
+#include "world/union/CntryData.h"
+
+namespace {
+
+int ClampInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool Chance(int percent) { return GameTool::Random(0, 100) < percent; }
+
+int ConstInt(const char* key) { return ConfManager::Instance().GetConstInt(key); }
+
+// A coin flip for a club without books, a money test for one that keeps them.
+bool CanAfford(const ClubData& club, std::int64_t cost) {
+  if (club.Fiscal().Tycon() == 0) return GameTool::Random(0, 100) >= 50;
+  return club.Fiscal().Money() >= cost;
+}
+
+void EraseIds(std::vector<int>& list, const std::vector<int>& gone) {
+  if (gone.empty()) return;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&gone](int id) { return std::find(gone.begin(), gone.end(), id) != gone.end(); }),
+             list.end());
+}
+
+void EraseId(std::vector<int>& list, int id) { EraseIds(list, {id}); }
+
+// A weighted draw over a list of ids that returns the position drawn, or -1: an id of
+// 0 is a valid person id, so the draw cannot use 0 for "none".
+int DrawAt(const std::vector<int>& ids, const std::function<int(int)>& weigh) {
+  std::vector<int> slots(ids.size());
+  for (std::size_t i = 0; i < ids.size(); ++i) slots[i] = static_cast<int>(i) + 1;
+  GameWeightEvent<int> calc = [&](int slot) { return weigh(ids[static_cast<std::size_t>(slot - 1)]); };
+  return GameTool::Random(slots, calc) - 1;
+}
+
+int WishTeach(int kind) {
+  const TeamKind* row = ConfManager::Instance().TeamKind1s.Find(kind);
+  return row ? row->wish_teach : 0;
+}
+
+}  // namespace
+
+void ClubSeason::CalcTarget(ClubData& club) {
+  ChiefData* main = club.Main();
+  const FiscalData& fiscal = club.Fiscal();
+  if (fiscal.Money() < 0) return;
+  const int band = ConstInt("DesireAbilityLimit");
+  const float std_player = static_cast<float>(club.StdPlayer());
+
+  OrderedMap<int, int> limit_by_age;
+  for (auto& [id, player] : main->PlayerMgr().Datas()) {
+    if (player->Club() == club.ID()) continue;
+    const int age = player->Age();
+    const int* cached = limit_by_age.Find(age);
+    const int lim = cached ? *cached : limit_by_age.Set(age, FigureTool::PlayerLimit(std_player, age));
+    const int ca = player->CA();
+    if (ca < lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(lim) + band) continue;
+    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(id);
+  }
+
+  OrderedMap<int, int> coach_limit;
+  bool wanted = false;
+  for (auto& [kind, team] : club.TeamMgr().Datas()) {
+    const int lim = club.CoackLimit(kind);
+    coach_limit.Set(kind, lim);
+    const CoachData* coach = team->Coach() != 0 ? main->CoachMgr().GetData(team->Coach()) : nullptr;
+    if (!coach || coach->CA() > lim) {
+      club.TgtCoachs().Set(kind, {});
+      wanted = true;
+    }
+  }
+  if (!wanted) return;
+
+  const std::vector<int> kinds = club.TgtCoachs().Keys();
+  for (auto& [id, coach] : main->CoachMgr().Datas()) {
+    if (coach->TeachData().Ident() == club.ID()) continue;
+    const int ca = coach->CA();
+    for (int kind : kinds) {
+      const int* lim = coach_limit.Find(kind);
+      if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
+      bool take = false;
+      if (fiscal.Tycon() != 0) {
+        // A coach who can ask no wage of this club cannot be hired by it.
+        take = CoachData::CanWage(club.StdPlayer(), kind) && fiscal.Money() >= coach->TeachWage(club.StdPlayer(), kind);
+      } else {
+        take = GameTool::Random(0, 100) >= 50;
+      }
+      if (!take) continue;
+      if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(id);
+      break;
+    }
+  }
+}
+
+void ClubSeason::NextDay(ClubData& club) {
+  PlayerTrf(club);
+  CoachTrf(club);
+}
+
+void ClubSeason::PlayerTrf(ClubData& club) {
+  if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
+  if (!Chance(ConstInt("ClubPlayerTrf"))) return;
+  ChiefData* main = club.Main();
+  const auto& conf = ConfManager::Instance();
+  const bool books = club.Fiscal().Tycon() != 0;
+
+  std::vector<int> dropped;
+  OrderedMap<int, int> prices;
+  auto weigh = [&](int id) -> int {
+    PlayerData* player = main->PlayerMgr().GetData(id);
+    const int state = player ? player->StateEnum() : PlayerStateRetire;
+    const PlayerState* row = state != PlayerStateRetire ? conf.PlayerStates.Find(state) : nullptr;
+    if (!row || player->StateDay() < row->trf_days) {
+      dropped.push_back(id);
+      return 0;
+    }
+    int price = 0;
+    if (state == PlayerStateSell || state == PlayerStateContract) {
+      const float base = static_cast<float>(player->Price());
+      const float lo = row->trf_price.size() >= 1 ? row->trf_price[0] : 1.0f;
+      const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
+      price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
+      if (books && club.Fiscal().Money() < price) {
+        dropped.push_back(id);
+        return 0;
+      }
+    }
+    prices.Set(id, price);
+    return ClampInt(static_cast<std::int64_t>(player->CA()) * row->trf_weight);
+  };
+  const int at = DrawAt(club.TgtPlayers(), weigh);
+  const int drawn = at >= 0 ? club.TgtPlayers()[static_cast<std::size_t>(at)] : 0;
+  EraseIds(club.TgtPlayers(), dropped);
+  if (at < 0) return;
+  EraseId(club.TgtPlayers(), drawn);
+
+  PlayerData* player = main->PlayerMgr().GetData(drawn);
+  if (!player) return;
+  const int price = prices.Get(drawn);
+  const int state = player->StateEnum();
+  if (state == PlayerStateFree) {
+    player->SetupClub(club.ID());
+    club.AddPlayer(*player);
+    return;
+  }
+  ClubData* seller = player->ClubData();
+  if (state == PlayerStateContract) {
+    const std::int64_t total = static_cast<std::int64_t>(club.Impact()) + (seller ? seller->Impact() : 0);
+    if (GameTool::Random(0, ClampInt(total)) >= club.Impact()) return;
+  }
+  if (seller) {
+    seller->Fiscal().AddIncome(price);
+    seller->DelPlayer(drawn);
+  }
+  player->SetupClub(club.ID());
+  club.Fiscal().AddExpend(price);
+  club.AddPlayer(*player);
+}
+
+void ClubSeason::CoachTrf(ClubData& club) {
+  if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
+  if (!Chance(ConstInt("ClubCoachTrf"))) return;
+  ChiefData* main = club.Main();
+  const auto& conf = ConfManager::Instance();
+  const bool books = club.Fiscal().Tycon() != 0;
+
+  const std::vector<int> kinds = club.TgtCoachs().Keys();
+  if (kinds.empty()) return;
+  const int kind = kinds[static_cast<std::size_t>(DrawAt(kinds, [](int) { return 1; }))];
+  TeamData* team = club.TeamMgr().GetData(kind);
+  if (!team) {
+    club.TgtCoachs().Erase(kind);
+    return;
+  }
+  const int std_player = club.StdPlayer();
+  const bool wage_ok = CoachData::CanWage(std_player, kind);
+
+  std::vector<int> dropped;
+  OrderedMap<int, int> prices;
+  auto weigh = [&](int id) -> int {
+    CoachData* coach = main->CoachMgr().GetData(id);
+    const int state = coach ? coach->StateEnum() : CoachStateRetire;
+    const CoachState* row = state != CoachStateRetire ? conf.CoachStates.Find(state) : nullptr;
+    if (!row || !wage_ok || coach->TeachData().Days() < row->trf_days) {
+      dropped.push_back(id);
+      return 0;
+    }
+    int price = 0;
+    if (state == CoachStateContract) {
+      price = coach->TrfCost();
+      const ::TeachData& post = coach->TeachData();
+      const bool national_of_user = post.Main() == TeamMainCntry && post.Ident() == main->Chose();
+      const std::int64_t need = static_cast<std::int64_t>(price) + coach->TeachWage(std_player, kind);
+      if ((books && club.Fiscal().Money() < need) || national_of_user) {
+        dropped.push_back(id);
+        return 0;
+      }
+    }
+    prices.Set(id, price);
+    return ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
+  };
+  std::vector<int>* list = club.TgtCoachs().Find(kind);
+  const int at = DrawAt(*list, weigh);
+  const int drawn = at >= 0 ? (*list)[static_cast<std::size_t>(at)] : 0;
+  EraseIds(*list, dropped);
+  if (at < 0) return;
+  CoachData* coach = main->CoachMgr().GetData(drawn);
+  if (!coach) return;
+
+  if (team->Coach() != 0) {
+    if (CoachData* old = main->CoachMgr().GetData(team->Coach())) {
+      old->DoLeave(&club);
+    } else {
+      team->Coach(0);
+    }
+  }
+
+  const int wage = coach->TeachWage(std_player, kind);
+  const int state = coach->StateEnum();
+  if (state == CoachStateContract) {
+    const int price = prices.Get(drawn);
+    const ::TeachData& post = coach->TeachData();
+    ClubData* club_employer = post.Main() == TeamMainClub ? main->ClubMgr().GetData(post.Ident()) : nullptr;
+    CntryData* cntry_employer = post.Main() == TeamMainCntry ? main->CntryMgr().GetData(post.Ident()) : nullptr;
+    const int employer_impact = club_employer ? club_employer->Impact() : (cntry_employer ? cntry_employer->Impact() : 0);
+    const std::int64_t w1 = static_cast<std::int64_t>(WishTeach(kind)) * club.Impact();
+    const std::int64_t w2 = static_cast<std::int64_t>(WishTeach(post.Kind())) * employer_impact;
+    if (GameTool::Random(0, ClampInt(w1 + w2)) >= w1) {
+      if (std::vector<int>* again = club.TgtCoachs().Find(kind)) EraseId(*again, drawn);
+      return;
+    }
+    ::TeamMgr* teams = nullptr;
+    if (club_employer) {
+      club_employer->Fiscal().AddIncome(price);
+      teams = &club_employer->TeamMgr();
+    } else if (cntry_employer) {
+      cntry_employer->AddMoney(price);
+      teams = &cntry_employer->TeamMgr();
+    }
+    if (teams) {
+      if (TeamData* held = teams->GetData(post.Kind()); held && held->Coach() == drawn) held->Coach(0);
+    }
+    club.Fiscal().AddExpend(static_cast<std::int64_t>(wage) + price);
+  } else if (state == CoachStateFree) {
+    club.Fiscal().AddExpend(wage);
+  } else {
+    club.TgtCoachs().Erase(kind);
+    return;
+  }
+  coach->DealTeach(&club, kind, wage);
+  club.SignCoach(*coach, *team);
+  club.TgtCoachs().Erase(kind);
+}
+
+void ClubSeason::NextMonth(ClubData& club) {
+  KeepHandle(club);
+  FanChange(club);
+  FanIncome(club);
+  MemChange(club);
+  PlayerGrow(club);
+}
+
+void ClubSeason::KeepHandle(ClubData& club) {
+  club.Fiscal().AddExpend(ClubTool::KeepCost(static_cast<float>(club.StdPlayer())) / 12);
+}
+
+void ClubSeason::FanChange(ClubData& club) {
+  const std::int64_t i = club.Impact();
+  const std::int64_t fans = club.FanCount();
+  const std::int64_t limit = ClubTool::FanLimit(static_cast<float>(club.StdPlayer()));
+  const std::int64_t lower = std::max(limit - fans, 30 * i) < 15 * i ? 0 : 15 * i;
+  const int rise = GameTool::Random(ClampInt(lower), ClampInt(30 * i));
+  club.FanCount(ClampInt(fans + rise));
+}
+
+void ClubSeason::FanIncome(ClubData& club) {
+  const int base = club.FanCount() / 24;
+  club.Fiscal().AddIncome(GameTool::Random(base, ClampInt(static_cast<std::int64_t>(base) * 3)));
+}
+
+void ClubSeason::MemChange(ClubData& club) {
+  FiscalData& fiscal = club.Fiscal();
+  if (fiscal.Tycon() >= 0) return;
+  const std::int64_t members = -static_cast<std::int64_t>(fiscal.Tycon());
+  const int s = club.StdPlayer();
+  const std::int64_t limit = ClubTool::MemLimit(static_cast<float>(s));
+  const int lower = std::max<std::int64_t>(limit - members, s) < s / 2 ? 0 : s / 2;
+  const int rise = GameTool::Random(lower, s);
+  fiscal.Tycon(ClampInt(-(members + rise)));
+}
+
+void ClubSeason::PlayerGrow(ClubData& club) {
+  ChiefData* main = club.Main();
+  OrderedMap<int, float> bonus;
+  for (auto& [kind, team] : club.TeamMgr().Datas()) {
+    const CoachData* coach = team->Coach() != 0 ? main->CoachMgr().GetData(team->Coach()) : nullptr;
+    bonus.Set(kind, coach ? static_cast<float>(coach->Foster()) / 1000.0f : 0.0f);
+  }
+  const float std_player = static_cast<float>(club.StdPlayer());
+  for (PlayerData* player : club.Players()) {
+    const int kind = club.TeamMgr().GetTeam(player->ID());
+    player->GrowHandle(std_player, kind >= 0 ? bonus.Get(kind, 0.0f) : 0.0f);
+  }
+}
+
+void ClubSeason::DealInvest(ClubData& club) {
+  FiscalData& fiscal = club.Fiscal();
+  const auto& conf = ConfManager::Instance();
+  if (fiscal.Tycon() > 0) {
+    const TyconData* tycon = club.Main()->TyconMgr().GetData(fiscal.Tycon());
+    const TyconState* state = tycon ? conf.TyconStates.Find(tycon->State()) : nullptr;
+    const TyconLevel* level = tycon ? conf.TyconLevels.Find(tycon->Level()) : nullptr;
+    if (!state || !level || state->inject_ratio.size() < 2) {
+      engine::Log::Error("club " + std::to_string(club.ID()) + ": its owner has no state or level row; no injection");
+      return;
+    }
+    const float x = GameTool::Random(state->inject_ratio[0], state->inject_ratio[1], -1);
+    fiscal.AddIncome(NumTool::ToLong(x * static_cast<float>(level->std_inject)));
+  } else if (fiscal.Tycon() < 0) {
+    const std::int64_t members = -static_cast<std::int64_t>(fiscal.Tycon());
+    fiscal.AddIncome(members * ConstInt("MembershipFee"));
+  }
+}
