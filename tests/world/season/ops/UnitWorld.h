@@ -21,8 +21,8 @@ class UnitWorld : public OrgWorld {
  public:
   explicit UnitWorld(int today = kToday) : OrgWorld(today) {}
 
-  // Born on 1 January: `age` during the start year.
-  int BirthFor(int age) const { return (root->Today() / 10000 - age) * 10000 + 101; }
+  // Born on 1 January so that the person is `age` today (as the people model counts).
+  int BirthFor(int age) const { return (root->Today() / 10000 - age + 1) * 10000 + 101; }
 
   PlayerData& AddPlayer(int id, int cntry, int club, float attr, int age = 25, int pa = 90) {
     auto player = std::make_unique<PlayerData>(root.get());
