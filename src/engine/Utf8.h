@@ -1,5 +1,6 @@
-// UTF-8 decoding shared by the JSON writer (which escapes UTF-16 units) and the
-// encrypted files (which replace broken bytes): one well-formedness rule for both.
+// UTF-8 decoding and encoding with one well-formedness rule for every layer: the JSON
+// writers (which escape UTF-16 units), the encrypted files (which replace broken bytes)
+// and text measuring.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace json_utf8 {
+namespace engine::utf8 {
 
 inline constexpr char32_t kReplacement = 0xFFFD;
 
@@ -103,4 +104,4 @@ inline std::string Sanitize(std::string text) {
   return text;
 }
 
-}  // namespace json_utf8
+}  // namespace engine::utf8

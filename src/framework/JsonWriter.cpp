@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "framework/Json.h"
-#include "framework/JsonUtf8.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void WriteString(std::string_view s, std::string& out) {
       }
       continue;
     }
-    char32_t cp = json_utf8::Next(s, pos);
+    char32_t cp = engine::utf8::Next(s, pos);
     if (cp >= 0x10000) {
       cp -= 0x10000;
       AppendUnit(out, 0xD800 + static_cast<std::uint32_t>(cp >> 10));

@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "framework/JsonUtf8.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ std::optional<std::string> SecretTool::RijndaelDecrypt(std::string_view data, st
     return std::nullopt;
   }
   buf.resize(static_cast<std::size_t>(n1 + n2));
-  return json_utf8::Sanitize(std::move(buf));
+  return engine::utf8::Sanitize(std::move(buf));
 }
 
 std::string SecretTool::Md5Encrypt(std::string_view data) {
