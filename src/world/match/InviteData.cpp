@@ -57,11 +57,14 @@ std::vector<int> DrawRivals(const std::vector<Side>& sides, int self, int k) {
   if (total - c < dw) dw = total - c;
   std::vector<int> rivals;
   auto pick = [&](auto weight) {
-    int id = GameTool::Random(sides, GameWeightEvent<Side>([&](Side s) { return s.id == self ? 0 : weight(s.rank); })).id;
+    // Bands overlap only in a world smaller than the band width; an opponent is never
+    // proposed twice.
+    auto taken = [&](int id) { return id == self || std::find(rivals.begin(), rivals.end(), id) != rivals.end(); };
+    int id = GameTool::Random(sides, GameWeightEvent<Side>([&](Side s) { return taken(s.id) ? 0 : weight(s.rank); })).id;
     if (id == 0) {
       int best = -1;
       for (const Side& s : sides) {
-        if (s.id == self || std::find(rivals.begin(), rivals.end(), s.id) != rivals.end()) continue;
+        if (taken(s.id)) continue;
         if (best < 0 || std::abs(s.rank - k) < std::abs(sides[static_cast<std::size_t>(best)].rank - k)) {
           best = static_cast<int>(&s - sides.data());
         }
