@@ -84,6 +84,9 @@ void ChiefData::Init(const JsonObject* table) {
   GameTool::Decode(table, "timing", timing_mgr_.get());
   RecordTool::ReadList(table, "notes", notes_);
   RelateData();
+  for (int id : cntry_mgr_->Datas().Keys()) {
+    if (CntryData* cntry = cntry_mgr_->GetData(id)) cntry->Invite().Refresh(*cntry, false);
+  }
 }
 
 JsonObjectPtr ChiefData::Pack() const {
