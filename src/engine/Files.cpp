@@ -78,6 +78,81 @@ bool Files::WriteAtomic(const std::string& path, std::string_view data, std::str
   return true;
 }
 
+AtomicFileWriter::~AtomicFileWriter() { Abort(); }
+
+bool AtomicFileWriter::Fail(const char* what, std::string* error) {
+  const int saved = errno;
+  Abort();
+  if (error) *error = path_ + ": " + what + ": " + std::strerror(saved);
+  return false;
+}
+
+bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
+  Abort();
+  path_ = path;
+  tmp_ = path + ".tmp";
+  fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd_ < 0) {
+    if (error) *error = path_ + ": cannot create temporary file: " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
+  if (fd_ < 0) {
+    if (error) *error = path_ + ": the file is not open";
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail("write failed", error);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fdatasync(fd_) != 0) return Fail("sync failed", error);
+  return true;
+}
+
+bool AtomicFileWriter::Commit(std::string* error) {
+  if (fd_ < 0) {
+    if (error) *error = path_ + ": the file is not open";
+    return false;
+  }
+  if (::fsync(fd_) != 0) return Fail("sync failed", error);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    const int saved = errno;
+    ::unlink(tmp_.c_str());
+    if (error) *error = path_ + ": close failed: " + std::strerror(saved);
+    return false;
+  }
+  if (::rename(tmp_.c_str(), path_.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(tmp_.c_str());
+    if (error) *error = path_ + ": rename failed: " + std::strerror(saved);
+    return false;
+  }
+  std::string dir = fs::path(path_).parent_path().string();
+  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+void AtomicFileWriter::Abort() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(tmp_.c_str());
+}
+
 bool Files::Exists(const std::string& path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);

@@ -19,6 +19,32 @@ class Files {
   static bool Exists(const std::string& path);
 };
 
+// WriteAtomic spread over several calls, so a large file can be written a piece per
+// frame: Open makes path.tmp, Append adds a piece (and flushes it to disk, so the
+// final sync has little left to wait for), Commit syncs and renames it over path.
+// Until Commit succeeds the old file is untouched; a failure, Abort or destruction
+// before Commit removes the temporary file.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  bool Open(const std::string& path, std::string* error = nullptr);
+  bool Append(std::string_view data, std::string* error = nullptr);
+  bool Commit(std::string* error = nullptr);
+  void Abort();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  bool Fail(const char* what, std::string* error);
+
+  std::string path_;
+  std::string tmp_;
+  int fd_ = -1;
+};
+
 // Where saves live: the user's data folder ($XDG_DATA_HOME/tolmar/ or
 // ~/.local/share/tolmar/) unless a run chooses another (--data-dir, tests).
 class Storage {

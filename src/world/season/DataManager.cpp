@@ -1,7 +1,12 @@
 #include "world/season/DataManager.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <system_error>
 #include <utility>
 
@@ -11,10 +16,29 @@
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/DateMgr.h"
+#include "framework/EventMgr.h"
 #include "framework/GameToolFiles.h"
 #include "framework/GameToolSave.h"
+#include "framework/SecretTool.h"
+#include "framework/StorageTool.h"
 #include "world/ChiefData.h"
+#include "world/assist/AssistData.h"
+#include "world/club/ClubData.h"
+#include "world/club/ClubMgr.h"
+#include "world/club/MediaData.h"
+#include "world/club/TyconData.h"
+#include "world/match/MatchData.h"
+#include "world/match/MatchMgr.h"
+#include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
+#include "world/people/PlayerMgr.h"
+#include "world/place/CityData.h"
+#include "world/place/FieldData.h"
+#include "world/record/RecordTool.h"
+#include "world/timing/TimingData.h"
 #include "world/union/CntryData.h"
+#include "world/union/ContData.h"
+#include "world/union/WorldData.h"
 
 namespace {
 
@@ -34,6 +58,152 @@ bool ValidDate(int date) {
   if (year <= 0 || month < 1 || month > 12) return false;
   return day >= 1 && day <= DateMgr::GetDayByMonth(year, month);
 }
+
+using Clock = std::chrono::steady_clock;
+
+// The root hands out its person-id counter only by moving it on (Figure()), and a save
+// must read it without changing the game. Until the root has a reading accessor, the
+// counter is reached through its member pointer, which an explicit instantiation may
+// name (access is not checked there). Replace with that accessor once it exists.
+int ChiefData::*FigureCounter();
+template <int ChiefData::*Member>
+struct FigureCounterOf {
+  friend int ChiefData::*FigureCounter() { return Member; }
+};
+template struct FigureCounterOf<&ChiefData::figure_>;
+
+// The work a stepped save does in one frame before it hands the frame back: half of a
+// 60 Hz frame, leaving the rest for drawing.
+constexpr auto kFrameBudget = std::chrono::milliseconds(8);
+
+// Plain text encrypted per slice. The envelope encrypts 16-byte blocks each on its own
+// and writes them as Base64, so a slice that is a whole number of 48 bytes (whole
+// blocks and whole Base64 groups) encrypts to exactly its part of the whole envelope,
+// followed by one padding block that only the last slice keeps.
+constexpr std::size_t kCipherSlice = 48 * 4096;
+
+// Writes the game document in the same bytes as Json::Write(root.Pack()), member by
+// member and, for the people registries, unit by unit, so no single step has to pack
+// or encode the whole game. The member order follows the root's Pack.
+class ChiefWriter {
+ public:
+  explicit ChiefWriter(const ChiefData& root) : root_(root) { text_.push_back('{'); }
+
+  // Works until the deadline has passed; true once the document is whole.
+  bool Step(Clock::time_point until) {
+    while (stage_ < kStages) {
+      if (Clock::now() >= until) return false;
+      if (units_) {
+        if (!NextUnit()) units_ = false;
+        continue;
+      }
+      Stage(stage_++);
+    }
+    if (!closed_) {
+      text_.push_back('}');
+      closed_ = true;
+    }
+    return true;
+  }
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  static constexpr int kStages = 22;
+
+  void Name(std::string_view key) {
+    if (text_.size() > 1) text_.append(", ");
+    text_.push_back('"');
+    text_.append(key);
+    text_.append("\":");
+  }
+  void Member(std::string_view key, const JsonValue& value) {
+    Name(key);
+    Json::WriteTo(value, text_);
+  }
+  // A registry saved as {"datas": {id: unit, ...}}, written a unit at a time.
+  template <typename Mgr>
+  void Units(std::string_view key, const Mgr& mgr) {
+    Name(key);
+    text_.append("{\"datas\":{");
+    ids_ = mgr.Datas().Keys();
+    next_ = 0;
+    first_ = true;
+    pack_ = [&mgr](int id) -> JsonObjectPtr {
+      const auto* unit = mgr.Datas().Find(id);
+      return unit && *unit ? (*unit)->Pack() : nullptr;
+    };
+    units_ = true;
+  }
+  bool NextUnit() {
+    if (next_ >= ids_.size()) {
+      text_.append("}}");
+      return false;
+    }
+    const int id = ids_[next_++];
+    JsonObjectPtr unit = pack_(id);
+    if (!first_) text_.append(", ");
+    first_ = false;
+    text_.push_back('"');
+    text_.append(std::to_string(id));
+    text_.append("\":");
+    if (unit) {
+      Json::WriteTo(JsonValue(std::move(unit)), text_);
+    } else {
+      text_.append("null");
+    }
+    return true;
+  }
+
+  void Stage(int stage) {
+    const ChiefData& r = root_;
+    switch (stage) {
+      case 0: Member("time", JsonValue(r.Today())); break;
+      case 1: Member("event", JsonValue(r.EventMgr()->Pack())); break;
+      case 2: Member("index", JsonValue(r.Index())); break;
+      case 3: Member("chose", JsonValue(r.Chose())); break;
+      case 4: Member("guide", JsonValue(r.Guide())); break;
+      case 5: Member("figure", JsonValue(r.*FigureCounter())); break;
+      case 6: Whole("world", r.World()); break;
+      case 7: Whole("assist", r.Assist()); break;
+      case 8: Whole("cont", &r.ContMgr()); break;
+      case 9: Whole("area", &r.AreaMgr()); break;
+      case 10: Whole("cntry", &r.CntryMgr()); break;
+      case 11: Whole("city", &r.CityMgr()); break;
+      case 12: Whole("club", &r.ClubMgr()); break;
+      case 13: Whole("field", &r.FieldMgr()); break;
+      case 14: Whole("match", &r.MatchMgr()); break;
+      case 15: Whole("media", &r.MediaMgr()); break;
+      case 16: Whole("tycon", &r.TyconMgr()); break;
+      case 17: Units("player", r.PlayerMgr()); break;
+      case 18: Units("coach", r.CoachMgr()); break;
+      case 19: Units("judge", r.JudgeMgr()); break;
+      case 20: Whole("timing", &r.TimingMgr()); break;
+      case 21: {
+        JsonObject table;
+        RecordTool::WriteList(table, "notes", r.Notes());
+        Member("notes", *table.Find("notes"));
+        break;
+      }
+      default: break;
+    }
+  }
+  template <typename T>
+  void Whole(std::string_view key, const T* info) {
+    // The root's Pack leaves out a member it does not hold; so does this.
+    if (info) Member(key, JsonValue(info->Pack()));
+  }
+
+  const ChiefData& root_;
+  std::string text_;
+  int stage_ = 0;
+  bool closed_ = false;
+  bool units_ = false;
+  bool first_ = true;
+  std::vector<int> ids_;
+  std::size_t next_ = 0;
+  std::function<JsonObjectPtr(int)> pack_;
+};
 
 }  // namespace
 
@@ -289,16 +459,71 @@ engine::Routine DataManager::SaveChief(Done done) {
   }
   bool brief_ok = false;
   co_yield SaveBrief([&brief_ok](bool saved) { brief_ok = saved; });
-  // The slot is taken now: a game loaded in the frames in between must not move
-  // this save into another slot.
+  // The slot and the date are taken now. The saving screen holds the game, but should
+  // a game be loaded or a day pass in the frames in between, this save is abandoned
+  // rather than writing a document of two games.
   const int slot = chief_->Index();
-  JsonObjectPtr doc = chief_->Pack();
+  const int date = chief_->Today();
+  auto changed = [this, slot, date] {
+    if (chief_->Index() == slot && chief_->Today() == date) return false;
+    engine::Log::Error("the game changed while slot " + std::to_string(slot) + " was being saved; the save is abandoned");
+    return true;
+  };
+  ChiefWriter writer(*chief_);
+  while (!writer.Step(Clock::now() + kFrameBudget)) {
+    co_yield engine::NextFrame();
+    if (changed()) {
+      if (done) done(false);
+      co_return;
+    }
+  }
+  const std::string text = writer.Take();
   co_yield engine::NextFrame();
-  std::string text = Json::Write(JsonValue(doc));
-  doc.reset();
-  co_yield engine::NextFrame();
-  const bool chief_ok = Write(ChiefName(slot), text);
-  if (done) done(brief_ok && chief_ok);
+  if (changed()) {
+    if (done) done(false);
+    co_return;
+  }
+
+  // Encrypted and written a slice at a time into the temporary file; the old game
+  // file stays as it was until the last step renames the new one over it. Stopping
+  // the routine on the way destroys the writer, which removes the temporary file.
+  const std::string name = ChiefName(slot);
+  auto fail = [&name](const std::string& why) { engine::Log::Error("writing " + name + " failed: " + why); };
+  if (!GameTool::AddFolder(kFolder)) {
+    engine::Log::Error("the save folder cannot be made under " + engine::Storage::Root());
+    if (done) done(false);
+    co_return;
+  }
+  engine::AtomicFileWriter file;
+  std::string error;
+  bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
+  std::size_t at = 0;
+  bool last = false;
+  while (ok && !last) {
+    const auto until = Clock::now() + kFrameBudget;
+    do {
+      last = text.size() - at <= kCipherSlice;
+      const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
+      std::optional<std::string> cipher = SecretTool::RijndaelEncrypt(slice, key_, &error);
+      if (!cipher) {
+        ok = false;
+        break;
+      }
+      // All but the last slice drop the padding block the encryption adds.
+      if (!last) cipher->resize(kCipherSlice / 3 * 4);
+      ok = file.Append(*cipher, &error);
+      at += slice.size();
+    } while (ok && !last && Clock::now() < until);
+    if (!ok) break;
+    co_yield engine::NextFrame();
+    if (changed()) {
+      if (done) done(false);
+      co_return;
+    }
+  }
+  if (ok) ok = file.Commit(&error);
+  if (!ok) fail(error);
+  if (done) done(brief_ok && ok);
 }
 
 engine::RoutineHandle DataManager::AsyncSave(engine::Component& host, Done done) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "framework/GameToolFiles.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
+#include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
 #include "world/union/CntryData.h"
 
@@ -259,5 +262,60 @@ TEST_F(DataManagerTest, AFailedWriteIsReportedAndStillCompletes) {
   dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
   eng.Steps(10, 0.016f);
   EXPECT_EQ(ends, std::vector<bool>{false});
+  EXPECT_GE(log.Count(engine::LogLevel::Error), 2u);
+}
+
+TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(1)));
+  for (int i = 0; i < 40; ++i) dm.Chief().TimeMgr()->Work();
+  ASSERT_GT(dm.Chief().PlayerMgr().Datas().Size(), 0u);
+  ASSERT_GT(dm.Chief().CoachMgr().Datas().Size(), 0u);
+  ASSERT_GT(dm.Chief().JudgeMgr().Datas().Size(), 0u);
+
+  ASSERT_TRUE(dm.SyncSave());
+  const std::string path = world.Path("Datas/chief_1.txt");
+  const std::string one_go = ReadRaw(path);
+  fs::remove(path);
+
+  std::vector<bool> ends;
+  dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+  for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+  ASSERT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(ReadRaw(path), one_go);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST_F(DataManagerTest, ASteppedSaveIsAbandonedWhenTheGameMovesOnAndKeepsTheOldFile) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(2)));
+  const std::string path = world.Path("Datas/chief_2.txt");
+  const std::string old_raw = ReadRaw(path);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"a day passes", [&] { dm.Chief().TimeMgr()->Work(); }},
+      {"the slot changes", [&] { dm.Chief().Index(3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<bool> ends;
+    dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+    // The summaries take the first frames; change the game once the routine is past them.
+    eng.Steps(3, 0.016f);
+    c.change();
+    for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(ReadRaw(path), old_raw);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(fs::exists(world.Path("Datas/chief_3.txt")));
+  }
   EXPECT_GE(log.Count(engine::LogLevel::Error), 2u);
 }
