@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../ops/UnitWorld.h"
+#include "world/match/MatchData.h"
+#include "world/match/StepData.h"
+#include "world/record/SponsData.h"
+#include "world/season/cntry/CntrySeason.h"
+#include "world/team/TeamData.h"
+#include "world/team/TeamMgr.h"
+
+namespace {
+
+class CntrySeasonTest : public ::testing::Test {
+ protected:
+  CntryData& master() { return w.Cntry(101); }
+
+  UnitWorld w;
+};
+
+TEST_F(CntrySeasonTest, ActionPowerGrowsDailyAndTheWorkBoostHelpsOnlyThePlayersCountry) {
+  auto& conf = ConfManager::Instance();
+  for (int kind = 1; kind <= 3; ++kind) {
+    TimingKind row;
+    row.kind = kind;
+    row.show_day = 3;
+    row.span_day = 5;
+    conf.TimingKinds.Set(kind, row);
+  }
+  OrgWorld::SetConst("WorkMulWeight", 100);
+  w.root->TimingMgr().Init();
+  struct Case {
+    int cntry;
+    bool boost;
+    int lo;
+    int hi;
+  };
+  for (const Case& c : {Case{101, false, 100, 300}, Case{101, true, 300, 900}, Case{102, true, 100, 300}}) {
+    SCOPED_TRACE(std::to_string(c.cntry) + (c.boost ? " boosted" : ""));
+    if (c.boost) {
+      TimingData& work = *w.root->TimingMgr().GetData(TimingKindWork);
+      work.SetState(TimingStateShow);
+      work.SetState(TimingStateLast);
+      ASSERT_EQ(w.root->TimingMgr().WorkMul(), 3);
+    }
+    CntryData& cntry = w.Cntry(c.cntry);
+    for (int i = 0; i < 50; ++i) {
+      const int before = cntry.Power();
+      CntrySeason::PropUpdate(cntry);
+      EXPECT_GE(cntry.Power() - before, c.lo);
+      EXPECT_LT(cntry.Power() - before, c.hi);
+    }
+  }
+}
+
+TEST_F(CntrySeasonTest, RegistrationsChangeOnlyOnTheUpdateDayAndStayInTheirLimits) {
+  CntryData& c = master();
+  c.CitySet().Clear();  // no city effect: no growth
+  const auto [player_dw, player_up] = c.LmtPlayer();
+  const auto [coach_dw, coach_up] = c.LmtCoach();
+  ASSERT_GE(coach_dw, 5);
+  c.RegPlayer(player_up + 1000);
+  c.RegCoach(coach_dw - 5);
+  const int judges = c.RegJudge();
+  (void)coach_up;
+
+  w.Date(20250114);
+  CntrySeason::PropUpdate(c);
+  EXPECT_EQ(c.RegPlayer(), player_up + 1000);
+  EXPECT_EQ(w.CountNews("GameNote3002"), 0u);
+
+  w.Date(20250115);
+  CntrySeason::PropUpdate(c);
+  EXPECT_EQ(c.RegPlayer(), player_up);
+  EXPECT_EQ(c.RegCoach(), coach_dw);
+  EXPECT_EQ(c.RegJudge(), judges);
+  ASSERT_EQ(w.CountNews("GameNote3002"), 1u);
+  const std::vector<std::string>& args = w.root->Notes().back().Args();
+  ASSERT_EQ(args.size(), 5u);
+  EXPECT_EQ(args[2], "-1000");
+  EXPECT_EQ(args[3], "+5");
+  EXPECT_EQ(args[4], "+0");
+  (void)player_dw;
+
+  // A computer-run country writes no registration news.
+  w.Cntry(102).CitySet().Clear();
+  CntrySeason::PropUpdate(w.Cntry(102));
+  EXPECT_EQ(w.CountNews("GameNote3002"), 1u);
+}
+
+TEST_F(CntrySeasonTest, TransferWindowsOpenAndCloseAtTheEndsOfTheRestPeriods) {
+  w.DropClubs();
+  ClubData& club = w.AddClub(500, 101, 40, -20);
+  struct Case {
+    int date;
+    int window;
+  };
+  // Winter rest 1216 to 0214, summer rest 0701 to 0714.
+  const std::vector<Case> cases = {{20251216, 1}, {20260110, 1}, {20260214, 0}, {20260301, 0},
+                                   {20260701, 1}, {20260705, 1}, {20260714, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    w.Date(c.date);
+    CntrySeason::RestUpdate(master());
+    EXPECT_EQ(club.TrfWindow(), c.window);
+  }
+  // A day that ends one rest period and starts the other opens the windows.
+  ConfManager::Instance().CntryItems.Find(101)->summer_rest = {214, 714};
+  w.Date(20270214);
+  CntrySeason::RestUpdate(master());
+  EXPECT_EQ(club.TrfWindow(), 1);
+}
+
+TEST_F(CntrySeasonTest, ASponsorshipEndsOnItsEndDate) {
+  CntryData& c = master();
+  SponsData ending;
+  ending.Init(1, 100, w.root->Today());
+  SponsData lasting;
+  lasting.Init(2, 100, w.root->Today() + 1);
+  c.Sponss().Set(1, ending);
+  c.Sponss().Set(2, lasting);
+  CntrySeason::SponsUpdate(c);
+  EXPECT_FALSE(c.Sponss().Has(1));
+  EXPECT_TRUE(c.Sponss().Has(2));
+}
+
+TEST_F(CntrySeasonTest, AnOfferedClubWaitsSavedUntilThePlayerAnswers) {
+  ConfManager::Instance().CntryEnvirs.Find(master().EnvIndex())->club_create = 100;
+  w.Drain();
+  std::vector<std::pair<std::string, std::string>> events;
+  for (int month = 1; month <= 12 && events.empty(); ++month) {
+    w.Date(20250001 + month * 100);
+    CntrySeason::ClubCreate(master());
+    events = w.Drain();
+  }
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].first, "ClubCreate");
+  auto& pends = w.root->ClubMgr().Pends();
+  ASSERT_EQ(pends.Size(), 1u);
+  const int id = pends.At(0).first;
+  EXPECT_EQ(events[0].second, "{\"id\":" + std::to_string(id) + "}");
+  EXPECT_EQ(w.root->ClubMgr().GetData(id), nullptr);
+  EXPECT_FALSE(master().MemberSet().Has(id));
+  EXPECT_GT(w.root->ClubMgr().Index(), id);
+
+  // The offer survives a save and a load.
+  auto table = Json::ParseObject(w.Packed());
+  ASSERT_TRUE(table);
+  ChiefData loaded;
+  loaded.Init(table.get());
+  ASSERT_TRUE(loaded.ClubMgr().Pends().Has(id));
+  EXPECT_EQ(loaded.ClubMgr().GetData(id), nullptr);
+
+  // Refused, it never becomes a member; accepted, it joins the registry and the country.
+  CntrySeason::RefuseClub(loaded, id);
+  EXPECT_TRUE(loaded.ClubMgr().Pends().Empty());
+  EXPECT_EQ(loaded.ClubMgr().GetData(id), nullptr);
+  EXPECT_EQ(CntrySeason::AcceptClub(loaded, id), nullptr);
+
+  ClubData* club = CntrySeason::AcceptClub(*w.root, id);
+  ASSERT_NE(club, nullptr);
+  EXPECT_EQ(w.root->ClubMgr().GetData(id), club);
+  EXPECT_TRUE(master().MemberSet().Has(id));
+  EXPECT_TRUE(w.root->ClubMgr().Pends().Empty());
+}
+
+TEST_F(CntrySeasonTest, PromotionAndRelegationMoveTheEndsOfEachTable) {
+  w.DropClubs();
+  auto& conf = ConfManager::Instance();
+  for (int id : {9101, 9102}) {
+    MatchItem row;
+    row.id = id;
+    row.name = "Match" + std::to_string(id);
+    row.union_ = 101;
+    row.up_count = 1;
+    row.dw_count = 1;
+    row.impact = 1000;
+    conf.MatchItems.Set(id, row);
+  }
+  // Competitions keep a pointer to their row: made once every row is in place.
+  for (int id : {9101, 9102}) {
+    auto match = std::make_unique<MatchData>(w.root.get());
+    match->Init(*conf.MatchItems.Find(id));
+    w.root->MatchMgr().Datas().Set(id, std::move(match));
+  }
+  CntryItem& row = *conf.CntryItems.Find(101);
+  row.leagues = {9101, 9102};
+  MatchData& top = *w.root->MatchMgr().GetData(9101);
+  MatchData& last = *w.root->MatchMgr().GetData(9102);
+  auto fill = [&](MatchData& league, std::vector<int> ids) {
+    for (int id : ids) {
+      w.AddClub(id, 101, 40, -10).UpdMatch(&league);
+      league.Joins().Add(id);
+    }
+    StepData step;
+    step.Init(1);
+    step.AddGroup(1, ids, 2);  // an unplayed table orders by id
+    league.Steps().push_back(step);
+  };
+  fill(top, {11, 12, 13});
+  fill(last, {21, 22, 23});
+  w.AddClub(31, 101, 30, -10);
+  w.AddClub(32, 101, 0, -10);  // standard 0: never drawn to fill a place
+
+  w.Date(20251220);
+  CntrySeason::LeagueUpdw(master());
+  struct Case {
+    int club;
+    int league;
+  };
+  for (const Case& c : {Case{11, 9101}, Case{12, 9101}, Case{13, 9102}, Case{21, 9101}, Case{22, 9102},
+                        Case{23, 0}, Case{31, 9102}, Case{32, 0}}) {
+    SCOPED_TRACE(c.club);
+    EXPECT_EQ(w.Club(c.club).Match(), c.league);
+    EXPECT_EQ(top.Joins().Has(c.club), c.league == 9101);
+    EXPECT_EQ(last.Joins().Has(c.club), c.league == 9102);
+  }
+}
+
+class CoachMarketTest : public CntrySeasonTest {
+ protected:
+  CoachMarketTest() {
+    OrgWorld::SetConst("CntryCoachTrf", 100);
+    ConfManager::Instance().CoachStates.Find(CoachStateFree)->trf_weight = 0;  // always the contracted
+    w.DropClubs();
+    CntryData& c = w.Cntry(102);
+    UnitWorld::SetMoney(c, 1000000000000LL);
+    int id = 20;
+    for (auto& [kind, team] : c.TeamMgr().Datas()) {
+      CoachData& coach = w.AddCoach(id++, 102, 60.0f);
+      coach.DealTeach(&c, kind, 1000);
+      team->Coach(coach.ID());
+    }
+    employer = &w.AddClub(801, 102, 40, -10);
+    CoachData& coach = w.AddCoach(10, 201, 85.0f);
+    coach.DealTeach(employer, 2, 1000);
+    employer->SignCoach(coach, *employer->TeamMgr().GetData(2));
+    coach.TeachData().Days(200);
+  }
+
+  CoachData& wanted() { return *w.root->CoachMgr().GetData(10); }
+  // The national coaches who lost their post.
+  int Unposted() {
+    int n = 0;
+    for (auto& [kind, team] : w.Cntry(102).TeamMgr().Datas()) n += team->Coach() == 0 ? 1 : 0;
+    return n;
+  }
+
+  ClubData* employer = nullptr;
+};
+
+TEST_F(CoachMarketTest, TheDrawnTeamLosesItsCoachEvenWhenTheEmployerRefuses) {
+  for (auto& [kind, row] : ConfManager::Instance().TeamKind1s) row.wish_teach = kind == 2 ? 10 : 0;
+  const std::int64_t money = w.Cntry(102).Money();
+  CntrySeason::CoachTrf(w.Cntry(102));
+  EXPECT_EQ(Unposted(), 1);
+  EXPECT_EQ(wanted().TeachData().Ident(), 801);
+  EXPECT_EQ(employer->TeamMgr().GetData(2)->Coach(), 10);
+  EXPECT_EQ(w.Cntry(102).Money(), money);
+}
+
+TEST_F(CoachMarketTest, AnAgreedMovePaysTheFeeToTheEmployerAndSignsTheCoach) {
+  for (auto& [kind, row] : ConfManager::Instance().TeamKind1s) row.wish_teach = kind == 2 ? 0 : 10;
+  const std::int64_t money = w.Cntry(102).Money();
+  const int fee = wanted().TrfCost();
+  EXPECT_EQ(fee, (365 - 200) * 1000 / 365);
+  CntrySeason::CoachTrf(w.Cntry(102));
+  EXPECT_EQ(Unposted(), 0);
+  EXPECT_EQ(wanted().TeachData().Main(), TeamMainCntry);
+  EXPECT_EQ(wanted().TeachData().Ident(), 102);
+  EXPECT_EQ(w.Cntry(102).TeamMgr().GetData(wanted().TeachData().Kind())->Coach(), 10);
+  EXPECT_EQ(employer->TeamMgr().GetData(2)->Coach(), 0);
+  EXPECT_EQ(employer->Fiscal().Money(), fee);
+  EXPECT_EQ(money - w.Cntry(102).Money(), fee + wanted().TeachData().Wage());
+  EXPECT_EQ(w.CountNews("GameNote3011"), 1u);
+}
+
+TEST_F(CntrySeasonTest, ANewYearRenewsTheFriendlies) {
+  CntryData& c = master();
+  c.Invite().Count(0);
+  CntrySeason::NextYear(c);
+  EXPECT_EQ(c.Invite().Count(), c.Invite().Limit());
+}
+
+}  // namespace
