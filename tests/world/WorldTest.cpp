@@ -29,11 +29,17 @@ TEST(WorldTest, CountriesRankByScoreThenImpact) {
   set_score(102, 500);
   set_score(103, 900);
   set_score(201, 100);
-  const bool first = w.Cntry(101).Impact() > w.Cntry(102).Impact();
+  // Equal ratings: the country with more impact ranks higher.
+  PrizeRank place;
+  place.id = 77;
+  place.rank = 1;
+  ConfManager::Instance().PrizeRanks[77].Set(1, place);
+  w.Cntry(102).AppendPrize(77, 2025, 1, 0, w.Cntry(101).Impact() + 1);
   w.root->World()->CntryRank(false);
   EXPECT_EQ(w.Cntry(103).Rank(), 1);
+  EXPECT_EQ(w.Cntry(102).Rank(), 2);
+  EXPECT_EQ(w.Cntry(101).Rank(), 3);
   EXPECT_EQ(w.Cntry(201).Rank(), 4);
-  if (w.Cntry(101).Impact() != w.Cntry(102).Impact()) EXPECT_EQ(w.Cntry(101).Rank(), first ? 2 : 3);
   ASSERT_FALSE(w.root->Notes().empty());
   EXPECT_EQ(w.root->Notes().back().Desc(), "GameNote0004");
   EXPECT_EQ(w.root->Notes().back().Args().size(), 3u);
