@@ -78,7 +78,7 @@ struct BenchWorld {
       auto club = std::make_unique<ClubData>(root.get());
       club->Init(id, "City1&ClubName" + std::to_string(id), ClubKindMember, 0, 101, 1000, 40 + id);
       ClubData* added = root->ClubMgr().Add(std::move(club));
-      added->UpdMatch(nullptr);
+      added->TeamUpdate();
     }
   }
 
