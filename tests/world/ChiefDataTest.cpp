@@ -5,6 +5,7 @@
 #include "OrgWorld.h"
 #include "engine/Log.h"
 #include "framework/EventData.h"
+#include "world/people/FigureTool.h"
 
 TEST(ChiefDataTest, FigureHandsOutConsecutiveIdsAndSavesTheNext) {
   ChiefData root;
@@ -114,6 +115,14 @@ TEST(ChiefDataTest, YearMonthAndDayRunInThatOrderOnNewYear) {
 
 TEST(ChiefDataTest, TwoYearsPlayedPackAndReadBackIdentically) {
   OrgWorld w;
+  ChiefData& root = *w.root;
+  for (int id : {101, 102}) {
+    CntryData& c = w.Cntry(id);
+    for (int i = 0; i < 12; ++i) root.PlayerMgr().Add(FigureTool::CreatePlayer(c, 0, 18 + i));
+    root.CoachMgr().Add(FigureTool::CreateCoach(c, 40));
+    root.JudgeMgr().Add(FigureTool::CreateJudge(c, 30));
+    c.TeamUpdate();
+  }
   w.Days(730);
   const std::string first = Json::Write(JsonValue(w.root->Pack()));
   ChiefData other;
@@ -123,6 +132,8 @@ TEST(ChiefDataTest, TwoYearsPlayedPackAndReadBackIdentically) {
   EXPECT_EQ(Json::Write(JsonValue(other.Pack())), first);
   EXPECT_EQ(other.Today(), w.root->Today());
   EXPECT_NE(other.Master(), nullptr);
+  EXPECT_FALSE(other.PlayerMgr().Datas().Empty());
+  EXPECT_EQ(other.Master()->PlayerSet().Count(), w.Cntry(101).PlayerSet().Count());
 }
 
 TEST(ChiefDataTest, DamagedDocumentLoadsWithDefaults) {
