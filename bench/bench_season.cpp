@@ -1,13 +1,17 @@
 // Seasons of the shipped world without a window: a simulated year day by day (the
 // slowest day is reported as a counter; it must fit in one 60 Hz frame), and the save
-// of a game that has run for years: packing, encoding and writing, each measured alone.
+// of a game that has run for years: packing, encoding and writing, each measured alone,
+// and the stepped save the game runs, with its slowest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "config/ConfManager.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "framework/EventMgr.h"
@@ -94,6 +98,50 @@ void BM_SaveWrite(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameTool::SaveFile("Datas/chief_0", dm.Key(), text));
 }
 BENCHMARK(BM_SaveWrite)->Unit(benchmark::kMillisecond);
+
+// The save as the game runs it, one step per frame: the counter is the slowest frame of
+// the whole save (summaries, packing, encoding, encryption and writing, the final sync
+// and rename), which must stay within one 60 Hz frame.
+void BM_SteppedSave(benchmark::State& state) {
+  DataManager& dm = OldGame();
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  double slowest = 0.0;
+  int frames = 0;
+  std::vector<double> slowest_each;
+  for (auto _ : state) {
+    double slowest_here = 0.0;
+    bool ended = false;
+    bool ok = false;
+    auto t = std::chrono::steady_clock::now();
+    dm.AsyncSave(*host, [&](bool saved) {
+      ended = true;
+      ok = saved;
+    });
+    auto step = [&] {
+      const auto now = std::chrono::steady_clock::now();
+      slowest_here = std::max(slowest_here, std::chrono::duration<double, std::milli>(now - t).count());
+      t = now;
+    };
+    step();
+    frames = 1;
+    while (!ended) {
+      eng.Steps(1, 0.016f);
+      step();
+      ++frames;
+    }
+    if (!ok) state.SkipWithError("the save failed");
+    slowest = std::max(slowest, slowest_here);
+    slowest_each.push_back(slowest_here);
+  }
+  // The disk is shared with the rest of the machine, so one sync can stall now and
+  // then; the median of the runs' slowest frames is the figure to compare.
+  std::sort(slowest_each.begin(), slowest_each.end());
+  state.counters["slowest_step_ms"] = slowest_each.empty() ? 0.0 : slowest_each[slowest_each.size() / 2];
+  state.counters["slowest_step_max_ms"] = slowest;
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_SteppedSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

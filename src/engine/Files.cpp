@@ -113,7 +113,6 @@ bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fdatasync(fd_) != 0) return Fail("sync failed", error);
   return true;
 }
 

@@ -20,8 +20,8 @@ class Files {
 };
 
 // WriteAtomic spread over several calls, so a large file can be written a piece per
-// frame: Open makes path.tmp, Append adds a piece (and flushes it to disk, so the
-// final sync has little left to wait for), Commit syncs and renames it over path.
+// frame: Open makes path.tmp, Append adds a piece, Commit flushes it to disk and
+// renames it over path.
 // Until Commit succeeds the old file is untouched; a failure, Abort or destruction
 // before Commit removes the temporary file.
 class AtomicFileWriter {
