@@ -6,6 +6,7 @@
 #include "../ops/UnitWorld.h"
 #include "world/match/MatchData.h"
 #include "world/match/StepData.h"
+#include "world/place/CityData.h"
 #include "world/record/SponsData.h"
 #include "world/season/cntry/CntrySeason.h"
 #include "world/team/TeamData.h"
@@ -282,6 +283,87 @@ TEST_F(CntrySeasonTest, ANewYearRenewsTheFriendlies) {
   c.Invite().Count(0);
   CntrySeason::NextYear(c);
   EXPECT_EQ(c.Invite().Count(), c.Invite().Limit());
+}
+
+TEST_F(CntrySeasonTest, CityPoliciesAreAdoptedOrDroppedByTheEnvironmentsChance) {
+  auto& conf = ConfManager::Instance();
+  CntryEnvir& env = *conf.CntryEnvirs.Find(master().EnvIndex());
+  auto held = [&] {
+    int n = 0;
+    for (const CityData* city : master().Citys()) n += city->Policys().Count();
+    return n;
+  };
+  w.Date(20250210);  // the policy day of the month
+  const int start = held();
+  ASSERT_GT(start, 0);
+  struct Case {
+    int chance;
+    int change;
+  };
+  for (const Case& c : {Case{100, 1}, Case{-100, -1}, Case{0, 0}}) {
+    SCOPED_TRACE(c.chance);
+    env.city_policy = c.chance;
+    const int before = held();
+    CntrySeason::CityPolicy(master());
+    EXPECT_EQ(held() - before, c.change);
+  }
+  // Not on another day of the month.
+  env.city_policy = 100;
+  w.Date(20250211);
+  const int before = held();
+  CntrySeason::CityPolicy(master());
+  EXPECT_EQ(held(), before);
+  // Dropping with no policy held anywhere does nothing.
+  w.Date(20250210);
+  env.city_policy = -100;
+  for (CityData* city : master().Citys()) {
+    for (int id : std::vector<int>(city->Policys().begin(), city->Policys().end())) {
+      if (const ::CityPolicy* row = conf.CityPolicys.Find(id)) city->DelPolicy(*row);
+    }
+  }
+  ASSERT_EQ(held(), 0);
+  CntrySeason::CityPolicy(master());
+  EXPECT_EQ(held(), 0);
+}
+
+TEST_F(CntrySeasonTest, AComputerCountryNeverPromotesACompetitionAtItsCeiling) {
+  auto& conf = ConfManager::Instance();
+  MatchLevel level;
+  level.level = 1;
+  level.up_impact = 1000000;
+  level.spread_cost = 1000;
+  level.spread_add = {100, 101};
+  conf.MatchLevels.Clear();
+  conf.MatchLevels.Set(1, level);
+  CntryRand promote;
+  promote.kind = 5;
+  promote.weight = 10;
+  conf.CntryRands = {promote};
+  MatchItem row;
+  row.id = 9201;
+  row.name = "Match9201";
+  row.union_ = 102;
+  row.impact = 3000;
+  conf.MatchItems.Set(9201, row);
+  auto match = std::make_unique<MatchData>(w.root.get());
+  match->Init(*conf.MatchItems.Find(9201));
+  MatchData& cup = *match;
+  w.root->MatchMgr().Datas().Set(9201, std::move(match));
+  CntryData& other = w.Cntry(102);
+  other.MatchSet().Add(9201);
+  UnitWorld::SetMoney(other, 5000);
+  w.Date(20250721);  // its development day
+
+  cup.UpdImpact(1000000);  // at the ceiling
+  const int ceiling = cup.Impact();
+  CntrySeason::RandUpdate(other);
+  EXPECT_EQ(other.Money(), 5000);
+  EXPECT_EQ(cup.Impact(), ceiling);
+
+  cup.UpdImpact(-500);
+  CntrySeason::RandUpdate(other);
+  EXPECT_EQ(other.Money(), 4000);
+  EXPECT_EQ(cup.Impact(), ceiling - 400);
 }
 
 }  // namespace
