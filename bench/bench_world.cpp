@@ -1,7 +1,9 @@
-// The world model alone on the shipped data set: a world with every country and its
-// people, the player's country's clubs, grounds, owners and media, advanced a year day
-// by day (median and slowest day reported as counters; a day must stay far below one
-// 60 Hz frame), and a full pack of the game root into a JSON tree.
+// The world model on the shipped data set: a new game of the default country (every
+// country with its national teams and people, the player's club pyramid, grounds,
+// owners and media) advanced a year day by day by the root's calendar, which runs
+// people, clubs, associations and competitions (median and slowest day reported as
+// counters; a day must stay far below one 60 Hz frame), and a full pack of the game
+// root into a JSON tree.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,58 +15,48 @@
 #include "config/ConfManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "framework/EventMgr.h"
 #include "framework/GameToolRandom.h"
+#include "framework/Json.h"
 #include "world/ChiefData.h"
-#include "world/assist/AssistData.h"
 #include "world/club/ClubMgr.h"
-#include "world/club/MediaData.h"
-#include "world/club/TyconData.h"
-#include "world/match/MatchMgr.h"
+#include "world/match/ScriptedAnswerer.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/FigureTool.h"
 #include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
-#include "world/place/CityData.h"
-#include "world/place/FieldData.h"
-#include "world/timing/TimingData.h"
 #include "world/union/CntryData.h"
-#include "world/union/ContData.h"
-#include "world/union/WorldData.h"
 
 namespace {
 
 constexpr int kStart = 20250101;
 
+// A new game as the new-game screen makes it: the default country at the default start
+// date, every registry filled from the shipped tables, the first people and squads.
 std::unique_ptr<ChiefData> MakeWorld() {
   static bool loaded = false;
+  auto& conf = ConfManager::Instance();
   if (!loaded) {
     engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
     engine::Log::SetConsoleLevel(3);
-    ConfManager::Instance().LoadAll();
+    conf.LoadAll();
     loaded = true;
   }
   GameTool::SetSeed(1);
+  JsonObject table;
+  table.Set("index", 0);
+  table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
+  table.Set("time", conf.GetConstInt("DefaultStartDate"));
   auto root = std::make_unique<ChiefData>();
+  root->Create(table);
+  return root;
+}
+
+// The same game with a full squad's worth of people in every country, for the model's
+// cost when people are everywhere rather than where a new game puts them.
+std::unique_ptr<ChiefData> MakeCrowdedWorld() {
+  auto root = MakeWorld();
   ChiefData& r = *root;
-  r.TimeMgr()->Init(kStart);
-  r.Chose(ConfManager::Instance().GetConstInt("DefaultSelectCntry"));
-  r.World()->Init();
-  r.Assist()->Init();
-  r.ContMgr().Init();
-  r.AreaMgr().Init();
-  r.CntryMgr().Init();
-  r.CityMgr().Init();
-  r.ClubMgr().Init();
-  r.FieldMgr().Init();
-  r.MatchMgr().Init();
-  r.MediaMgr().Init();
-  r.TyconMgr().Init();
-  r.PlayerMgr().Init();
-  r.CoachMgr().Init();
-  r.JudgeMgr().Init();
-  r.TimingMgr().Init();
-  r.RelateData();
-  // People of every country, as an intake of a new game would make them.
   for (int id : r.CntryMgr().Datas().Keys()) {
     CntryData& c = *r.CntryMgr().GetData(id);
     for (int i = 0; i < 44; ++i) r.PlayerMgr().Add(FigureTool::CreatePlayer(c, 0, 18 + i % 15));
@@ -72,11 +64,23 @@ std::unique_ptr<ChiefData> MakeWorld() {
     for (int i = 0; i < 4; ++i) r.JudgeMgr().Add(FigureTool::CreateJudge(c, 28 + i * 4));
     c.TeamUpdate();
   }
-  for (auto& [id, club] : r.ClubMgr().Datas()) club->TeamUpdate();
-  r.World()->CntryRank(true);
-  r.World()->MatchRank(true);
-  r.World()->ClubRank(true);
   return root;
+}
+
+std::unique_ptr<ChiefData> Make(const benchmark::State& state) {
+  return state.range(0) == 0 ? MakeWorld() : MakeCrowdedWorld();
+}
+
+// One simulated day; the player's events are answered as the headless runner's
+// defaults would, outside the timed part.
+double Day(ChiefData& root) {
+  const auto t = std::chrono::steady_clock::now();
+  root.TimeMgr()->Work();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+  ScriptedAnswerer::AnswerAll(root);
+  while (root.EventMgr()->Remove()) {
+  }
+  return ms;
 }
 
 void BM_WorldYear(benchmark::State& state) {
@@ -85,15 +89,10 @@ void BM_WorldYear(benchmark::State& state) {
   int slowest_date = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto root = MakeWorld();
+    auto root = Make(state);
     state.ResumeTiming();
     for (int d = 0; d < 365; ++d) {
-      const auto t = std::chrono::steady_clock::now();
-      root->TimeMgr()->Work();
-      // The shell would answer the queued events; the world model alone drops them.
-      while (root->EventMgr()->Remove()) {
-      }
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+      const double ms = Day(*root);
       days.push_back(ms);
       if (ms > slowest) {
         slowest = ms;
@@ -104,25 +103,24 @@ void BM_WorldYear(benchmark::State& state) {
   std::sort(days.begin(), days.end());
   state.counters["day_p50_ms"] = days.empty() ? 0.0 : days[days.size() / 2];
   state.counters["day_max_ms"] = days.empty() ? 0.0 : days.back();
-  state.counters["day_max_date"] = slowest_date;
+  state.counters["day_max_mmdd"] = slowest_date % 10000;
 }
-BENCHMARK(BM_WorldYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 0: the new game as made; 1: crowded with people in every country.
+BENCHMARK(BM_WorldYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WorldPack(benchmark::State& state) {
-  auto root = MakeWorld();
-  for (int d = 0; d < 365; ++d) {
-    root->TimeMgr()->Work();
-    while (root->EventMgr()->Remove()) {
-    }
-  }
-  std::size_t players = root->PlayerMgr().Datas().Size();
+  auto root = Make(state);
+  for (int d = 0; d < 365; ++d) Day(*root);
   for (auto _ : state) {
     auto table = root->Pack();
     benchmark::DoNotOptimize(table);
   }
-  state.counters["players"] = static_cast<double>(players);
+  state.counters["players"] = static_cast<double>(root->PlayerMgr().Datas().Size());
+  state.counters["coaches"] = static_cast<double>(root->CoachMgr().Datas().Size());
+  state.counters["referees"] = static_cast<double>(root->JudgeMgr().Datas().Size());
+  state.counters["clubs"] = static_cast<double>(root->ClubMgr().Datas().Size());
 }
-BENCHMARK(BM_WorldPack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldPack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
