@@ -366,4 +366,30 @@ TEST_F(CntrySeasonTest, AComputerCountryNeverPromotesACompetitionAtItsCeiling) {
   EXPECT_EQ(cup.Impact(), ceiling - 400);
 }
 
+TEST_F(CntrySeasonTest, TheMonthStepInvestsAndOffersClubsOnlyWhenItsDaysAreTheFirst) {
+  CntryEnvir& env = *ConfManager::Instance().CntryEnvirs.Find(master().EnvIndex());
+  env.tycon_invest = 100;
+  env.club_create = 100;
+  OrgWorld::SetConst("TyconInvestDay", 2);
+  OrgWorld::SetConst("ClubCreateDay", 2);
+  w.Drain();
+  const std::size_t owners = w.CountNews("GameNote2006");
+  for (int month = 1; month <= 12; ++month) {
+    w.Date(20250001 + month * 100);
+    CntrySeason::NextMonth(master());
+  }
+  EXPECT_TRUE(w.Drain().empty());
+  EXPECT_TRUE(w.root->ClubMgr().Pends().Empty());
+  EXPECT_EQ(w.CountNews("GameNote2006"), owners);
+
+  // With the first of the month, the offers come (when a club can be founded at all).
+  OrgWorld::SetConst("ClubCreateDay", 1);
+  for (int month = 1; month <= 12 && w.root->ClubMgr().Pends().Empty(); ++month) {
+    w.Date(20260001 + month * 100);
+    CntrySeason::NextMonth(master());
+  }
+  EXPECT_FALSE(w.root->ClubMgr().Pends().Empty());
+  EXPECT_EQ(w.CountNews("GameNote2006"), owners);
+}
+
 }  // namespace
