@@ -52,6 +52,13 @@ class ChiefData : public BaseData {
   // Rebuilds every derived link and id set between units.
   void RelateData();
 
+  // A new game in place from "index", "cntry" and "time" (src/world/season/NewGame.cpp).
+  void Create(const JsonObject& table);
+  // The intakes of new people: at creation (init) and each year for the player's country.
+  void NewPlayers(bool init);
+  void NewCoachs(bool init);
+  void NewJudges(bool init);
+
   void NextDay() override;
   void NextMonth() override;
   void NextYear() override;
