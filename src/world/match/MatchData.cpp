@@ -45,8 +45,6 @@ void MatchData::Init(const MatchItem& conf) {
   money_ = 0;
   over_ = 1;
   relay_ = 0;
-  conf_ = ConfManager::Instance().MatchItems.Find(conf.id);
-  if (!conf_) conf_ = &conf;
   id_ = conf.id;
   date_ = conf.start_date;
   undiv_ = conf.union_div;
@@ -78,7 +76,7 @@ void MatchData::Init(const JsonObject* table) {
     }
   }
   joins_.Parse(table, "joins");
-  conf_ = ConfManager::Instance().MatchItems.Find(id_);
+  const MatchItem* conf_ = Conf();
   if (!conf_) engine::Log::Error("saved competition " + Str(id_) + " has no row in the tables; it stays idle");
   // Stage numbers and indexes are used as positions: a stage list that does not hold
   // stages 1, 2, ... with indexes inside their dates is a damaged save. Its edition is
@@ -127,15 +125,44 @@ const MatchStep* MatchData::StepRow(int step) const {
   return rows ? rows->Find(step) : nullptr;
 }
 
-std::string MatchData::Name() const { return conf_ ? conf_->name : std::string(); }
-std::string MatchData::Stgy() const { return conf_ ? conf_->stgy : std::string(); }
-int MatchData::KindEnum() const { return conf_ ? conf_->kind : 0; }
-int MatchData::MainEnum() const { return conf_ ? conf_->main : 0; }
-int MatchData::TeamKind() const { return conf_ ? conf_->team : 0; }
-int MatchData::Union() const { return conf_ ? conf_->union_ : 0; }
-int MatchData::CountLmt() const { return conf_ ? conf_->count_lmt : 0; }
-int MatchData::UpCount() const { return conf_ ? conf_->up_count : 0; }
-int MatchData::DwCount() const { return conf_ ? conf_->dw_count : 0; }
+const MatchItem* MatchData::Conf() const { return ConfManager::Instance().MatchItems.Find(id_); }
+
+std::string MatchData::Name() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->name : std::string();
+}
+std::string MatchData::Stgy() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->stgy : std::string();
+}
+int MatchData::KindEnum() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->kind : 0;
+}
+int MatchData::MainEnum() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->main : 0;
+}
+int MatchData::TeamKind() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->team : 0;
+}
+int MatchData::Union() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->union_ : 0;
+}
+int MatchData::CountLmt() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->count_lmt : 0;
+}
+int MatchData::UpCount() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->up_count : 0;
+}
+int MatchData::DwCount() const {
+  const MatchItem* conf_ = Conf();
+  return conf_ ? conf_->dw_count : 0;
+}
 
 int MatchData::UnionLevel() const {
   const UnionItem* row = ConfManager::Instance().UnionItems.Find(Union());
@@ -143,7 +170,10 @@ int MatchData::UnionLevel() const {
 }
 
 bool MatchData::OfMaster() const { return Union() == Main()->Chose(); }
-bool MatchData::IsFight() const { return (conf_ && conf_->is_fight > 0) || OfMaster(); }
+bool MatchData::IsFight() const {
+  const MatchItem* conf_ = Conf();
+  return (conf_ && conf_->is_fight > 0) || OfMaster();
+}
 
 bool MatchData::HasMaster() const {
   const int u = Union();
@@ -189,6 +219,7 @@ int MatchData::PrizeImpact(float ratio) const {
 void MatchData::QueueEvent(const char* name, JsonObjectPtr args) { Main()->QueueEvent(name, std::move(args)); }
 
 void MatchData::NextDay() {
+  const MatchItem* conf_ = Conf();
   if (!conf_) return;
   const int today = TodayMd();
   if (dual_wait_ && (date_ != today || over_ >= 0)) {
@@ -210,6 +241,7 @@ void MatchData::NextDay() {
 }
 
 bool MatchData::Act() {
+  const MatchItem* conf_ = Conf();
   if (over_ >= 1) {
     const int d = Main()->TimeMgr()->CurrentYear() - conf_->last_year;
     const int inter = conf_->inter_year;
@@ -274,6 +306,7 @@ int MatchData::StepDate(int step) const {
 }
 
 void MatchData::StepNext(StepData& step) {
+  const MatchItem* conf_ = Conf();
   if (step.IsOver()) {
     const int s = StepDate(step.Step() + 1);
     date_ = s;
@@ -571,6 +604,7 @@ void MatchData::RankDiv(const std::vector<int>& order) {
 }
 
 std::int64_t MatchData::RelayFee() const {
+  const MatchItem* conf_ = Conf();
   const float ratio = conf_ ? conf_->relay_ratio : 0.0f;
   const float fee = powf(static_cast<float>(impact_) / 1000.0f, 9.0f) *
                     powf(static_cast<float>(joins_.Count()), ratio);
@@ -641,6 +675,7 @@ void MatchData::SetupDiv(int percent) {
 }
 
 void MatchData::JoinDiv() {
+  const MatchItem* conf_ = Conf();
   const int n = joins_.Count();
   if (n == 0 || !conf_) return;
   const std::int64_t pool = static_cast<std::int64_t>(conf_->join_div) * money_ / 100;

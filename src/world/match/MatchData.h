@@ -80,8 +80,9 @@ class MatchData : public UnitData<ChiefData> {
   int Score() const { return score_; }
   void Score(int value) { score_ = value < 9000 ? value + 1000 : 10000; }
   int Impact() const { return impact_; }
-  // The row; null only for a saved competition the tables no longer hold.
-  const MatchItem* Conf() const { return conf_; }
+  // The row, looked up by id each time (rows can move when the tables change); null
+  // only for a saved competition the tables no longer hold.
+  const MatchItem* Conf() const;
   GPrizeData& Prize() { return prize_; }
   const GPrizeData& Prize() const { return prize_; }
   std::vector<StepData>& Steps() { return steps_; }
@@ -138,7 +139,6 @@ class MatchData : public UnitData<ChiefData> {
   GPrizeData prize_;
   std::vector<StepData> steps_;
   IdentSet joins_;
-  const MatchItem* conf_ = nullptr;
   // A "MatchDual" is waiting for the player's matchday (not saved: after a load the
   // saved event is answered again).
   bool dual_wait_ = false;
