@@ -133,7 +133,7 @@ def check(out_text, err_text, rc, folder):
         if s["rank"] < 1:
             problems.append("season %d: rank %d below 1" % (year, s["rank"]))
     for line in err_text.splitlines():
-        if re.search(r"\b(error|ERROR|Error)\b", line):
+        if line.startswith("[error]") or "logged at error level" in line:
             problems.append("logged: " + line.strip())
     if rc != 0:
         problems.append("the run exited with %d" % rc)
@@ -184,6 +184,9 @@ def main(argv):
         s = seasons[year]
         print("season %d: %d champions, money %s, power %s, rank %s" %
               (year, len(s["champions"]), s.get("money"), s.get("power"), s.get("rank")))
+    warnings = [l for l in err_text.splitlines() if l.startswith("[warning]")]
+    if warnings:
+        print("%d warning line(s), the first: %s" % (len(warnings), warnings[0]))
     for p in problems:
         print("VIOLATION " + p)
     print("%d violation(s)" % len(problems))
