@@ -135,7 +135,8 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     PlayerData* player = main->PlayerMgr().GetData(id);
     const int state = player ? player->StateEnum() : PlayerStateRetire;
     const PlayerState* row = state != PlayerStateRetire ? conf.PlayerStates.Find(state) : nullptr;
-    if (!row || player->StateDay() < row->trf_days) {
+    // A target who has joined this club meanwhile is no longer one.
+    if (!row || player->StateDay() < row->trf_days || player->Club() == club.ID()) {
       dropped.push_back(id);
       return 0;
     }
