@@ -123,6 +123,16 @@ void BM_CommentaryMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_CommentaryMatch);
 
+// The uniform draw every minute of a match makes two or three of.
+void BM_RandomDraw(benchmark::State& state) {
+  GameTool::SetSeed(1);
+  int sum = 0;
+  for (auto _ : state) sum += GameTool::Random(0, 113);
+  benchmark::DoNotOptimize(sum);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RandomDraw);
+
 // One matchday (10 matches) of the 20-club league, booked into its table.
 void BM_LeagueMatchday(benchmark::State& state) {
   BenchWorld& world = World();
