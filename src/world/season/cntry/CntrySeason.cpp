@@ -475,7 +475,23 @@ ClubData* CntrySeason::AcceptClub(ChiefData& root, int id) {
   }
   std::unique_ptr<ClubData> club = std::move(*held);
   pends.Erase(id);
-  return root.ClubMgr().Add(std::move(club));
+  // The owner drawn at founding may have bought another club while the offer waited;
+  // he cannot own both, so the offer lapses.
+  const int owner = club->Fiscal().Tycon();
+  if (owner > 0) {
+    const TyconData* tycon = root.TyconMgr().GetData(owner);
+    if (!tycon || tycon->Club() != 0) {
+      engine::Log::Warning("offered club " + std::to_string(id) + " lost its owner while waiting; it is not founded");
+      return nullptr;
+    }
+  }
+  ClubData* added = root.ClubMgr().Add(std::move(club));
+  // The window follows the country's rest periods on the day the club is founded.
+  if (const CntryData* cntry = added ? added->UnionData() : nullptr) {
+    added->TrfWindow(0);
+    if (cntry->CanTransfer()) added->TrfWindow(1);
+  }
+  return added;
 }
 
 void CntrySeason::RefuseClub(ChiefData& root, int id) { root.ClubMgr().Pends().Erase(id); }

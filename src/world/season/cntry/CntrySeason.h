@@ -32,7 +32,7 @@ struct CntrySeason {
 
   // The answers to a founded club's offer: accepting enters it into the registry (and
   // returns it), refusing drops it; either way it leaves the pending holder. Null when
-  // no club of that id is pending.
+  // no club of that id is pending, or when its owner has taken another club meanwhile.
   static ClubData* AcceptClub(ChiefData& root, int id);
   static void RefuseClub(ChiefData& root, int id);
 };

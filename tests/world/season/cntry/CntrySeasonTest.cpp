@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../ops/UnitWorld.h"
+#include "world/club/TyconData.h"
 #include "world/match/MatchData.h"
 #include "world/match/StepData.h"
 #include "world/place/CityData.h"
@@ -165,6 +166,19 @@ TEST_F(CntrySeasonTest, AnOfferedClubWaitsSavedUntilThePlayerAnswers) {
   EXPECT_EQ(w.root->ClubMgr().GetData(id), club);
   EXPECT_TRUE(master().MemberSet().Has(id));
   EXPECT_TRUE(w.root->ClubMgr().Pends().Empty());
+
+  // An offer whose owner has bought another club meanwhile lapses.
+  TyconData* owner = w.root->TyconMgr().GetData(1);
+  ASSERT_NE(owner, nullptr);
+  auto offer = std::make_unique<ClubData>(w.root.get());
+  offer->Init(777777, "City1&ClubName9", ClubKindTycon, 1, 101, 1000, 30);
+  offer->Fiscal().Tycon(1);
+  w.root->ClubMgr().Pends().Set(777777, std::move(offer));
+  owner->Club(10101);
+  EXPECT_EQ(CntrySeason::AcceptClub(*w.root, 777777), nullptr);
+  EXPECT_EQ(w.root->ClubMgr().GetData(777777), nullptr);
+  EXPECT_FALSE(master().MemberSet().Has(777777));
+  EXPECT_EQ(owner->Club(), 10101);
 }
 
 TEST_F(CntrySeasonTest, PromotionAndRelegationMoveTheEndsOfEachTable) {
