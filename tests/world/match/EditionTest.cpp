@@ -66,6 +66,12 @@ TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
   MatchStep& step = MatchWorld::Step(500, 1, 1, 2);
   step.start_date = 120;
   step.rank_div = 40;
+  PrizeRank first;
+  first.id = 500;
+  first.rank = 1;
+  first.add_score = 10.0f;
+  first.add_impact = 5.0f;
+  ConfManager::Instance().PrizeRanks[500].Set(1, first);
   MatchTool::Init();
   MatchData& league = world.MakeMatch(500);
   for (int id = 1; id <= 6; ++id) world.AddClub(id, 101, 40 + id).UpdMatch(&league);
@@ -96,6 +102,14 @@ TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
   ASSERT_EQ(order.size(), 6u);
   for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], ranked[i].id);
   EXPECT_EQ(league.Prize().Infos()[0].Date(), 2025);
+  // Only the placing with a row is recorded on its club: the champion's, dated today.
+  const WPrizeData* won = world.root->ClubMgr().GetData(order[0])->Prizes().Find(500);
+  ASSERT_NE(won, nullptr);
+  ASSERT_EQ(won->Infos().size(), 1u);
+  EXPECT_EQ(won->Infos()[0].Rank(), 1);
+  EXPECT_EQ(won->Infos()[0].Score(), 300);
+  EXPECT_EQ(won->Infos()[0].Impact(), 150);
+  EXPECT_EQ(world.root->ClubMgr().GetData(order[1])->Prizes().Find(500), nullptr);
 }
 
 TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {
