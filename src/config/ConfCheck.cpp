@@ -280,7 +280,7 @@ class Checker {
     }
     for (auto& [id, p] : c_.PlayerPlaces) {
       for (int prop = 1; prop <= 4; ++prop)
-        if (!p.ability_calc.Has(prop)) Add("player_place", K(id), "ability_calc lacks property " + K(prop));
+        AbilityWeight("player_place", K(id), p.ability_calc, prop);
       for (auto& [other, factor] : p.other_place)
         if (!c_.PlayerPlaces.Has(other)) Add("player_place", K(id), "other_place " + K(other) + " names no position");
     }
@@ -433,13 +433,22 @@ class Checker {
     }
   }
 
+  // Growth divides by a property's weight, so a weight of 0 or less would stop it.
+  void AbilityWeight(const char* table, const std::string& row, const OrderedMap<int, float>& calc, int prop) {
+    const float* weight = calc.Find(prop);
+    if (!weight)
+      Add(table, row, "ability_calc lacks property " + K(prop));
+    else if (!(*weight > 0.0f))
+      Add(table, row, "ability_calc weight of property " + K(prop) + " must be above 0 (a divisor)");
+  }
+
   void People() {
     for (auto& [kind, k] : c_.CoachKinds)
       for (int prop = 1; prop <= 4; ++prop)
-        if (!k.ability_calc.Has(prop)) Add("coach_kind", K(kind), "ability_calc lacks property " + K(prop));
+        AbilityWeight("coach_kind", K(kind), k.ability_calc, prop);
     for (auto& [kind, k] : c_.JudgeKinds)
       for (int prop = 1; prop <= 4; ++prop)
-        if (!k.ability_calc.Has(prop)) Add("judge_kind", K(kind), "ability_calc lacks property " + K(prop));
+        AbilityWeight("judge_kind", K(kind), k.ability_calc, prop);
   }
 
   void ChosenCountry() {

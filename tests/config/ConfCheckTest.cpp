@@ -84,6 +84,15 @@ const Case kCases[] = {
        c.TyconItems.Find(3)->level = 1;
      },
      "tycon_item: the chosen country has 0 owners fitting club level 1 for 1 owner-backed clubs"},
+    {"a position's ability weight of 0",
+     [](ConfManager& c) { c.PlayerPlaces.At(0).second.ability_calc.Set(2, 0.0f); },
+     "player_place 1: ability_calc weight of property 2 must be above 0 (a divisor)"},
+    {"a coach kind's negative ability weight",
+     [](ConfManager& c) { c.CoachKinds.At(0).second.ability_calc.Set(1, -0.5f); },
+     "coach_kind 1: ability_calc weight of property 1 must be above 0 (a divisor)"},
+    {"a referee kind's ability weight of 0",
+     [](ConfManager& c) { c.JudgeKinds.At(0).second.ability_calc.Set(4, 0.0f); },
+     "judge_kind 1: ability_calc weight of property 4 must be above 0 (a divisor)"},
     {"a two-group final stage names one entrant per group",
      [](ConfManager& c) {
        Stage(c).up_count = 2;
