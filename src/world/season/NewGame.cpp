@@ -86,6 +86,7 @@ void CreateData(ChiefData& root) {
   for (int id : root.CntryMgr().Datas().Keys()) {
     if (CntryData* cntry = root.CntryMgr().GetData(id)) {
       cntry->TeamUpdate();
+      cntry->Invite().Refresh(*cntry, false);
     }
   }
 }

@@ -86,6 +86,10 @@ TEST_F(TimingTest, AcceptedOffersGrantOnceAndTheBoostMultipliesWhileItLasts) {
   auto& conf = ConfManager::Instance();
   level().supot_power = {40, 41};
   level().supot_money = {700, 701};
+  // No new offer may come up while the days below pass.
+  conf.ConstInts.Set("TimingColdDw", 1000);
+  conf.ConstInts.Set("TimingColdUp", 1000);
+  mgr().Refresh();
 
   struct Case {
     int res_weight;  // percent chance of action power
