@@ -89,7 +89,7 @@ std::string ClubTool::RandomName(const CityData& city) {
 int ClubTool::CompareClub(const ClubData& data1, const ClubData& data2, int date) {
   const std::int64_t d = (static_cast<std::int64_t>(data2.StdPlayer()) - data1.StdPlayer()) * 100 +
                          data2.CalcScore(date) - data1.CalcScore(date);
-  if (d == 0) return data2.Impact() - data1.Impact();
+  if (d == 0) return (data2.Impact() > data1.Impact()) - (data2.Impact() < data1.Impact());
   return d < 0 ? -1 : 1;
 }
 
