@@ -8,6 +8,7 @@
 
 #include "config/ConfCheck.h"
 #include "config/ConfManager.h"
+#include "config/DescribeTool.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -25,6 +26,7 @@
 #include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
 #include "world/season/DataManager.h"
+#include "world/season/cntry/CntrySeason.h"
 #include "world/union/CntryData.h"
 
 namespace {
@@ -66,9 +68,13 @@ int AnswerEvents(ChiefData& root) {
     EventData* first = events.First();
     if (first->name == "CoachRenew") {
       AnswerCoachRenew(root, *first);
+    } else if (first->name == "ClubCreate") {
+      // The proposal screen's first button refuses; the proposal leaves its holder.
+      int id = 0;
+      DataTool::Parse(first->args.get(), "id", id, 0);
+      CntrySeason::RefuseClub(root, id);
     } else if (!ScriptedAnswerer::Answer(root, *first)) {
-      // "FigureOccur", "AwardGive" and "ClubCreate" close with their screens'
-      // default: dismissed.
+      // "FigureOccur" and "AwardGive" only inform: their screens close with nothing to do.
     }
     events.Remove();
     ++count;
@@ -82,7 +88,8 @@ void PrintSeason(ChiefData& root, int year, std::int64_t events, std::ostream& o
   for (auto& [id, match] : root.MatchMgr().Datas()) {
     const auto& infos = match->Prize().Infos();
     if (infos.empty() || infos.back().Date() != year || infos.back().Datas().empty()) continue;
-    out << "  champion " << match->Name() << " (" << id << "): " << infos.back().Datas().front() << "\n";
+    out << "  champion " << DescribeTool::GetNameDesc(match->Name()) << " (" << id
+        << "): " << infos.back().Datas().front() << "\n";
   }
   std::vector<CntryData*> ranked;
   for (auto& [id, cntry] : root.CntryMgr().Datas()) {
