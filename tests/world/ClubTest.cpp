@@ -237,3 +237,34 @@ TEST(ClubTest, MediaImpactStaysWithinTheLimits) {
   levels.Clear();
   EXPECT_EQ(back.CalcLevel(), -1);
 }
+
+TEST(ClubTest, AnOfferedClubIsSavedWithTheRegistry) {
+  OrgWorld w;
+  auto offer = std::make_unique<ClubData>(w.root.get());
+  offer->Init(777001, "City1&Offered", ClubKindTycon, 1, 101, 1000, 30);
+  offer->Fiscal().Tycon(1);
+  w.root->ClubMgr().Pends().Set(777001, std::move(offer));
+  JsonObjectPtr table = w.root->ClubMgr().Pack();
+  ASSERT_TRUE(table->Has("pends"));
+
+  ClubMgr loaded(w.root.get());
+  loaded.Init(table.get());
+  ASSERT_EQ(loaded.Pends().Size(), 1u);
+  const std::unique_ptr<ClubData>* held = loaded.Pends().Find(777001);
+  ASSERT_TRUE(held && *held);
+  const ClubData& club = **held;
+  EXPECT_EQ(club.Name(), "City1&Offered");
+  EXPECT_EQ(club.Kind(), ClubKindTycon);
+  EXPECT_EQ(club.City(), 1);
+  EXPECT_EQ(club.StdPlayer(), 30);
+  EXPECT_EQ(club.Fiscal().Tycon(), 1);
+  // Waiting for an answer is not membership.
+  EXPECT_EQ(loaded.GetData(777001), nullptr);
+  EXPECT_EQ(Json::Write(*loaded.Pack()->Find("pends")), Json::Write(*table->Find("pends")));
+
+  // A save written before offers were kept loads with none, dropping any held one.
+  ASSERT_TRUE(table->Erase("pends"));
+  loaded.Init(table.get());
+  EXPECT_TRUE(loaded.Pends().Empty());
+  EXPECT_NE(loaded.GetData(10101), nullptr);
+}

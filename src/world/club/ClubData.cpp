@@ -7,6 +7,7 @@
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
 #include "framework/GameToolSave.h"
+#include "framework/Ordered.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/club/ClubMgr.h"
@@ -158,8 +159,13 @@ void ClubData::DelPlayer(int id) {
 void ClubData::TeamUpdate() {
   std::vector<PlayerData*> list;
   const float standard = static_cast<float>(std_player_);
+  // The limit depends on the age alone here, and reading it costs table lookups by name.
+  OrderedMap<int, int> limit_by_age;
   for (PlayerData* player : Players()) {
-    if (player->CA() >= FigureTool::PlayerLimit(standard, player->Age())) list.push_back(player);
+    const int age = player->Age();
+    const int* cached = limit_by_age.Find(age);
+    const int limit = cached ? *cached : limit_by_age.Set(age, FigureTool::PlayerLimit(standard, age));
+    if (player->CA() >= limit) list.push_back(player);
   }
   team_mgr_->Refresh(list);
   team_mgr_->Refresh(standard);

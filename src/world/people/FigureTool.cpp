@@ -1,6 +1,7 @@
 #include "world/people/FigureTool.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,21 +44,42 @@ int PickKey(const OrderedMap<int, int>& weights, Weigh weigh) {
 
 // Spends ca points one at a time, each raising a drawn property by the inverse of its
 // ability weight; a property whose next step would pass 100 is left out from then on.
+// The draw is the same weighted pick as PickKey over the row's order; the row's maps are
+// read once up front because national teams spend thousands of points in one refresh.
 FigureProps SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca, FigureProps props) {
   if (ca <= 0) return props;
-  bool excluded[5] = {false, false, false, false, false};
-  auto usable = [&](int key) { return key >= 1 && key <= 4 && !excluded[key]; };
-  for (;;) {
-    const int key = PickKey(grow, [&](int k, int w) { return usable(k) ? w : 0; });
-    // Nothing left to raise: the remaining points are not spent.
-    if (key == 0) break;
-    const float weight = calc.Get(key, 0.0f);
-    const float step = weight > 0.0f ? 1.0f / weight : 0.0f;
-    if (!(weight > 0.0f) || props[key] + step > 100.0f) {
-      excluded[key] = true;
+  struct Choice {
+    int key;
+    int weight;
+    float calc;
+  };
+  // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
+  std::array<Choice, 4> choices{};
+  std::size_t count = 0;
+  std::int64_t total = 0;
+  for (const auto& [key, w] : grow) {
+    if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
+    choices[count++] = Choice{key, w, calc.Get(key, 0.0f)};
+    total += w;
+  }
+  // Nothing left to raise: the remaining points are not spent.
+  while (total > 0) {
+    std::int64_t r = GameTool::RandomLong(0, total);
+    std::size_t at = 0;
+    while (at < count && r >= choices[at].weight) {
+      r -= choices[at].weight;
+      ++at;
+    }
+    if (at == count) break;
+    const Choice& picked = choices[at];
+    const float step = picked.calc > 0.0f ? 1.0f / picked.calc : 0.0f;
+    if (!(picked.calc > 0.0f) || props[picked.key] + step > 100.0f) {
+      total -= picked.weight;
+      for (std::size_t i = at + 1; i < count; ++i) choices[i - 1] = choices[i];
+      --count;
       continue;
     }
-    props[key] += step;
+    props[picked.key] += step;
     if (ca < 2) break;
     --ca;
   }
