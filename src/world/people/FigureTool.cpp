@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -56,27 +57,34 @@ FigureProps SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, 
   // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
   std::array<Choice, 4> choices{};
   std::size_t count = 0;
-  std::int64_t total = 0;
   for (const auto& [key, w] : grow) {
     if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
     choices[count++] = Choice{key, w, calc.Get(key, 0.0f)};
-    total += w;
   }
+  // Running totals of the weights in order; the pick is the number of totals the draw
+  // reaches, counted without branches (the draw is random, so a walk mispredicts).
+  std::array<std::int64_t, 4> ends{};
+  auto sum_up = [&] {
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      if (i < count) sum += choices[i].weight;
+      ends[i] = i < count ? sum : INT64_MAX;
+    }
+    return sum;
+  };
+  std::int64_t total = sum_up();
   // Nothing left to raise: the remaining points are not spent.
   while (total > 0) {
-    std::int64_t r = GameTool::RandomLong(0, total);
-    std::size_t at = 0;
-    while (at < count && r >= choices[at].weight) {
-      r -= choices[at].weight;
-      ++at;
-    }
-    if (at == count) break;
+    const std::int64_t r = GameTool::RandomLong(0, total);
+    const std::size_t at = static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
+                           static_cast<std::size_t>(r >= ends[2]) + static_cast<std::size_t>(r >= ends[3]);
+    if (at >= count) break;
     const Choice& picked = choices[at];
     const float step = picked.calc > 0.0f ? 1.0f / picked.calc : 0.0f;
     if (!(picked.calc > 0.0f) || props[picked.key] + step > 100.0f) {
-      total -= picked.weight;
       for (std::size_t i = at + 1; i < count; ++i) choices[i - 1] = choices[i];
       --count;
+      total = sum_up();
       continue;
     }
     props[picked.key] += step;
