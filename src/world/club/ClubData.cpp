@@ -322,6 +322,7 @@ bool ClubData::OfMaster() const {
 
 std::vector<PlayerData*> ClubData::Players() const {
   std::vector<PlayerData*> list;
+  list.reserve(players_.idents.size());
   for (int id : players_.idents) {
     if (PlayerData* player = Main()->PlayerMgr().GetData(id)) list.push_back(player);
   }
