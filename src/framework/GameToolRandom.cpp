@@ -7,24 +7,6 @@ namespace GameTool {
 
 namespace {
 
-std::mt19937_64& Engine() {
-  static std::mt19937_64 engine([] {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-  }());
-  return engine;
-}
-
-// Uniform in [0, n) for n > 0, without the bias of a plain modulo: outputs below
-// 2^64 mod n are drawn again (at most half of them for any n, so this ends quickly).
-std::uint64_t Below(std::uint64_t n) {
-  const std::uint64_t threshold = (0 - n) % n;
-  for (;;) {
-    std::uint64_t r = Engine()();
-    if (r >= threshold) return r % n;
-  }
-}
-
 int TruncInt(float v) {
   if (std::isnan(v)) return 0;
   if (v >= 2147483648.0f) return std::numeric_limits<int>::max();
@@ -46,32 +28,42 @@ constexpr int kBirthMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30,
 
 }  // namespace
 
-void SetSeed(std::uint64_t seed) { Engine().seed(seed); }
+namespace random_detail {
 
-std::uint64_t NextRaw() { return Engine()(); }
-
-int Random(int min, int max) {
-  if (max <= min) return min;
-  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-  return static_cast<int>(min + static_cast<std::int64_t>(Below(span)));
+std::uint64_t DeviceSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-std::int64_t RandomLong(std::int64_t min, std::int64_t max) {
-  if (max <= min) return min;
-  auto span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + Below(span));
+void Twister::Seed(std::uint64_t seed) {
+  state_[0] = seed;
+  for (int i = 1; i < kSize; ++i) {
+    const std::uint64_t prev = state_[i - 1];
+    state_[i] = 6364136223846793005ULL * (prev ^ (prev >> 62)) + static_cast<std::uint64_t>(i);
+  }
+  next_ = kSize;
 }
 
-float Random(float min, float max, int point) {
-  float lo = min < max ? min : max;
-  float hi = min < max ? max : min;
-  // 24 random bits over 2^24 − 1 steps: both ends can come out.
-  float u = static_cast<float>(Engine()() >> 40) / 16777215.0f;
-  float v = lo + (hi - lo) * u;
-  if (v < lo) v = lo;
-  if (v > hi) v = hi;
-  return Format(v, point);
+void Twister::Refill() {
+  constexpr int kShift = 156;
+  constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ULL;
+  constexpr std::uint64_t kLower = 0x7FFFFFFFULL;
+  constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
+  auto mix = [&](int i, int j, int k) {
+    const std::uint64_t y = (state_[i] & kUpper) | (state_[j] & kLower);
+    // A mask, not a choice: the low bit is a coin toss that would defeat a branch.
+    state_[i] = state_[k] ^ (y >> 1) ^ (kMatrix & (0 - (y & 1)));
+  };
+  int i = 0;
+  for (; i < kSize - kShift; ++i) mix(i, i + 1, i + kShift);
+  for (; i < kSize - 1; ++i) mix(i, i + 1, i + kShift - kSize);
+  mix(kSize - 1, 0, kShift - 1);
+  next_ = 0;
 }
+
+}  // namespace random_detail
+
+void SetSeed(std::uint64_t seed) { random_detail::Engine().Seed(seed); }
 
 float Format(float value, int point) {
   if (point < 0) return value;

@@ -5,6 +5,11 @@
 // computed here from the generator's raw output, so a seed gives the same results with
 // any compiler or standard library.
 //
+// The draws sit in this header so that the match engine, which makes a few hundred per
+// match, pays for neither a call nor a division: a bounded integer is the high half of
+// the 128-bit product of a raw output and the range (multiply-shift), with a rejection
+// step that keeps it exactly uniform; only a rare rejected output costs a division.
+//
 // The weighted picks walk their candidates once, in the sequence's own order, calling
 // the weight function once per candidate; a weight of 0 or less leaves the candidate out.
 // Weight totals are 64-bit, so large weights cannot overflow.
@@ -32,24 +37,123 @@ namespace GameTool {
 template <typename Seq>
 using ItemOf = std::ranges::range_value_t<const Seq>;
 
-void SetSeed(std::uint64_t seed);
-// The next raw 64-bit output of the generator.
-std::uint64_t NextRaw();
-
-// Uniform from min to max − 1 (max excluded); min when max ≤ min.
-int Random(int min, int max);
-// The same over 64-bit bounds.
-std::int64_t RandomLong(std::int64_t min, std::int64_t max);
-// Uniform between min and max, both included (either order); truncated toward zero to
-// point decimals when point ≥ 0.
-float Random(float min, float max, int point);
-// A birth date (yyyymmdd) of someone who is age years old on date. Months weigh by their
-// length (February 28); the day is drawn from 1 to the month's length minus one.
-int RandomBirth(int date, int age);
-
 // Truncation toward zero to point decimals; point < 0 leaves the value as it is.
 float Format(float value, int point);
 double Format(double value, int point);
+
+namespace random_detail {
+
+// A seed from the platform's entropy source, for runs that set none.
+std::uint64_t DeviceSeed();
+
+// The 64-bit Mersenne Twister, output for output the same as std::mt19937_64, with the
+// block of outputs it has computed ahead open to reading: a caller that may need up to
+// k draws can look at the next k at once and then consume only those it used, without
+// a branch per draw.
+class Twister {
+ public:
+  static constexpr int kSize = 312;
+
+  explicit Twister(std::uint64_t seed) { Seed(seed); }
+  void Seed(std::uint64_t seed);
+
+  std::uint64_t operator()() {
+    if (next_ >= kSize) [[unlikely]] Refill();
+    return Temper(state_[next_++]);
+  }
+  // Outputs that can be looked at before the generator computes its next block.
+  int Ahead() const { return kSize - next_; }
+  // The output i places ahead (0 the next), for i < Ahead(); consumes nothing.
+  std::uint64_t Peek(int i) const { return Temper(state_[next_ + i]); }
+  // Consumes n ≤ Ahead() outputs, as n calls would.
+  void Skip(int n) { next_ += n; }
+
+ private:
+  static std::uint64_t Temper(std::uint64_t y) {
+    y ^= (y >> 29) & 0x5555555555555555ULL;
+    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+    return y ^ (y >> 43);
+  }
+  void Refill();
+
+  std::uint64_t state_[kSize];
+  int next_ = kSize;
+};
+
+inline Twister& Engine() {
+  static Twister engine(DeviceSeed());
+  return engine;
+}
+
+// The high 64 bits of a × b from 32-bit halves; the low 64 bits go to *low. For
+// compilers without a 128-bit integer.
+inline std::uint64_t MulHighPortable(std::uint64_t a, std::uint64_t b, std::uint64_t* low) {
+  const std::uint64_t a_lo = a & 0xFFFFFFFFu, a_hi = a >> 32;
+  const std::uint64_t b_lo = b & 0xFFFFFFFFu, b_hi = b >> 32;
+  const std::uint64_t ll = a_lo * b_lo, lh = a_lo * b_hi, hl = a_hi * b_lo, hh = a_hi * b_hi;
+  const std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+  *low = (mid << 32) | (ll & 0xFFFFFFFFu);
+  return hh + (lh >> 32) + (hl >> 32) + (mid >> 32);
+}
+
+inline std::uint64_t MulHigh(std::uint64_t a, std::uint64_t b, std::uint64_t* low) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ using U128 = unsigned __int128;
+  const U128 p = static_cast<U128>(a) * b;
+  *low = static_cast<std::uint64_t>(p);
+  return static_cast<std::uint64_t>(p >> 64);
+#else
+  return MulHighPortable(a, b, low);
+#endif
+}
+
+// Uniform in [0, n) for n > 0. Each of the n results is the high half of exactly
+// ⌊2^64 / n⌋ products once the low halves below 2^64 mod n are drawn again; a low half
+// of n or more is never below that threshold, so the division computing it is skipped.
+inline std::uint64_t Below(std::uint64_t n) {
+  std::uint64_t low;
+  std::uint64_t high = MulHigh(Engine()(), n, &low);
+  if (low < n) [[unlikely]] {
+    const std::uint64_t threshold = (0 - n) % n;
+    while (low < threshold) high = MulHigh(Engine()(), n, &low);
+  }
+  return high;
+}
+
+}  // namespace random_detail
+
+void SetSeed(std::uint64_t seed);
+// The next raw 64-bit output of the generator.
+inline std::uint64_t NextRaw() { return random_detail::Engine()(); }
+
+// Uniform from min to max − 1 (max excluded); min when max ≤ min.
+inline int Random(int min, int max) {
+  if (max <= min) return min;
+  auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  return static_cast<int>(min + static_cast<std::int64_t>(random_detail::Below(span)));
+}
+// The same over 64-bit bounds.
+inline std::int64_t RandomLong(std::int64_t min, std::int64_t max) {
+  if (max <= min) return min;
+  auto span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min);
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(min) + random_detail::Below(span));
+}
+// Uniform between min and max, both included (either order); truncated toward zero to
+// point decimals when point ≥ 0.
+inline float Random(float min, float max, int point) {
+  const float lo = min < max ? min : max;
+  const float hi = min < max ? max : min;
+  // The top 24 bits over 2^24 − 1 steps: both ends can come out.
+  const float u = static_cast<float>(random_detail::Engine()() >> 40) / 16777215.0f;
+  float v = lo + (hi - lo) * u;
+  if (v < lo) v = lo;
+  if (v > hi) v = hi;
+  return point < 0 ? v : Format(v, point);
+}
+// A birth date (yyyymmdd) of someone who is age years old on date. Months weigh by their
+// length (February 28); the day is drawn from 1 to the month's length minus one.
+int RandomBirth(int date, int age);
 
 // A line break between every two adjacent characters (UTF-8 code points).
 std::string StrToVert(std::string_view str);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +39,80 @@ TEST(RandomTest, IntegerDrawBounds) {
   EXPECT_EQ(seen, (std::set<int>{-3, -2, -1, 0, 1}));
 }
 
+TEST(RandomTest, GeneratorMatchesTheStandardTwister) {
+  using GameTool::random_detail::Twister;
+  for (std::uint64_t seed : {0ULL, 1ULL, 42ULL, 5489ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+    std::mt19937_64 reference(seed);
+    Twister twister(seed);
+    // Past several blocks, mixing single draws with looking ahead and skipping.
+    for (int i = 0; i < 2000;) {
+      int ahead = twister.Ahead();
+      if (i % 7 == 3 && ahead >= 3) {
+        std::uint64_t want[3] = {reference(), reference(), reference()};
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(twister.Peek(k), want[k]) << seed << " " << i;
+        twister.Skip(3);
+        i += 3;
+      } else {
+        ASSERT_EQ(twister(), reference()) << seed << " " << i;
+        ++i;
+      }
+    }
+  }
+  // The standard's own check: the 10000th output of the default seed.
+  Twister standard(5489);
+  std::uint64_t v = 0;
+  for (int i = 0; i < 10000; ++i) v = standard();
+  EXPECT_EQ(v, 9981545732273789042ULL);
+  // The process-wide generator is the same twister.
+  GameTool::SetSeed(77);
+  std::mt19937_64 reference(77);
+  for (int i = 0; i < 400; ++i) ASSERT_EQ(GameTool::NextRaw(), reference());
+}
+
+TEST(RandomTest, WideProductHalves) {
+  struct Case {
+    std::uint64_t a, b, high, low;
+  };
+  const std::uint64_t max = 0xFFFFFFFFFFFFFFFFULL;
+  for (auto c : std::vector<Case>{{0, max, 0, 0},
+                                  {1, max, 0, max},
+                                  {max, max, max - 1, 1},
+                                  {1ULL << 32, 1ULL << 32, 1, 0},
+                                  {0xFFFFFFFFULL, 0xFFFFFFFFULL, 0, 0xFFFFFFFE00000001ULL},
+                                  {0x123456789ABCDEF0ULL, 0xFEDCBA9876543210ULL, 0x121FA00AD77D7422ULL, 0x236D88FE5618CF00ULL}}) {
+    std::uint64_t low = 0;
+    EXPECT_EQ(GameTool::random_detail::MulHighPortable(c.a, c.b, &low), c.high) << c.a << " " << c.b;
+    EXPECT_EQ(low, c.low);
+    EXPECT_EQ(GameTool::random_detail::MulHigh(c.a, c.b, &low), c.high);
+    EXPECT_EQ(low, c.low);
+  }
+}
+
+TEST(RandomTest, BoundedDrawIsExactlyUniform) {
+  // Over a range that does not divide 2^64 evenly the rejection step must redraw the
+  // outputs that would favour low results: feed the draw a generator position where the
+  // product's low half falls under the threshold and check the result came from a
+  // later output. A range of 2^63 + 1 rejects almost half the outputs.
+  const std::uint64_t n = (1ULL << 63) + 1;
+  GameTool::SetSeed(5);
+  std::mt19937_64 reference(5);
+  int redrawn = 0;
+  for (int i = 0; i < 200; ++i) {
+    std::uint64_t got = GameTool::random_detail::Below(n);
+    ASSERT_LT(got, n);
+    std::uint64_t low = 0, high = 0;
+    const std::uint64_t threshold = (0 - n) % n;
+    int used = 0;
+    do {
+      high = GameTool::random_detail::MulHigh(reference(), n, &low);
+      ++used;
+    } while (low < threshold);
+    ASSERT_EQ(got, high);
+    if (used > 1) ++redrawn;
+  }
+  EXPECT_GT(redrawn, 50);
+}
+
 TEST(RandomTest, SameSeedSameDrawsAndFixedResults) {
   auto run = [] {
     std::vector<int> out;
@@ -50,9 +126,12 @@ TEST(RandomTest, SameSeedSameDrawsAndFixedResults) {
   GameTool::SetSeed(20240601);
   EXPECT_EQ(run(), a);
   // The draws are computed from the generator's standard output, so these values hold
-  // on every machine; a change here breaks the reproducibility of seeded runs.
+  // on every machine; a change here breaks the reproducibility of seeded runs. They were
+  // derived apart from this code, from std::mt19937_64(42) and the multiply-shift draw
+  // with rejection (high half of output × range, low halves under 2^64 mod range drawn
+  // again).
   GameTool::SetSeed(42);
-  EXPECT_EQ(run(), (std::vector<int>{406, 824, 450, 662, 381, 428, 536, 144, 30, 30, 40, 40, 40, 10, 10, 40}));
+  EXPECT_EQ(run(), (std::vector<int>{755, 639, 752, 136, 903, 94, 574, 372, 20, 30, 10, 30, 40, 40, 40, 40}));
 }
 
 TEST(RandomTest, WeightedSinglePick) {

@@ -86,9 +86,71 @@ void FightData::Minute(Lines* out) {
   }
 }
 
+// The silent minutes make the same draws as Minute, in the same order, but without a
+// branch on their outcomes, which no predictor can guess: a minute looks at the next
+// three outputs of the generator, works out with flags how many of them the rules use
+// (one when the ball is lost, two when the attack comes to nothing, else three) and
+// consumes only those. Where that cannot be exact — fewer than three outputs left in the
+// generator's block, a draw the rejection step would repeat, or a range of 0 or less,
+// which draws nothing — the minute is played by Minute itself.
+void FightData::SilentMinutes(int first) {
+  auto span = [](int bound) { return static_cast<std::uint64_t>(bound); };
+  const int attack[2] = {side1_attack, side2_attack};
+  const std::uint64_t lose[2] = {span(Bound(side1_attack, side2_defend, 1)),
+                                 span(Bound(side2_attack, side1_defend, 1))};
+  const std::uint64_t miss[2] = {span(Bound(side1_attack, side2_defend, shoot_ratio_)),
+                                 span(Bound(side2_attack, side1_defend, shoot_ratio_))};
+  const std::uint64_t save[2] = {span(Bound(side1_attack, side2_defend, goal_ratio_)),
+                                 span(Bound(side2_attack, side1_defend, goal_ratio_))};
+  // Positive ranges below 2^31 and attacks of 0 or more only (the casts above and below
+  // would turn anything else huge).
+  bool exact = side1_attack >= 0 && side2_attack >= 0;
+  for (int h = 0; h < 2; ++h) {
+    for (std::uint64_t n : {lose[h], miss[h], save[h]}) exact = exact && n > 0 && n <= 0x7FFFFFFFu;
+  }
+  auto& gen = GameTool::random_detail::Engine();
+  int ctrl[2] = {side1_ctrl, side2_ctrl};
+  int shoot[2] = {side1_shoot, side2_shoot};
+  int goal[2] = {side1_goal, side2_goal};
+  int h = holder_ - 1;
+  for (int minute = first; minute <= 90; ++minute) {
+    if (exact && gen.Ahead() >= 3) {
+      std::uint64_t low0, low1, low2;
+      const std::uint64_t keep_draw = GameTool::random_detail::MulHigh(gen.Peek(0), lose[h], &low0);
+      const std::uint64_t shot_draw = GameTool::random_detail::MulHigh(gen.Peek(1), miss[h], &low1);
+      const std::uint64_t goal_draw = GameTool::random_detail::MulHigh(gen.Peek(2), save[h], &low2);
+      if (((low0 < lose[h]) | (low1 < miss[h]) | (low2 < save[h])) == 0) [[likely]] {
+        const auto a = static_cast<std::uint64_t>(attack[h]);
+        const int keeps = keep_draw < a;
+        const int shoots = keeps & (shot_draw < a);
+        const int scores = shoots & (goal_draw < a);
+        ++ctrl[h];
+        shoot[h] += shoots;
+        goal[h] += scores;
+        gen.Skip(1 + keeps + shoots);
+        h ^= keeps ^ 1;
+        continue;
+      }
+    }
+    side1_ctrl = ctrl[0], side2_ctrl = ctrl[1];
+    side1_shoot = shoot[0], side2_shoot = shoot[1];
+    side1_goal = goal[0], side2_goal = goal[1];
+    holder_ = h + 1;
+    Minute<false>(nullptr);
+    ctrl[0] = side1_ctrl, ctrl[1] = side2_ctrl;
+    shoot[0] = side1_shoot, shoot[1] = side2_shoot;
+    goal[0] = side1_goal, goal[1] = side2_goal;
+    h = holder_ - 1;
+  }
+  side1_ctrl = ctrl[0], side2_ctrl = ctrl[1];
+  side1_shoot = shoot[0], side2_shoot = shoot[1];
+  side1_goal = goal[0], side2_goal = goal[1];
+  holder_ = h + 1;
+}
+
 void FightData::Start() {
   Begin(FightCorouNone);
-  for (int minute = 1; minute <= 90; ++minute) Minute<false>(nullptr);
+  SilentMinutes(1);
   marvel = TotalGoal();
   for (int k = 0; OverStep(k, nullptr); ++k) {
   }
@@ -108,7 +170,9 @@ LineSeq FightData::Start(int corou) {
         co_yield std::move(line);
       }
     } else {
-      Minute<false>(nullptr);
+      // Closed commentary never opens again: the rest of the match runs at once.
+      SilentMinutes(minute);
+      break;
     }
   }
   marvel = TotalGoal();

@@ -76,6 +76,8 @@ class FightData {
   void Begin(int corou);
   template <bool kLines>
   void Minute(Lines* out);
+  // Minutes first to 90 without lines.
+  void SilentMinutes(int first);
 
   int holder_ = 1;
   int shoot_ratio_ = 0;
