@@ -314,6 +314,9 @@ void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
   }
 }
 
-int ConfManager::GetConstInt(std::string_view key) const { return ConstInts.Get(std::string(key), 0); }
+int ConfManager::GetConstInt(std::string_view key) const {
+  const int* value = ConstInts.FindAs(key);
+  return value ? *value : 0;
+}
 
 std::string ConfManager::GetConstStr(std::string_view key) const { return ConstStrs.Get(std::string(key)); }

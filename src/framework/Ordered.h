@@ -7,11 +7,23 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-template <typename T, typename Hash = std::hash<T>>
+// The hash of the ordered containers; for text keys it also takes a string_view, so a
+// lookup by a name needs no string of its own.
+template <typename T>
+struct OrderedHash : std::hash<T> {};
+template <>
+struct OrderedHash<std::string> {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+template <typename T, typename Hash = OrderedHash<T>>
 class OrderedSet {
  public:
   using value_type = T;
@@ -64,10 +76,10 @@ class OrderedSet {
 
  private:
   std::vector<T> items_;
-  std::unordered_map<T, std::size_t, Hash> index_;
+  std::unordered_map<T, std::size_t, Hash, std::equal_to<>> index_;
 };
 
-template <typename K, typename V, typename Hash = std::hash<K>>
+template <typename K, typename V, typename Hash = OrderedHash<K>>
 class OrderedMap {
  public:
   using Entry = std::pair<K, V>;
@@ -92,6 +104,12 @@ class OrderedMap {
   }
   const V* Find(const K& k) const {
     auto it = index_.find(k);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  }
+  // Lookup by anything the key compares with (a string_view for text keys).
+  template <typename Q>
+  const V* FindAs(const Q& q) const {
+    auto it = index_.find(q);
     return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
   // The value under the key, or the given default when there is none.
@@ -152,5 +170,5 @@ class OrderedMap {
 
  private:
   std::vector<Entry> entries_;
-  std::unordered_map<K, std::size_t, Hash> index_;
+  std::unordered_map<K, std::size_t, Hash, std::equal_to<>> index_;
 };
