@@ -58,6 +58,7 @@ void Twister::Refill() {
   for (; i < kSize - kShift; ++i) mix(i, i + 1, i + kShift);
   for (; i < kSize - 1; ++i) mix(i, i + 1, i + kShift - kSize);
   mix(kSize - 1, 0, kShift - 1);
+  for (int k = 0; k < kSize; ++k) out_[k] = Temper(state_[k]);
   next_ = 0;
 }
 

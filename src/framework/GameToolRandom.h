@@ -59,12 +59,12 @@ class Twister {
 
   std::uint64_t operator()() {
     if (next_ >= kSize) [[unlikely]] Refill();
-    return Temper(state_[next_++]);
+    return out_[next_++];
   }
   // Outputs that can be looked at before the generator computes its next block.
   int Ahead() const { return kSize - next_; }
   // The output i places ahead (0 the next), for i < Ahead(); consumes nothing.
-  std::uint64_t Peek(int i) const { return Temper(state_[next_ + i]); }
+  std::uint64_t Peek(int i) const { return out_[next_ + i]; }
   // Consumes n ≤ Ahead() outputs, as n calls would.
   void Skip(int n) { next_ += n; }
 
@@ -78,6 +78,9 @@ class Twister {
   void Refill();
 
   std::uint64_t state_[kSize];
+  // The block's outputs, tempered at once when it is computed, so that reading one is a
+  // plain load.
+  std::uint64_t out_[kSize];
   int next_ = kSize;
 };
 
