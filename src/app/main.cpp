@@ -1,4 +1,5 @@
-// tolmar: the game. Until the window and the headless runner exist it only says so.
+// tolmar: the game. It runs seasons headless and checks data sets; the window comes with
+// the game's screens.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -42,8 +43,9 @@ int main(int argc, char** argv) {
     return RunHeadless(options, std::cout, std::cerr);
   }
   std::fprintf(stderr,
-               "tolmar %s: the window is not built in this version; run seasons with "
-               "--headless [--seed N] [--years N] [--slot K] [--data-dir D] [--strict].\n",
+               "tolmar %s: the game has no screens yet, so it cannot be played in a window; "
+               "run seasons with --headless [--seed N] [--years N] [--slot K] [--data-dir D] "
+               "[--strict], or check a data set with --check-data [DIR].\n",
                tolmar::build::kVersion);
   return 1;
 }
