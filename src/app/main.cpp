@@ -10,7 +10,16 @@
 #include "engine/Files.h"
 #include "world/season/HeadlessRunner.h"
 
+#ifdef TOLMAR_HAVE_WINDOW
+#include <memory>
+
+#include "SdlClipboard.h"
+#endif
+
 int main(int argc, char** argv) {
+#ifdef TOLMAR_HAVE_WINDOW
+  chnl::PlatGeneric::SetClipboard(std::make_unique<SdlClipboard>());
+#endif
   bool check_data = false;
   bool headless = false;
   std::string check_dir;
