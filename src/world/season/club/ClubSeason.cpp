@@ -1,6 +1,7 @@
 #include "world/season/club/ClubSeason.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -72,13 +73,32 @@ void ClubSeason::CalcTarget(ClubData& club) {
   const int band = ConstInt("DesireAbilityLimit");
   const float std_player = static_cast<float>(club.StdPlayer());
 
-  OrderedMap<int, int> limit_by_age;
+  // This walks every player of the world for every club whose window opens, so the
+  // per-player work is kept to plain loads: today is read once, and the limit, which
+  // depends on the age alone and costs table lookups by name, sits in a flat table for
+  // the ages people live to (a map catches any other age).
+  const int today = main->Today();
+  const int club_id = club.ID();
+  constexpr int kAges = 128;
+  std::array<int, kAges> limit_at{};
+  std::array<bool, kAges> limit_known{};
+  OrderedMap<int, int> limit_other;
+  auto limit_for = [&](int age) {
+    if (age >= 0 && age < kAges) {
+      const auto at = static_cast<std::size_t>(age);
+      if (!limit_known[at]) {
+        limit_at[at] = FigureTool::PlayerLimit(std_player, age);
+        limit_known[at] = true;
+      }
+      return limit_at[at];
+    }
+    const int* cached = limit_other.Find(age);
+    return cached ? *cached : limit_other.Set(age, FigureTool::PlayerLimit(std_player, age));
+  };
   for (auto& [id, player] : main->PlayerMgr().Datas()) {
-    if (player->Club() == club.ID()) continue;
-    const int age = player->Age();
-    const int* cached = limit_by_age.Find(age);
-    const int lim = cached ? *cached : limit_by_age.Set(age, FigureTool::PlayerLimit(std_player, age));
-    const int ca = player->CA();
+    if (player->Club() == club_id) continue;
+    const int lim = limit_for(FigureData::AgeAt(player->Birth(), today));
+    const int ca = NumTool::ToInt(player->RawCA());
     if (ca < lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(lim) + band) continue;
     if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(id);
   }
