@@ -104,6 +104,8 @@ class ChiefData : public BaseData {
   void Guide(int value) { guide_ = value; }
   // Hands out a new person id: the current counter, which then moves on.
   int Figure() { return figure_++; }
+  // The next person id, without handing it out (for saving).
+  int PeekFigure() const { return figure_; }
   // Today's date, yyyymmdd.
   int Today() const;
   const std::vector<NoteData>& Notes() const { return notes_; }

@@ -61,17 +61,6 @@ bool ValidDate(int date) {
 
 using Clock = std::chrono::steady_clock;
 
-// The root hands out its person-id counter only by moving it on (Figure()), and a save
-// must read it without changing the game. Until the root has a reading accessor, the
-// counter is reached through its member pointer, which an explicit instantiation may
-// name (access is not checked there). Replace with that accessor once it exists.
-int ChiefData::*FigureCounter();
-template <int ChiefData::*Member>
-struct FigureCounterOf {
-  friend int ChiefData::*FigureCounter() { return Member; }
-};
-template struct FigureCounterOf<&ChiefData::figure_>;
-
 // The work a stepped save does in one frame before it hands the frame back: half of a
 // 60 Hz frame, leaving the rest for drawing.
 constexpr auto kFrameBudget = std::chrono::milliseconds(8);
@@ -163,7 +152,7 @@ class ChiefWriter {
       case 2: Member("index", JsonValue(r.Index())); break;
       case 3: Member("chose", JsonValue(r.Chose())); break;
       case 4: Member("guide", JsonValue(r.Guide())); break;
-      case 5: Member("figure", JsonValue(r.*FigureCounter())); break;
+      case 5: Member("figure", JsonValue(r.PeekFigure())); break;
       case 6: Whole("world", r.World()); break;
       case 7: Whole("assist", r.Assist()); break;
       case 8: Whole("cont", &r.ContMgr()); break;
