@@ -463,6 +463,8 @@ TEST_F(DataManagerTest, ASteppedSaveIsAbandonedWhenTheGameMovesOnAndKeepsTheOldF
     std::function<void()> change;
   };
   const std::vector<Case> cases = {
+      // The same slot and date, but another reading of it: no document of two games.
+      {"the game is loaded again", [&] { ASSERT_EQ(dm.SyncLoad(2), SlotLoad::Ok); }},
       {"a day passes", [&] { dm.Chief().TimeMgr()->Work(); }},
       {"the slot changes", [&] { dm.Chief().Index(3); }},
   };
