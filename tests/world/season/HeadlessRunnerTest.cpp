@@ -30,15 +30,18 @@ TEST(HeadlessRunnerTest, OptionsAreReadAndBadOnesRefused) {
     int years;
     int slot;
     bool strict;
+    bool fresh = false;
   };
   const std::vector<Case> cases = {
       {{"tolmar", "--headless"}, true, 1, 1, 0, false},
       {{"tolmar", "--headless", "--seed", "9", "--years", "10", "--slot", "2", "--strict"}, true, 9, 10, 2, true},
+      {{"tolmar", "--headless", "--new", "--resources", "data"}, true, 1, 1, 0, false, true},
       {{"tolmar", "--headless", "--years", "-1"}, false, 0, 0, 0, false},
       {{"tolmar", "--headless", "--seed"}, false, 0, 0, 0, false},
       {{"tolmar", "--headless", "--slot", "two"}, false, 0, 0, 0, false},
       {{"tolmar", "--headless", "--years", "1.5"}, false, 0, 0, 0, false},
       {{"tolmar", "--headless", "--fast"}, false, 0, 0, 0, false},
+      {{"tolmar", "--headless", "--data-dir", ""}, false, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
     HeadlessOptions options;
@@ -55,6 +58,7 @@ TEST(HeadlessRunnerTest, OptionsAreReadAndBadOnesRefused) {
     EXPECT_EQ(options.years, c.years);
     EXPECT_EQ(options.slot, c.slot);
     EXPECT_EQ(options.strict, c.strict);
+    EXPECT_EQ(options.fresh, c.fresh);
   }
 }
 
