@@ -202,12 +202,11 @@ TEST_F(DataManagerTest, DamagedOrMisshapenSummariesAreKeptAsideAndRebuiltFromThe
   one_changed[4] = one_changed[4] == 'A' ? 'B' : 'A';
   auto plain = [](const std::string& text, const char* key = SeasonWorld::kKey) {
     EXPECT_TRUE(GameTool::SaveFile("Datas/brief", key, text));
-    return std::string();
   };
   struct Case {
     const char* what;
-    std::string raw;                 // written as it is, unless empty and text is set
-    std::function<void()> write;     // else writes the file this way
+    std::string raw;              // the bytes of the file, when write is none
+    std::function<void()> write;  // writes the file
   };
   const std::vector<Case> cases = {
       {"zero length", "", [&] { WriteRaw(brief, ""); }},
