@@ -62,6 +62,8 @@ class LayoutControl : public ViewControl {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  // A HUD that goes with its scene while shown must not stay subscribed to the root.
+  void OnDestroy() override { Unsubscribe(); }
 
  private:
   void ShowData();

@@ -119,6 +119,7 @@ void StartControl::ShowData() {
   for (int index = 0; index < total; ++index) {
     Object* row = TransformEx::GetChildEx(panel, index, 0);
     if (!row) break;
+    row->SetName("Row" + std::to_string(index));  // tests and the player's eye tell them apart
     ShowRow(row, dm.GetBrief(index));
   }
   kit::StackRows(panel, kRowGap);
