@@ -61,8 +61,9 @@ void BuildMain(const SceneValues& v) {
   auto* tips = tips_box->AddComponent<TipsControl>();
   tips->MoveTime = v.MoveTime;
   tips->ShowInter = v.ShowInter;
-  tips->StartPos = {0, -480, 0};
-  tips->StopPos = {0, -330, 0};
+  // In the bottom third, clear of the HUD's bottom bar.
+  tips->StartPos = {0, -400, 0};
+  tips->StopPos = {0, -250, 0};
 
   // The debug panel stays on top of everything.
   Object* panel = kit::Node("PrintPanel", canvas, kit::kMargin, 220, kit::kCanvasWidth - 2 * kit::kMargin, 300, false);
