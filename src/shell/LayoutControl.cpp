@@ -57,14 +57,21 @@ const std::vector<LayoutControl::Link>& LayoutControl::Links() {
 
 std::string LayoutControl::UnitText(std::int64_t value, int ascii) {
   if (auto text = DescribeTool::AddUnitDesc(value, ascii, 2)) return *text;
-  // At or above the fourth power of the base: count in the largest unit word.
+  // At or above the fourth power of the base there is no text: count in the largest
+  // unit word the table has instead of leaving the field blank.
   const AcsiiInfo* info = ConfManager::Instance().AcsiiInfos.Find(ascii);
-  const std::string* unit = info ? info->units.Find(3) : nullptr;
-  const double divisor = std::pow(static_cast<double>(ascii), 3.0);
-  if (!unit || !(divisor > 0)) return std::to_string(value);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value) / divisor);
-  return buf + LanguageTool::Get(*unit);
+  for (int index = 4; info && index >= 1; --index) {
+    const std::string* unit = info->units.Find(index);
+    const double divisor = std::pow(static_cast<double>(ascii), static_cast<double>(index));
+    if (!unit || !(divisor > 0)) continue;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(value) / divisor);
+    std::string number = buf;
+    while (!number.empty() && number.back() == '0') number.pop_back();
+    if (!number.empty() && number.back() == '.') number.pop_back();
+    return number + LanguageTool::Get(*unit);
+  }
+  return std::to_string(value);
 }
 
 LayoutControl* LayoutControl::Build(Object* parent) {

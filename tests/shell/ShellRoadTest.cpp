@@ -20,8 +20,12 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Input.h"
 #include "framework/GameToolFiles.h"
+#include "framework/GameToolRandom.h"
 #include "framework/Json.h"
 #include "shell/ChiefControl.h"
+#include "shell/DebugControl.h"
+#include "shell/DecorRandom.h"
+#include "shell/LayoutControl.h"
 #include "shell/FormManager.h"
 #include "shell/FormRegistry.h"
 #include "shell/GameControl.h"
@@ -389,6 +393,63 @@ TEST(ShellLanguage, LocaleGivesTheWrittenLanguage) {
     int kind;
   } cases[] = {{"zh_TW.UTF-8", 2}, {"zh_HK", 2}, {"zh_MO.UTF-8", 2}, {"zh_CN.UTF-8", 1}, {"en_US.UTF-8", 1}, {"", 1}};
   for (const auto& c : cases) EXPECT_EQ(GameControl::LanguageOfLocale(c.locale), c.kind) << c.locale;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellRoad, DebugReporterSendsOnlyWhenFlaggedAndEncodesTheMessage) {
+  Boot();
+  ASSERT_TRUE(ReachStartView());
+  DebugControl* debug = DebugControl::Instance();
+  ASSERT_NE(debug, nullptr);
+  debug->DebugUrl = "http://127.0.0.1:9/debug";
+  // "DebugFlag" absent: the panel is hidden and nothing is sent.
+  EXPECT_FALSE(debug->IsOpen());
+  EXPECT_FALSE(driver->Visible("Canvas/PrintPanel"));
+  const std::size_t before = eng->Http().ActiveCount();
+  debug->Send("a b&c").Print("x");
+  EXPECT_EQ(eng->Http().ActiveCount(), before);
+  EXPECT_EQ(driver->TextOf("Canvas/PrintPanel/PrintText"), "");
+  // On: one request, the message one encoded value.
+  debug->Open();
+  EXPECT_TRUE(driver->Visible("Canvas/PrintPanel"));
+  const std::string url = debug->ReportUrl("a b&c");
+  EXPECT_NE(url.find("?plat_id=1&game_id=10007&debug_msg=a%20b%26c&user_key="), std::string::npos) << url;
+  debug->Send("a b&c").Print("x");
+  EXPECT_EQ(eng->Http().ActiveCount(), before + 1);
+  EXPECT_EQ(driver->TextOf("Canvas/PrintPanel/PrintText"), "x\n");
+  // A restart without the preference: off again.
+  Boot();
+  ASSERT_TRUE(ReachStartView());
+  EXPECT_FALSE(DebugControl::Instance()->IsOpen());
+  engine::Prefs::Store().SetInt("DebugFlag", 1);
+  Boot();
+  ASSERT_TRUE(ReachStartView());
+  EXPECT_TRUE(DebugControl::Instance()->IsOpen());
+}
+
+TEST_F(ShellRoad, AmountsPastTheLargestUnitStayInIt) {
+  Boot();
+  ASSERT_TRUE(ReachStartView());
+  const std::int64_t base = 10000;
+  const std::string big = LayoutControl::UnitText(3 * base * base * base * base, static_cast<int>(base));
+  EXPECT_FALSE(big.empty());
+  EXPECT_EQ(big, "3" + LanguageTool::Get("Unit4"));
+  EXPECT_EQ(LayoutControl::UnitText(-3 * base * base * base * base, static_cast<int>(base)), "-3" + LanguageTool::Get("Unit4"));
+  EXPECT_EQ(LayoutControl::UnitText(12345, static_cast<int>(base)), "1.23" + LanguageTool::Get("Unit1"));
+}
+
+TEST(DecorRandom, DecorativeDrawsLeaveTheWorldsGeneratorAlone) {
+  GameTool::SetSeed(5);
+  const std::uint64_t a = GameTool::NextRaw();
+  GameTool::SetSeed(5);
+  for (int i = 0; i < 10; ++i) {
+    DecorRandom::Int(0, 3);
+    DecorRandom::Float(-20, 20);
+  }
+  EXPECT_EQ(GameTool::NextRaw(), a);
 }
 
 }  // namespace
