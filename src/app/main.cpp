@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "SdlClipboard.h"
+#include "WindowGame.h"
 #include "engine/gfx/Window.h"
 #endif
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
     }
     if (values < 0) return Usage("unknown option " + std::string(arg));
     if (i + values >= argc) return Usage(std::string(arg) + " needs a value");
+    if (arg == "--data-dir") engine::Storage::SetRoot(argv[i + 1]);
     i += values;
   }
 #ifdef TOLMAR_HAVE_WINDOW
@@ -179,11 +181,12 @@ int main(int argc, char** argv) {
     std::string error;
     if (!engine::gfx::ParseWindowArgs(argc, argv, window, &error)) return Usage(error);
   }
-#endif
+  return RunWindowGame(argc, argv);
+#else
   std::fprintf(stderr,
-               "tolmar %s: the game has no screens yet, so it cannot be played in a window; "
-               "run seasons with --headless, or check a data set with --check-data [DIR] "
-               "(tolmar --help lists the options).\n",
+               "tolmar %s: this build has no window; run seasons with --headless, or check a data "
+               "set with --check-data [DIR] (tolmar --help lists the options).\n",
                tolmar::build::kVersion);
   return 1;
+#endif
 }
