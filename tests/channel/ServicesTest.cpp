@@ -4,12 +4,12 @@
 
 #include "ChannelTestSupport.h"
 #include "channel/Pbz/QzrPbzHandler.h"
-#include "channel/Server/EndpointServer.h"
+#include "EndpointServer.h"
 
 namespace {
 
-using chnl::EndpointScenario;
-using chnl::EndpointServer;
+using endpoints::EndpointScenario;
+using endpoints::EndpointServer;
 
 class ServicesTest : public chnl_test::ChannelTest {
  protected:

@@ -1,0 +1,100 @@
+#include "channel/Link/QzrLinkHandler.h"
+
+#include <exception>
+
+#include "channel/Base/LogTool.h"
+#include "channel/Plat/PlatGeneric.h"
+#include "engine/Log.h"
+
+namespace chnl {
+
+std::shared_ptr<LinkData> LinkData::Parse(const JsonValue* value) {
+  if (!HasMembers(value, {"name", "icon", "key"}, "LinkData")) return nullptr;
+  try {
+    auto entry = std::make_shared<LinkData>();
+    entry->name = TextOf(*value, "name");
+    entry->icon = TextOf(*value, "icon");
+    entry->key = TextOf(*value, "key");
+    entry->path = value->Has("path") ? TextOf(*value, "path") : std::string();
+    return entry;
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("LinkData.Parse: ") + e.what());
+    return nullptr;
+  }
+}
+
+void LinkPage::Build(engine::Object* row) {
+  auto* page = row->AddComponent<LinkPage>();
+  page->IconImage = panel::AddRowIcon(row);
+  panel::AddRowTexts(row, "NameText", "KeyText", true, 2);
+  page->NameText = row->FindChild("NameText")->GetComponent<engine::ui::Text>();
+  page->KeyText = row->FindChild("KeyText")->GetComponent<engine::ui::Text>();
+  engine::Ref<LinkPage> self(page);
+  panel::AddRowButton(row, "CopyBtn", panel::FormText("LinkForm", "CopyBtn"), 0, panel::kPositive)
+      ->onClick.Add([self] {
+        if (self) self->CopyClick();
+      });
+  auto* jump = panel::AddRowButton(row, "JumpBtn", panel::FormText("LinkForm", "JumpBtn"), 1, panel::kNeutral);
+  jump->onClick.Add([self] {
+    if (self) self->JumpClick();
+  });
+  page->JumpObj = jump->object();
+}
+
+void LinkPage::Init(std::shared_ptr<LinkData> entry) {
+  data = std::move(entry);
+  if (!data) return;
+  panel::SetLine(NameText, data->name, 24);
+  panel::SetLine(KeyText, data->key, 20);
+  panel::ShowPicture(IconImage, data->image);
+  if (!data->image) {
+    engine::Ref<LinkPage> self(this);
+    std::shared_ptr<LinkData> shown = data;
+    StartRoutine(IconLoader::Download(data->icon, IconLoader::Report::Info, [self, shown](Picture picture) {
+      shown->image = picture;
+      if (self && self->data == shown) panel::ShowPicture(self->IconImage, picture);
+    }));
+  }
+  JumpObj->SetActive(!data->path.empty());
+}
+
+void LinkPage::CopyClick() {
+  if (data) PlatGeneric::CopyText(data->key);
+}
+
+// Jumping to another app has no counterpart on this platform.
+void LinkPage::JumpClick() {
+  if (data) PlatGeneric::JumpApp(data->path);
+}
+
+void LinkForm::OnCreate() { Build("LinkForm", "LinkPage", &LinkPage::Build); }
+
+void LinkForm::ShowData(const std::vector<std::shared_ptr<LinkData>>& list) {
+  HideRows();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (engine::Object* row = Row(i)) row->GetComponent<LinkPage>()->Init(list[i]);
+  }
+  Layout();
+}
+
+void QzrLinkHandler::Init(const JsonValue& settings) {
+  link_datas_.clear();
+  url = SettingText(settings, "url");
+  StartGet(url + GameChnlQuery());
+}
+
+void QzrLinkHandler::Parse(const std::string& text) {
+  for (auto& entry : ParseEntries<LinkData>(text, "QzrLinkHandler")) link_datas_.push_back(std::move(entry));
+}
+
+void QzrLinkHandler::Call() {
+  LinkForm* form = OpenForm("LinkForm");
+  if (!form) {
+    Back();
+    return;
+  }
+  form->SetClose(CloseAction());
+  form->ShowData(link_datas_);
+}
+
+}  // namespace chnl
