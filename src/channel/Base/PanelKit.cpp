@@ -123,6 +123,8 @@ Modal MakeModal(Object* root, const std::string& title, bool closable, std::func
 
   m.panel = engine::ui::CreateNode("Panel", m.root, kPanelWidth, kTitleHeight + kActionHeight);
   m.panel->AddComponent<Image>()->color = kPanel;
+  // A press on the panel itself stops here: only the backdrop around it closes.
+  m.panel->AddComponent<Button>()->transition = false;
   m.title_bar = engine::ui::CreateNode("TitleBar", m.panel, kPanelWidth, kTitleHeight);
   m.title_bar->AddComponent<Image>()->color = kTitleBar;
   const float title_room = kPanelWidth - 2 * (72 + 2 * kGap);
@@ -182,7 +184,12 @@ Object* AddList(const Modal& m, const std::string& row_name, engine::ui::NodeBui
 
 Object* ListRow(Object* list_panel, std::size_t i) {
   Object* row = list_panel->GetChild(i);
-  if (!row) row = engine::ui::CloneTemplate(list_panel->GetChild(0), list_panel);
+  if (!row) {
+    // Copies are told apart by their place: "LinkPage", "LinkPage1", "LinkPage2", ...
+    Object* first = list_panel->GetChild(0);
+    row = engine::ui::CloneTemplate(first, list_panel);
+    if (row) row->SetName(first->name() + std::to_string(list_panel->ChildCount() - 1));
+  }
   if (row) row->SetActive(true);
   return row;
 }
@@ -236,6 +243,13 @@ Button* AddRowButton(Object* row, const std::string& name, const std::string& la
   const float half = kPanelWidth / 2 - kMargin;
   const float x = half - 16 - kRowButtonWidth / 2 - static_cast<float>(slot) * (kRowButtonWidth + kGap);
   return AddButton(row, name, label, kRowButtonWidth, kRowButtonHeight, x, -kRowHeight / 2, colour);
+}
+
+bool Closing(const Object* obj) {
+  for (const Object* o = obj; o; o = o->parent()) {
+    if (o->DestroyRequested()) return true;
+  }
+  return false;
 }
 
 void ShowPicture(Image* image, const std::shared_ptr<const engine::Texture2D>& picture) {

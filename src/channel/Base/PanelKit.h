@@ -78,7 +78,8 @@ engine::ui::Button* AddAction(const Modal& modal, const std::string& name, const
 // A list filling the content: a scroll view whose content "ListPanel" holds the row
 // template (built by `row`, hidden) as its first child.
 Object* AddList(const Modal& modal, const std::string& row_name, engine::ui::NodeBuilder row);
-// Child i of the list, the template copied when there is none; shown.
+// Child i of the list, the template copied when there is none (the copy named after
+// the template and its place, "LinkPage2"); shown.
 Object* ListRow(Object* list_panel, std::size_t i);
 // Hides every row.
 void HideRows(Object* list_panel);
@@ -92,6 +93,10 @@ engine::ui::Image* AddRowIcon(Object* row);
 void AddRowTexts(Object* row, const std::string& name_node, const std::string& info_node, bool icon, int buttons);
 engine::ui::Button* AddRowButton(Object* row, const std::string& name, const std::string& label, int slot,
                                  Color colour);
+
+// Whether the object or one of its ancestors is to be destroyed at the end of this
+// frame (a panel closed from inside its own button).
+bool Closing(const Object* obj);
 
 // Shows a picture in the image, or the "unknown" sprite without one.
 void ShowPicture(engine::ui::Image* image, const std::shared_ptr<const engine::Texture2D>& picture);

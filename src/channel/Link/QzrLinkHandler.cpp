@@ -51,8 +51,10 @@ void LinkPage::Init(std::shared_ptr<LinkData> entry) {
     engine::Ref<LinkPage> self(this);
     std::shared_ptr<LinkData> shown = data;
     StartRoutine(IconLoader::Download(data->icon, IconLoader::Report::Info, [self, shown](Picture picture) {
+      // A row that is going (its panel closed this frame) takes nothing, as a gone one.
+      if (!self || panel::Closing(self->object())) return;
       shown->image = picture;
-      if (self && self->data == shown) panel::ShowPicture(self->IconImage, picture);
+      if (self->data == shown) panel::ShowPicture(self->IconImage, picture);
     }));
   }
   JumpObj->SetActive(!data->path.empty());

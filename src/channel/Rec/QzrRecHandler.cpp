@@ -50,8 +50,10 @@ void RecPage::Init(std::shared_ptr<RecData> entry) {
     engine::Ref<RecPage> self(this);
     std::shared_ptr<RecData> shown = data;
     StartRoutine(IconLoader::Download(data->icon, IconLoader::Report::Error, [self, shown](Picture picture) {
+      // A row that is going (its panel closed this frame) takes nothing, as a gone one.
+      if (!self || panel::Closing(self->object())) return;
       shown->image = picture;
-      if (self && self->data == shown) panel::ShowPicture(self->IconImage, picture);
+      if (self->data == shown) panel::ShowPicture(self->IconImage, picture);
     }));
   }
 }
