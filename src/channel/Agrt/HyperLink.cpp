@@ -114,6 +114,9 @@ void HyperLink::OnTextChanged() {
     read = m.end;
   }
   drawn_ += source.substr(read);
+}
+
+void HyperLink::OnLayoutRebuilt() {
   InitInfo();
   InitRect();
 }

@@ -60,6 +60,7 @@ class HyperLink : public engine::ui::Text {
 
  protected:
   void OnTextChanged() override;
+  void OnLayoutRebuilt() override;
 
  private:
   std::string drawn_;

@@ -37,10 +37,15 @@ bool UpdData::Newer(const std::string& ref, const std::string& now) {
   };
   const auto a = parts(ref), b = parts(now);
   if (a.size() < 3 || b.size() < 3) return false;
+  std::int32_t x[3], y[3];
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto x = ParseInt32(a[i]), y = ParseInt32(b[i]);
-    if (!x || !y) return false;
-    if (*x != *y) return *x > *y;
+    const auto p = ParseInt32(a[i]), q = ParseInt32(b[i]);
+    if (!p || !q) return false;
+    x[i] = *p;
+    y[i] = *q;
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (x[i] != y[i]) return x[i] > y[i];
   }
   return false;
 }

@@ -57,6 +57,7 @@ void Text::RebuildLayout() {
   if (!r) return;
   if (fit_width) r->SetWidth(PreferredWidth());
   if (fit_height) r->SetHeight(PreferredHeight());
+  OnLayoutRebuilt();
 }
 
 void RebuildLayout(Object* root) {

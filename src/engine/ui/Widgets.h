@@ -89,6 +89,8 @@ class Text : public Graphic {
  protected:
   // Runs after every SetText, before the layout is rebuilt.
   virtual void OnTextChanged() {}
+  // Runs after every rebuild of the layout (SetText, RebuildLayout).
+  virtual void OnLayoutRebuilt() {}
 
  private:
   std::string text_;
