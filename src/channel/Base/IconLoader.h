@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "channel/Base/PanelKit.h"
 #include "engine/Http.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Screen.h"
 
@@ -35,5 +37,22 @@ class IconLoader {
   // when the row goes, and `shown` is never called for a row that no longer exists.
   static engine::Routine Download(std::string url, Report report, std::function<void(Picture)> shown);
 };
+
+// Shows the icon of the page's entry (its `data`) in its `IconImage`: the one kept in
+// the entry, or the "unknown" sprite while it is downloaded by a routine of the page.
+// A row that has gone, or is going with its panel, takes nothing; one that shows
+// another entry by then keeps its picture (the entry still keeps the icon).
+template <class Page>
+void ShowIcon(Page* page, IconLoader::Report report) {
+  auto entry = page->data;
+  panel::ShowPicture(page->IconImage, entry->image);
+  if (entry->image) return;
+  engine::Ref<Page> self(page);
+  page->StartRoutine(IconLoader::Download(entry->icon, report, [self, entry](Picture picture) {
+    if (!self || panel::Closing(self->object())) return;
+    entry->image = picture;
+    if (self->data == entry) panel::ShowPicture(self->IconImage, picture);
+  }));
+}
 
 }  // namespace chnl

@@ -46,17 +46,7 @@ void LinkPage::Init(std::shared_ptr<LinkData> entry) {
   if (!data) return;
   panel::SetLine(NameText, data->name, 24);
   panel::SetLine(KeyText, data->key, 20);
-  panel::ShowPicture(IconImage, data->image);
-  if (!data->image) {
-    engine::Ref<LinkPage> self(this);
-    std::shared_ptr<LinkData> shown = data;
-    StartRoutine(IconLoader::Download(data->icon, IconLoader::Report::Info, [self, shown](Picture picture) {
-      // A row that is going (its panel closed this frame) takes nothing, as a gone one.
-      if (!self || panel::Closing(self->object())) return;
-      shown->image = picture;
-      if (self->data == shown) panel::ShowPicture(self->IconImage, picture);
-    }));
-  }
+  ShowIcon(this, IconLoader::Report::Info);
   JumpObj->SetActive(!data->path.empty());
 }
 

@@ -45,17 +45,7 @@ void RecPage::Init(std::shared_ptr<RecData> entry) {
   if (!data) return;
   panel::SetLine(NameText, data->name, 24);
   panel::SetLine(DescText, data->desc, 20);
-  panel::ShowPicture(IconImage, data->image);
-  if (!data->image) {
-    engine::Ref<RecPage> self(this);
-    std::shared_ptr<RecData> shown = data;
-    StartRoutine(IconLoader::Download(data->icon, IconLoader::Report::Error, [self, shown](Picture picture) {
-      // A row that is going (its panel closed this frame) takes nothing, as a gone one.
-      if (!self || panel::Closing(self->object())) return;
-      shown->image = picture;
-      if (self->data == shown) panel::ShowPicture(self->IconImage, picture);
-    }));
-  }
+  ShowIcon(this, IconLoader::Report::Error);
 }
 
 void RecPage::DownClick() {
