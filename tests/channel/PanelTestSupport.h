@@ -43,14 +43,6 @@ class PanelTest : public ChannelTest {
       "cred":{"hdlr":"QzrCredHandler","url":")" + server.Url("/cred") + R"("}})");
   }
 
-  bool RunLoad() {
-    bool done = false;
-    auto& mgr = chnl::SdkManager::Instance();
-    mgr.Init();
-    mgr.Load([&] { done = true; });
-    return RunUntil([&] { return done; });
-  }
-
   // Rows shown in a list panel.
   static std::size_t Rows(engine::ui::Driver& ui, const std::string& form) {
     engine::Object* list = ui.Find(form + "/Panel/Content/List/Viewport/ListPanel");

@@ -26,14 +26,6 @@ class ServicesTest : public chnl_test::ChannelTest {
       "frm":{"hdlr":"QzrFrmHandler","url":")" + server.Url("/forum") + R"("},
       "frm_cn":{"hdlr":"QzrFrmHandler","url":"file:///etc/passwd"}})");
   }
-
-  bool RunLoad() {
-    bool done = false;
-    auto& mgr = chnl::SdkManager::Instance();
-    mgr.Init();
-    mgr.Load([&] { done = true; });
-    return RunUntil([&] { return done; });
-  }
 };
 
 TEST_F(ServicesTest, EveryScenarioEndsTheStepsWithTheRightState) {

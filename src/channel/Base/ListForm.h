@@ -33,6 +33,15 @@ class ListForm : public engine::Component {
   void HideRows() { panel::HideRows(ListPanel); }
   engine::Object* Row(std::size_t i) { return panel::ListRow(ListPanel, i); }
   void Layout() { panel::LayoutList(modal_, ListPanel, panel::FormText(form_, "EmptyDesc")); }
+  // Shows the entries in order, one row each (its Page's Init), and lays them out.
+  template <class Page, class Entries>
+  void Fill(const Entries& list) {
+    HideRows();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (engine::Object* row = Row(i)) row->GetComponent<Page>()->Init(list[i]);
+    }
+    Layout();
+  }
 
  private:
   panel::Modal modal_;

@@ -26,6 +26,18 @@ class PanelHandler : public Base {
     form_ = engine::Ref<Form>(form);
     return form;
   }
+  // Shows a list panel with `list` until the player closes it; reports at once when
+  // there is no canvas.
+  template <class List>
+  void OpenList(const char* name, const List& list) {
+    Form* form = OpenForm(name);
+    if (!form) {
+      this->Back();
+      return;
+    }
+    form->SetClose(CloseAction());
+    form->ShowData(list);
+  }
   // The close action for the panel shown now.
   Action CloseAction() {
     engine::Ref<PanelHandler> self(this);

@@ -63,11 +63,7 @@ void CredPage::CopyClick() {
 void CredForm::OnCreate() { Build("CredForm", "CredPage", &CredPage::Build); }
 
 void CredForm::ShowData(const std::vector<std::shared_ptr<CredData>>& list) {
-  HideRows();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (engine::Object* row = Row(i)) row->GetComponent<CredPage>()->Init(list[i]);
-  }
-  Layout();
+  Fill<CredPage>(list);
 }
 
 void QzrCredHandler::Init(const JsonValue& settings) {
@@ -83,14 +79,6 @@ void QzrCredHandler::Parse(const std::string& text) {
   for (auto& entry : ParseEntries<CredData>(text, "QzrCredHandler")) cred_datas_.push_back(std::move(entry));
 }
 
-void QzrCredHandler::Call() {
-  CredForm* form = OpenForm("CredForm");
-  if (!form) {
-    Back();
-    return;
-  }
-  form->SetClose(CloseAction());
-  form->ShowData(cred_datas_);
-}
+void QzrCredHandler::Call() { OpenList("CredForm", cred_datas_); }
 
 }  // namespace chnl

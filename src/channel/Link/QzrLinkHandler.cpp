@@ -62,11 +62,7 @@ void LinkPage::JumpClick() {
 void LinkForm::OnCreate() { Build("LinkForm", "LinkPage", &LinkPage::Build); }
 
 void LinkForm::ShowData(const std::vector<std::shared_ptr<LinkData>>& list) {
-  HideRows();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (engine::Object* row = Row(i)) row->GetComponent<LinkPage>()->Init(list[i]);
-  }
-  Layout();
+  Fill<LinkPage>(list);
 }
 
 void QzrLinkHandler::Init(const JsonValue& settings) {
@@ -79,14 +75,6 @@ void QzrLinkHandler::Parse(const std::string& text) {
   for (auto& entry : ParseEntries<LinkData>(text, "QzrLinkHandler")) link_datas_.push_back(std::move(entry));
 }
 
-void QzrLinkHandler::Call() {
-  LinkForm* form = OpenForm("LinkForm");
-  if (!form) {
-    Back();
-    return;
-  }
-  form->SetClose(CloseAction());
-  form->ShowData(link_datas_);
-}
+void QzrLinkHandler::Call() { OpenList("LinkForm", link_datas_); }
 
 }  // namespace chnl

@@ -88,12 +88,7 @@ RecForm::Entries RecForm::RandSort(const Entries& list, std::mt19937_64& random)
 void RecForm::OnCreate() { Build("RecForm", "RecPage", &RecPage::Build); }
 
 void RecForm::ShowData(const Entries& list) {
-  HideRows();
-  const Entries order = RandSort(list, Random());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    if (engine::Object* row = Row(i)) row->GetComponent<RecPage>()->Init(order[i]);
-  }
-  Layout();
+  Fill<RecPage>(RandSort(list, Random()));
 }
 
 void QzrRecHandler::Init(const JsonValue& settings) {
@@ -109,14 +104,6 @@ void QzrRecHandler::Parse(const std::string& text) {
   }
 }
 
-void QzrRecHandler::Call() {
-  RecForm* form = OpenForm("RecForm");
-  if (!form) {
-    Back();
-    return;
-  }
-  form->SetClose(CloseAction());
-  form->ShowData(rec_datas_);
-}
+void QzrRecHandler::Call() { OpenList("RecForm", rec_datas_); }
 
 }  // namespace chnl

@@ -199,25 +199,17 @@ TEST_F(PanelWindowTest, EveryPanelIsDrawnWithItsRowsAndIcons) {
   driver.Find("FupdForm")->Destroy();
   eng.Step(0.05f);
 
-  facade->CallLink(nullptr);
-  ASSERT_TRUE(wait_icons("LinkForm"));
-  shoot("LinkForm");
-  icons_drawn("LinkForm");
-  ASSERT_TRUE(driver.Click("LinkForm/Panel/ActionBar/CloseBtn"));
-  eng.Step(0.05f);
-
-  facade->CallRec(nullptr);
-  ASSERT_TRUE(wait_icons("RecForm"));
-  shoot("RecForm");
-  icons_drawn("RecForm");
-  ASSERT_TRUE(driver.Click("RecForm/Panel/ActionBar/CloseBtn"));
-  eng.Step(0.05f);
-
-  facade->Call("cred", nullptr);
-  ASSERT_TRUE(driver.Visible("CredForm"));
-  shoot("CredForm");
-  ASSERT_TRUE(driver.Click("CredForm/Panel/ActionBar/CloseBtn"));
-  eng.Step(0.05f);
+  // The list panels, once their rows show their icons.
+  const std::pair<const char*, const char*> lists[] = {{"link", "LinkForm"}, {"rec", "RecForm"}, {"cred", "CredForm"}};
+  for (const auto& [serv, form] : lists) {
+    facade->Call(serv, nullptr);
+    ASSERT_TRUE(driver.Visible(form));
+    ASSERT_TRUE(wait_icons(form));
+    shoot(form);
+    icons_drawn(form);
+    ASSERT_TRUE(driver.Click(std::string(form) + "/Panel/ActionBar/CloseBtn"));
+    eng.Step(0.05f);
+  }
 
   // An empty list says so.
   server.SetScenario(EndpointScenario::Empty);
