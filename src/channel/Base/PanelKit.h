@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/Widgets.h"
 
@@ -93,6 +94,18 @@ engine::ui::Image* AddRowIcon(Object* row);
 void AddRowTexts(Object* row, const std::string& name_node, const std::string& info_node, bool icon, int buttons);
 engine::ui::Button* AddRowButton(Object* row, const std::string& name, const std::string& label, int slot,
                                  Color colour);
+
+// A row button whose press runs `click` on the row's page while the page lives.
+template <class Page>
+engine::ui::Button* AddPageButton(Object* row, Page* page, const std::string& name, const std::string& label,
+                                  int slot, Color colour, void (Page::*click)()) {
+  engine::Ref<Page> self(page);
+  engine::ui::Button* button = AddRowButton(row, name, label, slot, colour);
+  button->onClick.Add([self, click] {
+    if (Page* p = self.Get()) (p->*click)();
+  });
+  return button;
+}
 
 // Whether the object or one of its ancestors is to be destroyed at the end of this
 // frame (a panel closed from inside its own button).

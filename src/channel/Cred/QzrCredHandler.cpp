@@ -32,16 +32,11 @@ void CredPage::Build(engine::Object* row) {
   panel::AddRowTexts(row, "NameText", "ValText", false, 2);
   page->NameText = row->FindChild("NameText")->GetComponent<engine::ui::Text>();
   page->ValText = row->FindChild("ValText")->GetComponent<engine::ui::Text>();
-  engine::Ref<CredPage> self(page);
-  panel::AddRowButton(row, "CopyBtn", panel::FormText("CredForm", "CopyBtn"), 0, panel::kPositive)
-      ->onClick.Add([self] {
-        if (self) self->CopyClick();
-      });
-  auto* seek = panel::AddRowButton(row, "SeekBtn", panel::FormText("CredForm", "SeekBtn"), 1, panel::kNeutral);
-  seek->onClick.Add([self] {
-    if (self) self->SeekClick();
-  });
-  page->SeekObj = seek->object();
+  panel::AddPageButton(row, page, "CopyBtn", panel::FormText("CredForm", "CopyBtn"), 0, panel::kPositive,
+                       &CredPage::CopyClick);
+  page->SeekObj = panel::AddPageButton(row, page, "SeekBtn", panel::FormText("CredForm", "SeekBtn"), 1,
+                                       panel::kNeutral, &CredPage::SeekClick)
+                      ->object();
 }
 
 void CredPage::Init(std::shared_ptr<CredData> entry) {

@@ -29,16 +29,11 @@ void LinkPage::Build(engine::Object* row) {
   panel::AddRowTexts(row, "NameText", "KeyText", true, 2);
   page->NameText = row->FindChild("NameText")->GetComponent<engine::ui::Text>();
   page->KeyText = row->FindChild("KeyText")->GetComponent<engine::ui::Text>();
-  engine::Ref<LinkPage> self(page);
-  panel::AddRowButton(row, "CopyBtn", panel::FormText("LinkForm", "CopyBtn"), 0, panel::kPositive)
-      ->onClick.Add([self] {
-        if (self) self->CopyClick();
-      });
-  auto* jump = panel::AddRowButton(row, "JumpBtn", panel::FormText("LinkForm", "JumpBtn"), 1, panel::kNeutral);
-  jump->onClick.Add([self] {
-    if (self) self->JumpClick();
-  });
-  page->JumpObj = jump->object();
+  panel::AddPageButton(row, page, "CopyBtn", panel::FormText("LinkForm", "CopyBtn"), 0, panel::kPositive,
+                       &LinkPage::CopyClick);
+  page->JumpObj = panel::AddPageButton(row, page, "JumpBtn", panel::FormText("LinkForm", "JumpBtn"), 1,
+                                       panel::kNeutral, &LinkPage::JumpClick)
+                      ->object();
 }
 
 void LinkPage::Init(std::shared_ptr<LinkData> entry) {

@@ -33,11 +33,8 @@ void RecPage::Build(engine::Object* row) {
   panel::AddRowTexts(row, "NameText", "DescText", true, 1);
   page->NameText = row->FindChild("NameText")->GetComponent<engine::ui::Text>();
   page->DescText = row->FindChild("DescText")->GetComponent<engine::ui::Text>();
-  engine::Ref<RecPage> self(page);
-  panel::AddRowButton(row, "DownBtn", panel::FormText("RecForm", "DownBtn"), 0, panel::kPositive)
-      ->onClick.Add([self] {
-        if (self) self->DownClick();
-      });
+  panel::AddPageButton(row, page, "DownBtn", panel::FormText("RecForm", "DownBtn"), 0, panel::kPositive,
+                       &RecPage::DownClick);
 }
 
 void RecPage::Init(std::shared_ptr<RecData> entry) {
