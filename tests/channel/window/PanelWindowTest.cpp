@@ -155,21 +155,34 @@ TEST_F(PanelWindowTest, EveryPanelIsDrawnWithItsRowsAndIcons) {
   shoot("AgrtForm");
   {
     auto* link = driver.Find("AgrtForm")->GetComponent<chnl::AgrtForm>()->HyperLink;
-    link->InitInfo();
-    link->InitRect();
-    ASSERT_EQ(link->infos.size(), 2u);
-    const engine::Texture2D f = frame();
     const ui::WorldRect w = ui::RectOf(link->object())->World();
-    for (const auto& info : link->infos) {
-      ASSERT_FALSE(info.rects.empty());
-      for (const auto& r : info.rects) {
-        const ui::WorldRect box{w.CenterX() + r.left, w.CenterY() + r.bottom, w.CenterX() + r.left + r.width,
-                                w.CenterY() + r.bottom + r.height};
-        // The link colour (#7FB2FF) inside each of its rectangles.
-        const int ink = Count(f, map, fs, box, [](int r, int g, int b) { return b > 200 && r < 170 && g > 140 && g < 215; });
-        EXPECT_GT(ink, 40) << info.name << " has no link-coloured glyphs in its rectangle";
+    // The link colour (#7FB2FF) inside each rectangle of each link.
+    auto check_ink = [&](std::size_t links, std::size_t rects) {
+      link->InitInfo();
+      link->InitRect();
+      ASSERT_EQ(link->infos.size(), links);
+      std::size_t seen = 0;
+      const engine::Texture2D f = frame();
+      for (const auto& info : link->infos) {
+        for (const auto& r : info.rects) {
+          const ui::WorldRect box{w.CenterX() + r.left, w.CenterY() + r.bottom, w.CenterX() + r.left + r.width,
+                                  w.CenterY() + r.bottom + r.height};
+          const int ink =
+              Count(f, map, fs, box, [](int r, int g, int b) { return b > 200 && r < 170 && g > 140 && g < 215; });
+          EXPECT_GT(ink, 40) << info.name << " has no link-coloured glyphs in its rectangle";
+          ++seen;
+        }
       }
-    }
+      EXPECT_EQ(seen, rects);
+    };
+    check_ink(2, 2);
+    const std::string text = link->text();
+    // A link that wraps onto the next line: one rectangle on each.
+    link->SetText("足球协会足球协会足球协会足球协会足球协会足球协会足球协会足球协会<a href=privacy><color=#7FB2FF>《隐私政策》《用户协议》</color></a>。");
+    win->DrawFrame(eng);
+    check_ink(1, 2);
+    link->SetText(text);
+    win->DrawFrame(eng);
     // A press on the privacy link through the window opens its address.
     const auto& r = link->infos[0].rects[0];
     win->InjectPointer(map.ToWindowX(w.CenterX() + r.left + r.width / 2),
