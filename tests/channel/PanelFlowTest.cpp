@@ -250,6 +250,28 @@ TEST_F(PanelFlowTest, TheOptionalUpdateIsShownOncePerNewestVersion) {
   }
 }
 
+TEST_F(PanelFlowTest, ASecondCallReplacesThePanelStillShown) {
+  EndpointServer server(EndpointScenario::Normal);
+  Describe(server);
+  Driver ui(*engine_, 0.05f);
+  engine::Object* canvas = MakeCanvas();
+  ASSERT_TRUE(RunLoad());
+  int first = 0, second = 0;
+  chnl::ChnlControl::Instance().CallLink([&] { ++first; });
+  engine::Object* old = ui.Find("LinkForm");
+  chnl::ChnlControl::Instance().CallLink([&] { ++second; });
+  // The old panel's close no longer closes anything; the new one ends the call.
+  old->Find("Panel/ActionBar/CloseBtn")->GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(first + second, 0);
+  ui.Frames(1);
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < canvas->ChildCount(); ++i) shown += canvas->GetChild(i)->name() == "LinkForm";
+  EXPECT_EQ(shown, 1u);
+  ASSERT_TRUE(ui.Click("LinkForm/Panel/ActionBar/CloseBtn"));
+  EXPECT_EQ(first, 0);  // replaced, as any Call replaces the pending report
+  EXPECT_EQ(second, 1);
+}
+
 TEST_F(PanelFlowTest, WithoutACanvasThePanelServicesReportAtOnce) {
   EndpointServer server(EndpointScenario::OptionalUpdate);
   Describe(server);
