@@ -71,6 +71,9 @@ TEST_F(MoneyTest, RankMoneyOfEveryStageComesFromTheSameSum) {
   EXPECT_EQ(world.Cntry(103).Money(), 400 + 1200);
   EXPECT_EQ(world.Cntry(201).Money(), 200);
   EXPECT_EQ(match.Money(), 0);
+  int rank_news = 0;  // only the player's country's rank money is news
+  for (const auto& note : world.root->Notes()) rank_news += note.Desc() == "GameNote0002";
+  EXPECT_EQ(rank_news, 1);
   ASSERT_EQ(match.Prize().Infos().size(), 1u);
   EXPECT_EQ(match.Prize().Infos()[0].Datas(), (std::vector<int>{101, 103}));
 }
@@ -185,6 +188,12 @@ TEST_F(BroadcastTest, TheDealOfThePlayersAssociationWaitsForTheChoice) {
   EXPECT_EQ(match.Money(), 0);
   const std::int64_t fee = 19683;  // (3000 / 1000)^9 × 4^0
   EXPECT_EQ(match.RelayFee(), fee);
+  // The player signs 1000 and keeps 30 % for the association: both shares are news.
+  match.RelaySign(match.RandRelay(), 1000);
+  match.SetupDiv(30);
+  EXPECT_EQ(NewsCount("GameNote0003"), 1);  // the association's 300
+  EXPECT_EQ(NewsCount("GameNote0001"), 1);  // the player's country's 87 as an entrant
+  EXPECT_EQ(match.Money(), 350);
 }
 
 // Impact moves within the floor and the edition's score; falling into a lower level is
