@@ -219,4 +219,46 @@ TEST_F(BroadcastTest, ImpactMovesTheLevelAndOnlyAFallIsNews) {
   EXPECT_EQ(NewsCount("GameNote8001"), 1);
 }
 
+// The end of an edition whose last stage has two groups: each group's placed entrants are
+// one news entry with the group's ident; a single final group names its winner first.
+TEST_F(BroadcastTest, PlacingNewsNamesEachGroupOfTheLastStage) {
+  for (int id : {440, 441}) {
+    for (int rank : {1, 2}) {
+      PrizeRank row;
+      row.id = id;
+      row.rank = rank;
+      ConfManager::Instance().PrizeRanks[id].Set(rank, row);
+    }
+  }
+  MatchData& groups = Cup(440, 1);
+  ASSERT_TRUE(groups.UpCntry());
+  MatchWorld::Step(440, 1, 2, 1);
+  StepData& stage = groups.Steps().emplace_back();
+  stage.Init(1);
+  stage.AddGroup(1, {101, 102}, 1).Unit(101)->win = 1;
+  stage.AddGroup(2, {103, 201}, 1).Unit(201)->win = 1;
+  groups.OverDeal();
+  std::vector<std::vector<std::string>> placed;
+  for (const auto& note : world.root->Notes())
+    if (note.Desc() == "GameNote8092") placed.push_back(note.Args());
+  EXPECT_EQ(placed, (std::vector<std::vector<std::string>>{{"Match440", "1", "Cntry101", "Cntry102"},
+                                                           {"Match440", "2", "Cntry201", "Cntry103"}}));
+  EXPECT_EQ(NewsCount("GameNote8003"), 2);
+  EXPECT_EQ(NewsCount("GameNote8004"), 0);
+
+  MatchData& final = Cup(441, 1);
+  MatchWorld::Step(441, 1, 1, 1);
+  StepData& last = final.Steps().emplace_back();
+  last.Init(1);
+  last.AddGroup(1, {102, 103}, 1).Unit(103)->win = 1;
+  final.OverDeal();
+  EXPECT_EQ(NewsCount("GameNote8004"), 1);
+  for (const auto& note : world.root->Notes()) {
+    if (note.Desc() == "GameNote8004") EXPECT_EQ(note.Args(), (std::vector<std::string>{"Match441", "Cntry103"}));
+    if (note.Desc() == "GameNote8082")
+      EXPECT_EQ(note.Args(), (std::vector<std::string>{"Match441", "Cntry103", "Cntry102"}));
+  }
+  EXPECT_EQ(NewsCount("GameNote8082"), 1);
+}
+
 }  // namespace
