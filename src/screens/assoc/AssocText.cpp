@@ -76,3 +76,23 @@ void Toast(const std::string& text) {
 }
 
 }  // namespace assoc
+
+#include "world/people/CoachData.h"
+#include "world/people/JudgeData.h"
+#include "world/people/PlayerData.h"
+
+namespace assoc {
+
+std::string PlaceName(const FigureData& figure) {
+  const auto& conf = ConfManager::Instance();
+  if (const auto* p = dynamic_cast<const PlayerData*>(&figure)) return RowName(conf.PlayerPlaces, p->Place());
+  if (const auto* c = dynamic_cast<const CoachData*>(&figure)) return RowName(conf.CoachKinds, c->Kind());
+  if (const auto* j = dynamic_cast<const JudgeData*>(&figure)) return RowName(conf.JudgeKinds, j->Kind());
+  return std::string();
+}
+
+std::string KindText(int type) { return RowName(ConfManager::Instance().FigureKinds, type); }
+
+std::string HeadSprite(const FigureData& figure) { return "Sprite/Head/" + std::to_string(figure.Icon()); }
+
+}  // namespace assoc

@@ -50,3 +50,14 @@ std::string OwnerLine(const ClubData& club);
 void Toast(const std::string& text);
 
 }  // namespace assoc
+
+class FigureData;
+
+namespace assoc {
+// The name of a person's place (a player's position, a coach's or referee's kind).
+std::string PlaceName(const FigureData& figure);
+// The name of the person kind (player, coach, referee).
+std::string KindText(int type);
+// "Sprite/Head/" + the person's icon.
+std::string HeadSprite(const FigureData& figure);
+}  // namespace assoc

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/ButtonEx.h"
+#include "framework/TransformEx.h"
 #include "shell/BlankBtn.h"
 
 namespace parts {
@@ -189,6 +190,54 @@ engine::Object* CostLine(engine::Object* parent, std::string name, float x, floa
   Picture(cost, "Image2", 0, 0, h, h, "Sprite/power");
   Label(cost, "Power", 0, 0, 0, h, size)->wrap = false;
   return cost;
+}
+
+}  // namespace parts
+
+namespace parts {
+
+void VirtualRows::Attach(engine::Object* list, float row_height) {
+  list_ = list;
+  row_height_ = row_height;
+  view_ = ScrollOf(list);
+  if (view_) view_->onValueChanged.Add([this](ui::Vec2) { Refresh(); });
+}
+
+void VirtualRows::Show(std::size_t count, Fill fill) {
+  count_ = count;
+  fill_ = nullptr;  // the scroll reset below must not fill rows of the old items
+  for (std::size_t i = 0; i < list_->ChildCount(); ++i) list_->GetChild(i)->SetActive(false);
+  if (view_) {
+    view_->SetContentHeight(static_cast<float>(count) * row_height_);
+    view_->SetVerticalOffset(0);
+  }
+  fill_ = std::move(fill);
+  Refresh();
+}
+
+engine::Object* VirtualRows::RowOf(std::size_t index) const {
+  if (index < first_ || !list_) return nullptr;
+  engine::Object* row = list_->GetChild(index - first_);
+  return row && row->ActiveSelf() ? row : nullptr;
+}
+
+void VirtualRows::Refresh() {
+  if (!list_ || !fill_) return;
+  const float offset = view_ ? view_->VerticalOffset() : 0;
+  const float height = view_ ? view_->ViewportHeight() : static_cast<float>(count_) * row_height_;
+  first_ = static_cast<std::size_t>(std::max(0.0f, offset) / row_height_);
+  const std::size_t shown = std::min(count_ - std::min(first_, count_),
+                                     static_cast<std::size_t>(height / row_height_) + 2);
+  for (std::size_t k = 0; k < shown; ++k) {
+    engine::Object* row = TransformEx::GetChildEx(list_, static_cast<int>(k), 0);
+    if (!row) break;
+    const std::size_t index = first_ + k;
+    row->SetName("Item" + std::to_string(index));
+    ui::RectOf(row)->SetAnchoredPosition({0, -static_cast<float>(index) * row_height_});
+    if (auto* img = row->GetComponent<ui::Image>()) img->color = (index % 2 == 0) ? kRowOdd : kRowEven;
+    fill_(row, index);
+  }
+  for (std::size_t k = shown; k < list_->ChildCount(); ++k) list_->GetChild(k)->SetActive(false);
 }
 
 }  // namespace parts

@@ -93,3 +93,31 @@ void RowLayout(engine::Object* node, float gap = 8);
 // A cost line "Cost": "Image1" (money icon), "Money", "Image2" (power icon), "Power".
 engine::Object* CostLine(engine::Object* parent, std::string name, float x, float y, float w, float size = 22);
 }  // namespace parts
+
+namespace parts {
+
+// A list of any length on a scroll list (List + Template) that builds rows only for
+// the items in view, plus one, and refills them as the player scrolls: row objects
+// are reused, so a list of every person of the world costs what one screenful costs.
+class VirtualRows {
+ public:
+  using Fill = std::function<void(engine::Object* row, std::size_t index)>;
+  // Binds to the list's scroll view (once, before the first Show).
+  void Attach(engine::Object* list, float row_height);
+  // Shows `count` items from the top.
+  void Show(std::size_t count, Fill fill);
+  std::size_t Count() const { return count_; }
+  // The row showing item `index`, when it is built and in view.
+  engine::Object* RowOf(std::size_t index) const;
+
+ private:
+  void Refresh();
+  engine::Object* list_ = nullptr;
+  ui::ScrollView* view_ = nullptr;
+  float row_height_ = 72;
+  std::size_t count_ = 0;
+  std::size_t first_ = 0;
+  Fill fill_;
+};
+
+}  // namespace parts
