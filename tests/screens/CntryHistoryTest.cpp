@@ -53,6 +53,7 @@ TEST_F(CntryHistoryTest, LongHistoryLabelsOnlyTheValuesTheChartKeeps) {
   ChiefData& root = NewGame();
   CntryData& c = *root.Master();
   for (int i = 0; i < 70; ++i) c.Rank(1 + i % 9);
+  ASSERT_GT(c.Ranks().size(), CntryHistory::kChartValues);
   ASSERT_TRUE(driver.Open("CntryHistory", assoc::DataParam(c.ID())));
   const std::size_t kept = std::min<std::size_t>(c.Ranks().size(), CntryHistory::kChartValues);
   EXPECT_EQ(Chart().model.Labels().size(), kept);
@@ -75,8 +76,9 @@ TEST_F(CntryHistoryTest, HonoursOldestYearFirstLowerImpactFirstAndOnlyHonours) {
   const MatchData* low = honours.back();
   ASSERT_GT(high->Impact(), low->Impact());
   ASSERT_TRUE(driver.Open("CntryHistory", assoc::DataParam(c.ID())));
-  EXPECT_TRUE(Node("CntryHistory", "EmptyText")->ActiveSelf());
-  EXPECT_EQ(Rows(Node("CntryHistory", "ItemPanel")).size(), 1u);  // the header alone
+  const kit::ListView& list = driver.Screen<CntryHistory>("CntryHistory")->List();
+  EXPECT_TRUE(Node("CntryHistory", "EmptyDesc")->ActiveSelf());
+  EXPECT_EQ(list.Count(), 0u);
 
   c.AppendPrize(high->ID(), 2026, 1, 0, 0);
   c.AppendPrize(low->ID(), 2026, 2, 0, 0);
@@ -84,8 +86,11 @@ TEST_F(CntryHistoryTest, HonoursOldestYearFirstLowerImpactFirstAndOnlyHonours) {
   if (plain) c.AppendPrize(plain->ID(), 2025, 1, 0, 0);
   ASSERT_TRUE(driver.Open("CntryHistory", assoc::DataParam(c.ID())));
   std::vector<std::string> shown;
-  for (Object* row : Rows(Node("CntryHistory", "ItemPanel")))
-    shown.push_back(Text(row, "Year") + " " + Text(row, "Name") + " " + Text(row, "Rank"));
+  Object* header = Node("CntryHistory", "Header");
+  shown.push_back(Text(header, "Year") + " " + Text(header, "Name") + " " + Text(header, "Rank"));
+  for (std::size_t i = 0; i < list.Count(); ++i)
+    if (Object* row = list.RowOf(i))
+      shown.push_back(Text(row, "Year") + " " + Text(row, "Name") + " " + Text(row, "Rank"));
   const auto line = [](int year, const MatchData* m, int rank) {
     return std::to_string(year) + " " + LanguageTool::Get(m->Name()) + " " +
            LanguageTool::Get("MatchRank" + std::to_string(rank));
@@ -94,7 +99,7 @@ TEST_F(CntryHistoryTest, HonoursOldestYearFirstLowerImpactFirstAndOnlyHonours) {
                        LanguageTool::Get("YearDesc") + " " + LanguageTool::Get("MatchDesc") + " " +
                            LanguageTool::Get("MatchRank"),
                        line(2025, high, 3), line(2026, low, 2), line(2026, high, 1)}));
-  EXPECT_FALSE(Node("CntryHistory", "EmptyText")->ActiveSelf());
+  EXPECT_FALSE(Node("CntryHistory", "EmptyDesc")->ActiveSelf());
 }
 
 }  // namespace

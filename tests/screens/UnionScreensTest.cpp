@@ -5,7 +5,6 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "screens/assoc/AssocText.h"
-#include "screens/assoc/Parts.h"
 #include "screens/union/UnionControl.h"
 #include "world/club/ClubMgr.h"
 #include "world/people/PlayerMgr.h"
@@ -64,11 +63,11 @@ TEST_F(UnionTest, JoiningAnotherContinentMovesTheMemberCountsAndTheJoinButton) {
   master->AddPower(to.Conf()->join_power + 5);
   ASSERT_TRUE(Press(Descendant(RowOfUnion(other), "Oprt")));
   ASSERT_TRUE(driver.IsOpen("UnionJoin"));
-  EXPECT_EQ(Text("UnionJoin", "MoneyText"), assoc::Amount(to.Conf()->join_money));
-  EXPECT_EQ(Text("UnionJoin", "PowerText"), assoc::Amount(to.Conf()->join_power));
+  EXPECT_EQ(Text("UnionJoin", "Money"), assoc::Amount(to.Conf()->join_money));
+  EXPECT_EQ(Text("UnionJoin", "Power"), assoc::Amount(to.Conf()->join_power));
   const std::int64_t money = master->Money();
   const int power = master->Power();
-  ASSERT_TRUE(Press("UnionJoin", "JoinBtn"));
+  ASSERT_TRUE(Press("UnionJoin", "OnJoinClick"));
   EXPECT_FALSE(driver.IsOpen("UnionJoin"));
   EXPECT_EQ(money - master->Money(), to.Conf()->join_money);
   EXPECT_EQ(power - master->Power(), to.Conf()->join_power);
@@ -97,7 +96,7 @@ TEST_F(UnionTest, JoiningRefusedForMoneyOrPowerChangesNothing) {
     master->AddPower(c.power - master->Power());
     ASSERT_TRUE(driver.Open("UnionJoin", assoc::DataParam(other)));
     const std::string before = Packed(*root);
-    ASSERT_TRUE(Press("UnionJoin", "JoinBtn"));
+    ASSERT_TRUE(Press("UnionJoin", "OnJoinClick"));
     EXPECT_EQ(Toasts().back(), DescribeTool::GetErrorDesc(c.code));
     EXPECT_TRUE(driver.IsOpen("UnionJoin"));
     EXPECT_EQ(Packed(*root), before);
@@ -109,18 +108,17 @@ TEST_F(UnionTest, WorldBodyTabsOfEveryPersonAndClubBuildOnlyTheRowsInView) {
   auto* screen = driver.Screen<UnionControl>("UnionControl");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->cntry_list.size(), static_cast<std::size_t>(root->World()->MemberSet().Count()));
-  Object* list = Node("UnionControl", "ItemPanel");
   for (const char* tab : {"FigureBtn", "ClubBtn"}) {
     SCOPED_TRACE(tab);
     ASSERT_TRUE(Press("UnionControl", tab));
     const std::size_t all = std::string(tab) == "FigureBtn" ? screen->figure_list.size() : screen->club_list.size();
     ASSERT_GT(all, 20u);
     EXPECT_EQ(screen->Rows().Count(), all);
-    EXPECT_LE(list->ChildCount(), 12u);
+    EXPECT_LE(screen->Rows().BuiltRows(), 12u);
     // Scrolled to the end, the last item is shown by a reused row.
-    engine::ui::ScrollView* sv = parts::ScrollOf(list);
+    engine::ui::ScrollView* sv = screen->Rows().View();
     sv->SetVerticalOffset(sv->ContentHeight());
-    EXPECT_LE(list->ChildCount(), 12u);
+    EXPECT_LE(screen->Rows().BuiltRows(), 12u);
     ASSERT_NE(screen->Rows().RowOf(all - 1), nullptr);
   }
   // People: players first, then coaches, then referees, each by impact.

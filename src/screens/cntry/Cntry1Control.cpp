@@ -4,11 +4,10 @@
 
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
-#include "framework/ButtonEx.h"
 #include "framework/TransformEx.h"
 #include "screens/assoc/AssocText.h"
-#include "screens/assoc/Parts.h"
 #include "shell/FormRegistry.h"
+#include "shell/Kit.h"
 #include "world/ChiefData.h"
 #include "world/people/FigureData.h"
 #include "world/season/ops/UnionOprt.h"
@@ -20,7 +19,7 @@ namespace ui = engine::ui;
 using engine::Object;
 using assoc::Get;
 
-constexpr float kRowHeight = 176;
+constexpr float kRowHeight = 172;
 
 enum OprtId { OprtEnvir = 1, OprtPlayer = 2, OprtCoach = 3, OprtJudge = 4 };
 
@@ -49,13 +48,16 @@ ui::Text* TextAt(Object* row, std::string_view path) {
 }
 
 void BuildRow(Object* row) {
-  const float w = 640;
-  parts::Picture(row, "Icon", 16, 16, 80, 80, "Sprite/unknown");
-  parts::Label(row, "Name", 112, 12, 330, 32, 24);
-  parts::Label(row, "Desc", 112, 46, 330, 54, 20, parts::kTextSub);
-  parts::Label(row, "Ability", 112, 102, 330, 28, 20);
-  parts::CostLine(row, "Cost", 112, 134, 330);
-  parts::Press(row, "Oprt", w - 184, 52, 168, 72, parts::kPositive);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  kit::Place(row, 0, 0, w, kRowHeight);
+  kit::Paint(row, kit::colors::RowOdd);
+  kit::Picture(kit::Node("Icon", row, 16, 16, 80, 80), "");
+  row->FindChild("Icon")->GetComponent<ui::Image>()->raycast_target = false;
+  kit::Label(row, "Name", "", kit::type::Body, 112, 12, 330);
+  kit::Label(row, "Desc", "", kit::type::Info, 112, 46, 330, 54, kit::colors::TextSecondary);
+  kit::Label(row, "Ability", "", kit::type::Info, 112, 102, 330);
+  kit::CostLine(row, "Cost", 112, 130, 330);
+  kit::ButtonNode(row, "Oprt", "", w - 184, 52, 168, 72, kit::Tone::Positive);
 }
 
 FormRegistrar reg("Cntry1Control", [](Object* parent) -> FormControl* {
@@ -67,40 +69,44 @@ FormRegistrar reg("Cntry1Control", [](Object* parent) -> FormControl* {
 }  // namespace
 
 void Cntry1Control::Build() {
-  parts::Panel p = parts::BuildPanel(this, 1180, true);
-  NameText = p.title;
-  NameText->object()->SetName("NameText");
-  Object* c = p.content;
-  const float lw = 310, rx = 350;
-  RankText = parts::Label(c, "RankText", 20, 16, lw, 40, 24);
-  LevelText = parts::Label(c, "LevelText", rx, 16, lw, 40, 24);
-  ScoreText = parts::Label(c, "ScoreText", 20, 56, lw, 40, 24);
-  UnionText = parts::Label(c, "UnionText", rx, 56, lw, 40, 24);
-  PlayersText = parts::Label(c, "PlayersText", 20, 96, lw, 40, 24, parts::kTextSub);
-  CoachsText = parts::Label(c, "CoachsText", rx, 96, lw, 40, 24, parts::kTextSub);
-  JudgesText = parts::Label(c, "JudgesText", 20, 136, lw, 40, 24, parts::kTextSub);
-  IconImage = parts::Picture(c, "IconImage", 600, 132, 48, 48, "Sprite/cntry");
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1000});
+  NameText = m.title;
+  Object* c = m.content;
+  const float lw = 310, lx = kit::kMargin, rx = 350, line = 40;
+  const auto text = [c, line](const char* name, float left, float top, float w, engine::ui::Color color) {
+    return kit::Label(c, name, "", kit::type::Body, left, top, w, line, color);
+  };
+  RankText = text("RankText", lx, 16, lw, kit::colors::TextPrimary);
+  LevelText = text("LevelText", rx, 16, lw, kit::colors::TextPrimary);
+  ScoreText = text("ScoreText", lx, 56, lw, kit::colors::TextPrimary);
+  UnionText = text("UnionText", rx, 56, lw, kit::colors::TextPrimary);
+  PlayersText = text("PlayersText", lx, 96, lw, kit::colors::TextSecondary);
+  CoachsText = text("CoachsText", rx, 96, lw, kit::colors::TextSecondary);
+  JudgesText = text("JudgesText", lx, 136, lw, kit::colors::TextSecondary);
+  Object* icon = kit::Node("IconImage", c, 600, 132, 48, 48);
+  IconImage = kit::Picture(icon, "Sprite/cntry");
 
-  CityBtn = parts::Press(c, "CityBtn", 20, 192, 200, 72, parts::kNeutral);
-  HistBtn = parts::Press(c, "HistBtn", 240, 192, 200, 72, parts::kNeutral);
-  SponsBtn = parts::Press(c, "SponsBtn", 460, 192, 200, 72, parts::kNeutral);
-  CityText = parts::PressText(CityBtn);
-  HistText = parts::PressText(HistBtn);
-  SponsText = parts::PressText(SponsBtn);
+  const auto button = [c](const char* name, float left) {
+    return kit::ButtonNode(c, name, "", left, 192, 200, kit::kPressMin, kit::Tone::Neutral);
+  };
+  CityBtn = button("OnCityClick", 20);
+  HistBtn = button("OnHistClick", 240);
+  SponsBtn = button("OnSponsClick", 460);
+  CityText = kit::TextOf(CityBtn->object());
+  HistText = kit::TextOf(HistBtn->object());
+  SponsText = kit::TextOf(SponsBtn->object());
   // The ground button does nothing in this game; it is kept, hidden.
-  FieldBtn = parts::Press(c, "FieldBtn", 20, 192, 72, 72, parts::kNeutral);
+  FieldBtn = button("OnFieldClick", 20);
   FieldBtn->object()->SetActive(false);
-  ButtonEx::Setup(CityBtn, [this] { OnCityClick(); });
-  ButtonEx::Setup(HistBtn, [this] { OnHistClick(); });
-  ButtonEx::Setup(SponsBtn, [this] { OnSponsClick(); });
-  ButtonEx::Setup(FieldBtn, [this] { OnFieldClick(); });
+  kit::OnClick(CityBtn->object(), [this] { OnCityClick(); });
+  kit::OnClick(HistBtn->object(), [this] { OnHistClick(); });
+  kit::OnClick(SponsBtn->object(), [this] { OnSponsClick(); });
+  kit::OnClick(FieldBtn->object(), [this] { OnFieldClick(); });
 
-  ItemPanel = parts::List(c, "ItemPanel", 20, 280, 640, p.content_height - 288);
-  parts::Template(ItemPanel, kRowHeight, BuildRow);
-
-  ui::Button* close = parts::Press(p.actions, "CloseBtn2", 20, 16, 640, 80, parts::kNeutral);
-  CloseText = parts::PressText(close);
-  ButtonEx::Setup(close, [this] { Close(); });
+  ItemPanel = kit::RowList(c, "ItemPanel", kit::kMargin, 280, kit::kPanelWidth - 2 * kit::kMargin, 4 * kRowHeight,
+                           BuildRow);
+  CloseText = kit::Label(c, "CloseText", "", kit::type::Info, kit::kMargin, 1000 - 40, 640, 32,
+                         kit::colors::TextSecondary, ui::TextAlign::Center);
 }
 
 void Cntry1Control::OnInit() {
@@ -119,7 +125,7 @@ void Cntry1Control::OnOpen() {
   if (!c) {
     for (ui::Text* t : {NameText, RankText, LevelText, ScoreText, PlayersText, CoachsText, JudgesText, UnionText})
       t->SetText("");
-    parts::StackRows(ItemPanel, kRowHeight);
+    kit::StackRows(ItemPanel);
     return;
   }
   const auto& conf = ConfManager::Instance();
@@ -133,9 +139,14 @@ void Cntry1Control::OnOpen() {
   UnionText->SetText(assoc::RowName(conf.UnionItems, c->ContUnion()));
   int i = 0;
   for (const auto& [id, op] : conf.CntryOprts) {
-    if (Object* row = TransformEx::GetChildEx(ItemPanel, i++, 0)) ShowData(row, op);
+    if (Object* row = TransformEx::GetChildEx(ItemPanel, i, 0)) {
+      row->SetName("Item" + std::to_string(i));
+      kit::Paint(row, kit::RowColor(static_cast<std::size_t>(i)));
+      ShowData(row, op);
+    }
+    ++i;
   }
-  parts::StackRows(ItemPanel, kRowHeight);
+  kit::StackRows(ItemPanel);
 }
 
 void Cntry1Control::ShowData(Object* row, const CntryOprt& op) {
@@ -143,54 +154,43 @@ void Cntry1Control::ShowData(Object* row, const CntryOprt& op) {
   if (!c) return;
   TextAt(row, "Name")->SetText(Get(op.name));
   TextAt(row, "Desc")->SetText(Get(op.desc));
-  row->Find("Icon/Image")->GetComponent<ui::Image>()->sprite = "Sprite/" + op.icon;
+  kit::Picture(row->Find("Icon"), "Sprite/" + op.icon);
   ui::Text* ability = TextAt(row, "Ability");
   Object* cost = row->Find("Cost");
-  Object* money_icon = cost->Find("Image1");
-  Object* power_icon = cost->Find("Image2");
-  ui::Text* money = TextAt(cost, "Money");
-  ui::Text* power = TextAt(cost, "Power");
-  auto* oprt = row->Find("Oprt")->GetComponent<ui::Button>();
-  ui::Text* oprt_text = parts::PressText(oprt);
+  Object* oprt = row->Find("Oprt");
   const CntryOprt* op_row = &op;
-  const auto bind = [this, row, op_row, oprt, oprt_text](bool open) {
-    parts::SetInteractable(oprt, open, parts::kPositive);
-    oprt_text->SetText(Get(open ? "ExecDesc" : "AlreadyFull"));
+  const auto bind = [this, row, op_row, oprt](bool open) {
+    kit::SetInteractable(oprt, open, kit::Tone::Positive);
+    kit::SetText(oprt, Get(open ? "ExecDesc" : "AlreadyFull"));
     // Bound even when full: a press that gets through anyway is refused by the step.
-    ButtonEx::Setup(oprt, [this, row, op_row] { OnOprtClick(row, *op_row); });
+    kit::OnClick(oprt, [this, row, op_row] { OnOprtClick(row, *op_row); });
   };
   cost->SetActive(true);
-  oprt->object()->SetActive(true);
+  oprt->SetActive(true);
   if (op.id == OprtEnvir) {
     ability->SetText(Get("CurrentDesc") + ":" + std::to_string(c->EnvIndex()));
-    money_icon->SetActive(false);
-    money->SetText("");
-    power_icon->SetActive(true);
+    // The environment costs action power only: no money text, no money picture.
     const CntryEnvir* e = ConfManager::Instance().CntryEnvirs.Find(c->EnvIndex());
     const bool open = e && e->up_next >= 0;
-    power->SetText(open ? assoc::Amount(e->cost_power) : "0");
+    kit::SetCost(cost, "", open ? assoc::Amount(e->cost_power) : "0");
     bind(open);
   } else if (const int kind = StdKind(op.id)) {
     if (op.id == OprtPlayer) TextAt(row, "Desc")->SetText(DescribeTool::Format(Get(op.desc), {Get(c->KindName())}));
     const int v = StdValue(*c, kind);
     ability->SetText(Get("CurrentDesc") + ":" + std::to_string(v));
-    money_icon->SetActive(true);
-    power_icon->SetActive(true);
     std::int64_t m = 0;
     int pw = 0;
     const bool open = v < 100;
     if (open) UnionOprt::FigureUpCost(kind, v + 1, m, pw);
-    money->SetText(open ? assoc::Amount(m) : "0");
-    power->SetText(open ? assoc::Amount(pw) : "0");
+    kit::SetCost(cost, open ? assoc::Amount(m) : "0", open ? assoc::Amount(pw) : "0");
     bind(open);
   } else {
     // An operation this game does not know: its name, text and picture only.
     ability->SetText("");
     cost->SetActive(false);
-    oprt->object()->SetActive(false);
-    ButtonEx::Clear(oprt);
+    oprt->SetActive(false);
+    kit::OnClick(oprt, nullptr);
   }
-  parts::RowLayout(cost);
 }
 
 ErrorType Cntry1Control::Step(CntryData& cntry, int id) {

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "config/ConfManager.h"
-#include "framework/TransformEx.h"
 #include "screens/assoc/AssocText.h"
-#include "screens/assoc/Parts.h"
 #include "shell/ChartManager.h"
 #include "shell/FormRegistry.h"
+#include "shell/Kit.h"
 #include "world/ChiefData.h"
 #include "world/match/MatchData.h"
 #include "world/match/MatchMgr.h"
@@ -21,15 +20,19 @@ using assoc::Get;
 
 constexpr float kRowHeight = 64;
 
+constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
+
 void BuildRow(Object* row) {
-  parts::Label(row, "Year", 20, 0, 120, kRowHeight, 22);
-  parts::Label(row, "Name", 150, 0, 330, kRowHeight, 22);
-  parts::Label(row, "Rank", 480, 0, 140, kRowHeight, 22, parts::kHonour, ui::TextAlign::Right);
+  kit::Place(row, 0, 0, kWidth, kRowHeight);
+  kit::Paint(row, kit::colors::RowOdd);
+  const float top = (kRowHeight - kit::type::LineHeight(kit::type::Info)) * 0.5f;
+  kit::Label(row, "Year", "", kit::type::Info, kit::kMargin, top, 110);
+  kit::Label(row, "Name", "", kit::type::Info, 140, top, 340);
+  kit::Label(row, "Rank", "", kit::type::Info, 480, top, kWidth - 480 - kit::kMargin, 0, kit::colors::Honours,
+             ui::TextAlign::Right);
 }
 
-void SetText(Object* row, std::string_view name, std::string text) {
-  if (Object* n = row->Find(name)) n->GetComponent<ui::Text>()->SetText(std::move(text));
-}
+void SetText(Object* row, std::string_view name, std::string text) { kit::SetText(row->FindChild(name), text); }
 
 FormRegistrar reg("CntryHistory", [](Object* parent) -> FormControl* {
   auto* form = BuildForm<CntryHistory>(parent, "CntryHistory");
@@ -40,27 +43,26 @@ FormRegistrar reg("CntryHistory", [](Object* parent) -> FormControl* {
 }  // namespace
 
 void CntryHistory::Build() {
-  parts::Panel p = parts::BuildPanel(this, 1180, false);
-  TitleText = p.title;
-  Object* c = p.content;
-  RankText = parts::Label(c, "RankText", 20, 8, 640, 40, 28);
-  Object* chart = parts::Node("RankChart", c, 20, 52, 640, 380);
-  RankChart = chart->AddComponent<ui::LineChart>();
-  ItemPanel = parts::List(c, "ItemPanel", 20, 448, 640, p.content_height - 464);
-  // Child 0 is the header row, child 1 the template of the honour rows.
-  Object* header = parts::Template(ItemPanel, kRowHeight, BuildRow);
-  header->SetActive(true);
-  for (const char* n : {"Year", "Name", "Rank"}) header->Find(n)->GetComponent<ui::Text>()->color = parts::kTextSub;
-  parts::Template(ItemPanel, kRowHeight, BuildRow);
-  EmptyText = parts::Label(c, "EmptyText", 20, 448 + kRowHeight + 24, 640, 48, 24, parts::kTextSub,
-                           ui::TextAlign::Center);
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1092});
+  TitleText = m.title;
+  Object* c = m.content;
+  RankText = kit::Label(c, "RankText", "", kit::type::Section, kit::kMargin, 8, kWidth);
+  RankChart = kit::Node("RankChart", c, kit::kMargin, 52, kWidth, 380)->AddComponent<ui::LineChart>();
+  // The header row stands above the honours, which scroll below it.
+  Object* header = header_ = kit::Node("Header", c, kit::kMargin, 448, kWidth, kRowHeight);
+  BuildRow(header);
+  for (const char* n : {"Year", "Name", "Rank"}) kit::TextOf(header->FindChild(n))->color = kit::colors::TextSecondary;
+  Object* box = kit::Node("Honours", c, kit::kMargin, 448 + kRowHeight, kWidth, 1092 - 448 - kRowHeight - 16);
+  list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);
+  ItemPanel = list_->object();
+  EmptyText = kit::TextOf(ItemPanel->FindChild("EmptyDesc"));
 }
 
 void CntryHistory::OnInit() {
   TitleText->SetText(Get("HistDesc"));
   RankText->SetText(Get("RankCurve"));
   EmptyText->SetText(Get("EmptyDesc8"));
-  Object* header = ItemPanel->GetChild(0);
+  Object* header = header_;
   SetText(header, "Year", Get("YearDesc"));
   SetText(header, "Name", Get("MatchDesc"));
   SetText(header, "Rank", Get("MatchRank"));
@@ -118,15 +120,13 @@ std::vector<CntryHistory::PrizeTemp> CntryHistory::GetPrizes() const {
 }
 
 void CntryHistory::ShowPrize() {
-  TransformEx::HideChilds(ItemPanel);
-  TransformEx::GetChildEx(ItemPanel, 0);
-  const std::vector<PrizeTemp> list = GetPrizes();
-  int row = 1;
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    if (Object* r = TransformEx::GetChildEx(ItemPanel, row++, 1)) ShowData(r, *it);
-  }
-  parts::StackRows(ItemPanel, kRowHeight);
-  EmptyText->object()->SetActive(list.empty());
+  // Oldest year first and, within a year, the competition of lower impact first.
+  prizes_ = GetPrizes();
+  std::reverse(prizes_.begin(), prizes_.end());
+  list_->Show(prizes_.size(), [this](Object* row, std::size_t i) {
+    row->SetName("Item" + std::to_string(i));
+    ShowData(row, prizes_[i]);
+  });
 }
 
 void CntryHistory::ShowData(Object* row, const PrizeTemp& prize) {

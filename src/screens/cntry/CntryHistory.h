@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
 #include "shell/FormControl.h"
+#include "shell/Kit.h"
 
 class CntryData;
 class MatchData;
@@ -35,6 +36,8 @@ class CntryHistory : public FormControl {
 
   // "year.month" labels for `count` monthly values whose newest is today's month,
   // oldest first.
+  const kit::ListView& List() const { return *list_; }
+
   static std::vector<std::string> RankLabels(std::size_t count, int year, int month);
 
  protected:
@@ -43,4 +46,7 @@ class CntryHistory : public FormControl {
 
  private:
   CntryData* Cntry() const;
+  kit::ListView* list_ = nullptr;
+  engine::Object* header_ = nullptr;
+  std::vector<PrizeTemp> prizes_;
 };

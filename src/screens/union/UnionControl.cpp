@@ -5,9 +5,9 @@
 
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
-#include "framework/ButtonEx.h"
 #include "screens/assoc/AssocText.h"
 #include "shell/FormRegistry.h"
+#include "shell/Kit.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
 #include "world/match/MatchData.h"
@@ -27,21 +27,37 @@ using assoc::Get;
 constexpr float kRowHeight = 112;
 constexpr float kTabHeight = 72;
 
+// A picture row with three info lines: "Info1" and "Info2" under the name, "Info3"
+// where the value stands.
 void BuildRow(Object* row) {
-  row->AddComponent<ui::Button>();
-  parts::PictureRow(row, 640, {"Info1", "Info2", "Info3"}, nullptr);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  kit::BuildPictureRow(row, w);
+  Object* name = row->FindChild("Name");
+  Object* info = row->FindChild("Info");
+  info->SetName("Info1");
+  row->FindChild("Value")->SetName("Info3");
+  const float left = kit::kMargin + 80 + 2 * kit::kStep;
+  const float tw = w - left - 180 - kit::kMargin - kit::kStep;
+  kit::Place(name, left, 8, tw, kit::type::LineHeight(kit::type::Body));
+  kit::Place(info, left, 44, tw, kit::type::LineHeight(kit::type::Info));
+  kit::Label(row, "Info2", "", kit::type::Info, left, 74, tw, 0, kit::colors::TextSecondary);
+  kit::TextOf(row->FindChild("Info3"))->font_size = kit::type::Info;
 }
 
 void Fill(Object* row, std::string sprite, std::string name, std::string i1, std::string i2, std::string i3) {
-  row->Find("Icon/Image")->GetComponent<ui::Image>()->sprite = std::move(sprite);
-  row->Find("Name")->GetComponent<ui::Text>()->SetText(std::move(name));
-  row->Find("Info1")->GetComponent<ui::Text>()->SetText(std::move(i1));
-  row->Find("Info2")->GetComponent<ui::Text>()->SetText(std::move(i2));
-  row->Find("Info3")->GetComponent<ui::Text>()->SetText(std::move(i3));
+  kit::Picture(row->FindChild("Icon"), std::move(sprite));
+  const std::pair<const char*, std::string*> texts[] = {{"Name", &name}, {"Info1", &i1}, {"Info2", &i2}, {"Info3", &i3}};
+  for (auto [part, text] : texts) {
+    Object* node = row->FindChild(part);
+    engine::ui::Text* t = kit::TextOf(node);
+    t->font_size = std::string_view(part) == "Name" ? kit::type::Body : kit::type::Info;
+    t->SetText(*text);
+    kit::FitText(t, ui::RectOf(node)->Width(), ui::RectOf(node)->Height());
+  }
 }
 
 void OnPress(Object* row, std::string screen, int id) {
-  ButtonEx::Setup(row->GetComponent<ui::Button>(), [screen = std::move(screen), id] {
+  kit::OnClick(row, [screen = std::move(screen), id] {
     FormRegistry::Instance().Open(screen, assoc::DataParam(id));
   });
 }
@@ -63,27 +79,28 @@ FormRegistrar reg("UnionControl", [](Object* parent) -> FormControl* {
 }  // namespace
 
 void UnionControl::Build() {
-  parts::Panel p = parts::BuildPanel(this, 1180, false);
-  TitleText = p.title;
-  Object* c = p.content;
+  const float content = kit::kPanelMaxHeight - kit::kTitleBarHeight;
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
+  TitleText = m.title;
+  Object* c = m.content;
+  tabs_ = kit::TabBar::Build(c, "Tabs", 0, kit::kPanelWidth, {"", "", "", ""}, [this](int i) { ShowView(i + 1); });
   ui::Button** tabs[] = {&CntryBtn, &FigureBtn, &MatchBtn, &ClubBtn};
   const char* names[] = {"CntryBtn", "FigureBtn", "MatchBtn", "ClubBtn"};
-  const float w = 640.0f / 4;
   for (int i = 0; i < 4; ++i) {
-    *tabs[i] = parts::Press(c, names[i], 20 + w * i, 8, w - 4, kTabHeight, NormalColor);
-    const int v = i + 1;
-    ButtonEx::Setup(*tabs[i], [this, v] { ShowView(v); });
+    tabs_->Tab(i)->SetName(names[i]);
+    *tabs[i] = tabs_->Tab(i)->GetComponent<ui::Button>();
   }
-  ItemPanel = parts::List(c, "ItemPanel", 20, 8 + kTabHeight + 8, 640, p.content_height - kTabHeight - 32);
-  parts::Template(ItemPanel, kRowHeight, BuildRow);
-  rows_.Attach(ItemPanel, kRowHeight);
+  Object* box = kit::Node("List", c, kit::kMargin, kit::kTabHeight + kit::kStep, kit::kPanelWidth - 2 * kit::kMargin,
+                          content - kit::kTabHeight - 2 * kit::kStep);
+  list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);
+  ItemPanel = list_->object();
 }
 
 void UnionControl::OnInit() {
-  parts::PressText(CntryBtn)->SetText(Get("CntryDesc"));
-  parts::PressText(FigureBtn)->SetText(Get("FigureDesc"));
-  parts::PressText(MatchBtn)->SetText(Get("MatchDesc"));
-  parts::PressText(ClubBtn)->SetText(Get("ClubDesc"));
+  kit::SetText(CntryBtn->object(), Get("CntryDesc"));
+  kit::SetText(FigureBtn->object(), Get("FigureDesc"));
+  kit::SetText(MatchBtn->object(), Get("MatchDesc"));
+  kit::SetText(ClubBtn->object(), Get("ClubDesc"));
 }
 
 void UnionControl::OnOpen() {
@@ -129,27 +146,32 @@ void UnionControl::FillLists(const UnionData& u) {
 void UnionControl::ShowView(int v) {
   if (v == view) return;
   view = v;
-  ui::Button* tabs[] = {CntryBtn, FigureBtn, MatchBtn, ClubBtn};
-  for (int i = 0; i < 4; ++i)
-    tabs[i]->object()->GetComponent<ui::Image>()->color = (i + 1 == v) ? ChoseColor : NormalColor;
+  tabs_->SetSelected(v - 1);
+  // Rows are named by item, so each has a path of its own.
+  const auto fill = [](auto draw) {
+    return [draw](Object* row, std::size_t i) {
+      row->SetName("Item" + std::to_string(i));
+      draw(row, i);
+    };
+  };
   switch (v) {
     case 1:
-      rows_.Show(cntry_list.size(), [this](Object* row, std::size_t i) { ShowData(row, *cntry_list[i]); });
+      list_->Show(cntry_list.size(), fill([this](Object* row, std::size_t i) { ShowData(row, *cntry_list[i]); }));
       break;
     case 2:
-      rows_.Show(figure_list.size(), [this](Object* row, std::size_t i) { ShowData(row, *figure_list[i]); });
+      list_->Show(figure_list.size(), fill([this](Object* row, std::size_t i) { ShowData(row, *figure_list[i]); }));
       break;
     case 3:
-      rows_.Show(match_list1.size() + match_list2.size(), [this](Object* row, std::size_t i) {
+      list_->Show(match_list1.size() + match_list2.size(), fill([this](Object* row, std::size_t i) {
         if (i < match_list1.size()) {
           ShowData(row, *match_list1[i], true);
         } else {
           ShowData(row, *match_list2[i - match_list1.size()], false);
         }
-      });
+      }));
       break;
     default:
-      rows_.Show(club_list.size(), [this](Object* row, std::size_t i) { ShowData(row, *club_list[i]); });
+      list_->Show(club_list.size(), fill([this](Object* row, std::size_t i) { ShowData(row, *club_list[i]); }));
       break;
   }
 }

@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
-#include "screens/assoc/Parts.h"
+#include "shell/Kit.h"
 #include "shell/FormControl.h"
 
 class ClubData;
@@ -20,8 +20,8 @@ class UnionData;
 class UnionControl : public FormControl {
  public:
   engine::ui::Text* TitleText = nullptr;
-  engine::ui::Color ChoseColor = parts::kChose;
-  engine::ui::Color NormalColor = parts::kNormal;
+  engine::ui::Color ChoseColor = kit::colors::ChoseColor;
+  engine::ui::Color NormalColor = kit::colors::NormalColor;
   engine::ui::Button *CntryBtn = nullptr, *FigureBtn = nullptr, *MatchBtn = nullptr, *ClubBtn = nullptr;
   engine::Object* ItemPanel = nullptr;
   int view = 0;
@@ -43,7 +43,7 @@ class UnionControl : public FormControl {
   void ShowData(engine::Object* row, const MatchData& m, bool own);
   void ShowData(engine::Object* row, const ClubData& c);
 
-  const parts::VirtualRows& Rows() const { return rows_; }
+  const kit::ListView& Rows() const { return *list_; }
 
  protected:
   void OnInit() override;
@@ -52,5 +52,6 @@ class UnionControl : public FormControl {
  private:
   void FillLists(const UnionData& u);
   void ShowView(int v);
-  parts::VirtualRows rows_;
+  kit::ListView* list_ = nullptr;
+  kit::TabBar* tabs_ = nullptr;
 };

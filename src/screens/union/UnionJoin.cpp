@@ -4,10 +4,9 @@
 
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
-#include "framework/ButtonEx.h"
 #include "screens/assoc/AssocText.h"
-#include "screens/assoc/Parts.h"
 #include "shell/FormRegistry.h"
+#include "shell/Kit.h"
 #include "world/ChiefData.h"
 #include "world/season/ops/UnionOprt.h"
 #include "world/union/CntryData.h"
@@ -28,28 +27,25 @@ FormRegistrar reg("UnionJoin", [](Object* parent) -> FormControl* {
 }  // namespace
 
 void UnionJoin::Build() {
-  parts::Panel p = parts::BuildPanel(this, 640, true);
-  NameText = p.title;
-  NameText->object()->SetName("NameText");
-  Object* c = p.content;
-  FullText = parts::Label(c, "FullText", 20, 16, 640, 40, 24);
-  MemberText = parts::Label(c, "MemberText", 20, 64, 310, 40, 24, parts::kTextSub);
-  ImpactText = parts::Label(c, "ImpactText", 350, 64, 310, 40, 24, parts::kTextSub);
-  TipsText = parts::Label(c, "TipsText", 20, 120, 640, 64, 22, parts::kTextSub);
-  CostForm = parts::Node("CostForm", c, 20, 200, 640, 40);
-  CostText = parts::Label(CostForm, "CostText", 0, 0, 0, 40, 24, parts::kTextSub);
-  parts::Picture(CostForm, "Image1", 0, 4, 32, 32, "Sprite/money");
-  MoneyText = parts::Label(CostForm, "MoneyText", 0, 0, 0, 40, 24);
-  parts::Picture(CostForm, "Image2", 0, 4, 32, 32, "Sprite/power");
-  PowerText = parts::Label(CostForm, "PowerText", 0, 0, 0, 40, 24);
-  for (ui::Text* t : {CostText, MoneyText, PowerText}) t->wrap = false;
-
-  ui::Button* close = parts::Press(p.actions, "CloseBtn2", 20, 16, 310, 80, parts::kNeutral);
-  ui::Button* join = parts::Press(p.actions, "JoinBtn", 350, 16, 310, 80, parts::kPositive);
-  CloseText = parts::PressText(close);
-  JoinText = parts::PressText(join);
-  ButtonEx::Setup(close, [this] { Close(); });
-  ButtonEx::Setup(join, [this] { OnJoinClick(); });
+  kit::Modal m = kit::BuildModal(object(), {.title = "",
+                                            .content_height = 280,
+                                            .actions = {{"OnCloseClick", "", kit::Tone::Neutral},
+                                                        {"OnJoinClick", "", kit::Tone::Positive}}});
+  NameText = m.title;
+  Object* c = m.content;
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  FullText = kit::Label(c, "FullText", "", kit::type::Body, kit::kMargin, 16, w);
+  MemberText = kit::Label(c, "MemberText", "", kit::type::Body, kit::kMargin, 64, 310, 0, kit::colors::TextSecondary);
+  ImpactText = kit::Label(c, "ImpactText", "", kit::type::Body, 350, 64, 310, 0, kit::colors::TextSecondary);
+  TipsText = kit::Label(c, "TipsText", "", kit::type::Info, kit::kMargin, 112, w, 56, kit::colors::TextSecondary);
+  CostText = kit::Label(c, "CostText", "", kit::type::Body, kit::kMargin, 196, 120, 40, kit::colors::TextSecondary);
+  CostForm = kit::CostLine(c, "CostForm", kit::kMargin + 120, 192, w - 120);
+  MoneyText = kit::TextOf(CostForm->FindChild("Money"));
+  PowerText = kit::TextOf(CostForm->FindChild("Power"));
+  CloseText = kit::TextOf(m.actions[0]);
+  JoinText = kit::TextOf(m.actions[1]);
+  kit::OnClick(m.actions[0], [this] { Close(); });
+  kit::OnClick(m.actions[1], [this] { OnJoinClick(); });
 }
 
 void UnionJoin::OnInit() {
@@ -72,11 +68,9 @@ void UnionJoin::OnOpen() {
   ImpactText->SetText(Get("ImpactDesc") + ":" + std::to_string(row ? row->impact : 0));
   FullText->SetText(r ? Get(r->full) : std::string());
   // The joining charges these two amounts of the continent's row.
-  MoneyText->SetText(assoc::Amount(row ? row->join_money : 0));
-  PowerText->SetText(assoc::Amount(row ? row->join_power : 0));
+  kit::SetCost(CostForm, assoc::Amount(row ? row->join_money : 0), assoc::Amount(row ? row->join_power : 0));
   TipsText->SetText(DescribeTool::Format(
       Get("UnionJoinTip"), {master ? assoc::RowName(conf.UnionItems, master->ContUnion()) : std::string()}));
-  parts::RowLayout(CostForm);
 }
 
 void UnionJoin::OnJoinClick() {

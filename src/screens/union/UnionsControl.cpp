@@ -3,11 +3,10 @@
 #include <string>
 
 #include "config/ConfManager.h"
-#include "framework/ButtonEx.h"
 #include "framework/TransformEx.h"
 #include "screens/assoc/AssocText.h"
-#include "screens/assoc/Parts.h"
 #include "shell/FormRegistry.h"
+#include "shell/Kit.h"
 #include "world/ChiefData.h"
 #include "world/union/CntryData.h"
 #include "world/union/ContData.h"
@@ -22,18 +21,20 @@ using assoc::Get;
 constexpr float kRowHeight = 112;
 constexpr int kContinentLevel = 3;
 
+constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
+
 void BuildRow(Object* row) {
-  row->AddComponent<ui::Button>();
-  parts::Label(row, "Name", 20, 10, 400, 34, 26);
-  parts::Label(row, "Full", 20, 46, 400, 26, 20, parts::kTextSub);
-  parts::Label(row, "Member", 20, 74, 400, 26, 20, parts::kTextSub);
-  parts::Label(row, "Abbr", 420, 10, 0, 34, 20);
-  parts::Press(row, "Oprt", 440, 20, 184, 72, parts::kPositive, 22);
+  kit::Place(row, 0, 0, kWidth, kRowHeight);
+  kit::Paint(row, kit::colors::RowOdd);
+  row->AddComponent<ui::Button>()->transition = false;
+  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 10, 400);
+  kit::Label(row, "Full", "", kit::type::Info, kit::kMargin, 46, 400, 0, kit::colors::TextSecondary);
+  kit::Label(row, "Member", "", kit::type::Info, kit::kMargin, 74, 400, 0, kit::colors::TextSecondary);
+  kit::Label(row, "Abbr", "", kit::type::Info, 420, 10, 0);
+  kit::ButtonNode(row, "Oprt", "", kWidth - 200, 20, 184, kit::kPressMin, kit::Tone::Positive, kit::type::Info);
 }
 
-void SetText(Object* row, std::string_view name, std::string text) {
-  row->Find(name)->GetComponent<ui::Text>()->SetText(std::move(text));
-}
+void SetText(Object* row, std::string_view name, std::string text) { kit::SetText(row->FindChild(name), text); }
 
 FormRegistrar reg("UnionsControl", [](Object* parent) -> FormControl* {
   auto* form = BuildForm<UnionsControl>(parent, "UnionsControl");
@@ -44,10 +45,10 @@ FormRegistrar reg("UnionsControl", [](Object* parent) -> FormControl* {
 }  // namespace
 
 void UnionsControl::Build() {
-  parts::Panel p = parts::BuildPanel(this, 1000, false);
-  TitleText = p.title;
-  ItemPanel = parts::List(p.content, "ItemPanel", 20, 16, 640, p.content_height - 32);
-  parts::Template(ItemPanel, kRowHeight, BuildRow);
+  // The world body and a handful of continents: a short list.
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 8 * kRowHeight + 32});
+  TitleText = m.title;
+  ItemPanel = kit::RowList(m.content, "ItemPanel", kit::kMargin, 16, kWidth, 8 * kRowHeight, BuildRow);
 }
 
 void UnionsControl::OnInit() { TitleText->SetText(Get("FootballUnion")); }
@@ -56,13 +57,17 @@ void UnionsControl::ShowData() {
   TransformEx::HideChilds(ItemPanel);
   ChiefData& root = assoc::Root();
   int i = 0;
-  if (const WorldData* world = root.World()) {
-    if (Object* row = TransformEx::GetChildEx(ItemPanel, i++, 0)) ShowData(row, *world);
-  }
-  for (const auto& [id, cont] : root.ContMgr().Datas()) {
-    if (Object* row = TransformEx::GetChildEx(ItemPanel, i++, 0)) ShowData(row, *cont);
-  }
-  parts::StackRows(ItemPanel, kRowHeight);
+  const auto show = [this, &i](const UnionData& u) {
+    if (Object* row = TransformEx::GetChildEx(ItemPanel, i, 0)) {
+      row->SetName("Item" + std::to_string(i));
+      kit::Paint(row, kit::RowColor(static_cast<std::size_t>(i)));
+      ShowData(row, u);
+    }
+    ++i;
+  };
+  if (const WorldData* world = root.World()) show(*world);
+  for (const auto& [id, cont] : root.ContMgr().Datas()) show(*cont);
+  kit::StackRows(ItemPanel);
 }
 
 void UnionsControl::ShowData(Object* row, const UnionData& u) {
@@ -71,15 +76,16 @@ void UnionsControl::ShowData(Object* row, const UnionData& u) {
   SetText(row, "Member", Get("MemberDesc") + ":" + std::to_string(u.MemberSet().Count()));
   SetText(row, "Full", r ? Get(r->full) : std::string());
   SetText(row, "Abbr", "");
-  auto* oprt = row->Find("Oprt")->GetComponent<ui::Button>();
+  Object* oprt = row->FindChild("Oprt");
   const CntryData* master = assoc::Master();
   const int id = u.Union();
   const bool join = r && r->level == kContinentLevel && master && id != master->ContUnion();
-  oprt->object()->SetActive(join);
+  oprt->SetActive(join);
   if (join) {
-    parts::PressText(oprt)->SetText(Get("UnionJoin"));
-    ButtonEx::Setup(oprt, [this, id] { FormRegistry::Instance().Open("UnionJoin", assoc::DataParam(id), [this] { ShowData(); }); });
+    kit::SetText(oprt, Get("UnionJoin"));
+    kit::OnClick(oprt, [this, id] {
+      FormRegistry::Instance().Open("UnionJoin", assoc::DataParam(id), [this] { ShowData(); });
+    });
   }
-  ButtonEx::Setup(row->GetComponent<ui::Button>(),
-                  [id] { FormRegistry::Instance().Open("UnionControl", assoc::DataParam(id)); });
+  kit::OnClick(row, [id] { FormRegistry::Instance().Open("UnionControl", assoc::DataParam(id)); });
 }
