@@ -26,6 +26,7 @@
 #include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
 #include "world/season/DataManager.h"
+#include "world/season/DefaultAnswers.h"
 #include "world/season/cntry/CntrySeason.h"
 #include "world/union/CntryData.h"
 
@@ -39,43 +40,13 @@ bool ReadNumber(const char* text, std::int64_t& out) {
   return text && DataTool::ParseLong(text, out) && std::strchr(text, '.') == nullptr;
 }
 
-// The default answer of the coach-renewal screen: renew at the asked wage when the
-// association can pay it, else let the coach go.
-void AnswerCoachRenew(ChiefData& root, const EventData& event) {
-  int id = -1;
-  DataTool::Parse(event.args.get(), "id", id, -1);
-  CoachData* coach = root.CoachMgr().GetData(id);
-  CntryData* master = root.Master();
-  if (!coach || !master) return;
-  TeachData& teach = coach->TeachData();
-  if (CoachData::CanWage(master->StdPlayer(), teach.Kind())) {
-    const int wage = coach->TeachWage(master->StdPlayer(), teach.Kind());
-    if (master->Money() >= wage) {
-      master->AddMoney(-static_cast<std::int64_t>(wage));
-      teach.Upd(wage);
-      return;
-    }
-  }
-  coach->DoLeave(master);
-}
-
 // Answers every queued event, the ones the answers queue included; bounded so a
 // handler that keeps queueing cannot hold the run.
 int AnswerEvents(ChiefData& root) {
   ::EventMgr& events = *root.EventMgr();
   int count = 0;
   while (count < 10000 && events.First()) {
-    EventData* first = events.First();
-    if (first->name == "CoachRenew") {
-      AnswerCoachRenew(root, *first);
-    } else if (first->name == "ClubCreate") {
-      // The proposal screen's first button refuses; the proposal leaves its holder.
-      int id = 0;
-      DataTool::Parse(first->args.get(), "id", id, 0);
-      CntrySeason::RefuseClub(root, id);
-    } else if (!ScriptedAnswerer::Answer(root, *first)) {
-      // "FigureOccur" and "AwardGive" only inform: their screens close with nothing to do.
-    }
+    DefaultAnswers::Answer(root, *events.First());
     events.Remove();
     ++count;
   }
