@@ -1,0 +1,21 @@
+#include "screens/common/TableRow.h"
+
+#include "engine/ui/RectTransform.h"
+#include "screens/common/Kit.h"
+
+namespace screen {
+
+void BuildColumns(engine::Object* row, float width, std::initializer_list<Column> columns, engine::ui::Color colour,
+                  float size) {
+  const float inner = width - 2 * kit::kMargin;
+  float x = kit::kMargin;
+  const float h = engine::ui::RectOf(row) ? engine::ui::RectOf(row)->Height() : 72;
+  for (const Column& c : columns) {
+    const float w = inner * c.share;
+    kit::Label(c.name, row, x + 4, 0, w - 8, h, size,
+               c.number ? engine::ui::TextAlign::Right : engine::ui::TextAlign::Left, colour);
+    x += w;
+  }
+}
+
+}  // namespace screen
