@@ -4,7 +4,7 @@
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
 #include "framework/ButtonEx.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/TableRow.h"
 #include "screens/common/PersonRow.h"
 #include "screens/common/ScreenData.h"
@@ -45,14 +45,13 @@ void OpenWinner(int kind, int id) {
 FormControl* AwardGive::Build(engine::Object* parent) {
   auto* s = BuildForm<AwardGive>(parent, "AwardGive");
   engine::Ref<AwardGive> self(s);
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 600 + 112, true, true, [self] {
-    if (self) self->Close();
-  });
-  kit::SetText(p.title, LanguageTool::Get("AwardDesc"));
-  s->TipsText = kit::Label("TipsText", p.content, kit::kMargin, 16, kit::kPanelW - 2 * kit::kMargin, 72,
-                           kit::kHeaderSize, ui::TextAlign::Center, kit::colour::kHonour);
+  screen::Panel p = screen::BuildPanel(s->object(), 600, true,
+                                       {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}});
+  screen::SetText(p.title, LanguageTool::Get("AwardDesc"));
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 16, kit::kPanelWidth - 2 * kit::kMargin, 72,
+                           kit::type::Section, kit::colors::Honours, ui::TextAlign::Center);
   // First place in the middle and higher, second at the left, third at the right.
-  const float xs[3] = {kit::kPanelW / 2 - 100, kit::kMargin + 8, kit::kPanelW - kit::kMargin - 8 - 200};
+  const float xs[3] = {kit::kPanelWidth / 2 - 100, kit::kMargin + 8, kit::kPanelWidth - kit::kMargin - 8 - 200};
   const float ys[3] = {104, 200, 200};
   const float sizes[3] = {160, 128, 128};
   for (int i = 0; i < 3; ++i) {
@@ -63,32 +62,31 @@ FormControl* AwardGive::Build(engine::Object* parent) {
     s->IconImage[i] = icon->AddComponent<ui::Image>();
     s->IconImage[i]->sprite = "Sprite/unknown";
     s->IconButton[i] = icon->AddComponent<ui::Button>();
-    kit::Label("Rank", place, 0, pic + 8, 200, 40, kit::kHeaderSize, ui::TextAlign::Center,
-               i == 0 ? kit::colour::kHonour : kit::colour::kSecondary)
+    screen::Label(place, "Rank", 0, pic + 8, 200, 40, kit::type::Section,
+                  i == 0 ? kit::colors::Honours : kit::colors::TextSecondary, ui::TextAlign::Center)
         ->SetText(n);
-    s->NameText[i] = kit::Label("Name" + n + "Text", place, 0, pic + 52, 200, 64, kit::kBodySize, ui::TextAlign::Center);
-    s->MarkText[i] = kit::Label("Mark" + n + "Text", place, 0, pic + 120, 200, 40, kit::kInfoSize,
-                                ui::TextAlign::Center, kit::colour::kSecondary);
+    s->NameText[i] = screen::Label(place, "Name" + n + "Text", 0, pic + 52, 200, 64, kit::type::Body, kit::colors::TextPrimary, ui::TextAlign::Center);
+    s->MarkText[i] = screen::Label(place, "Mark" + n + "Text", 0, pic + 120, 200, 40, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Center);
   }
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, kit::colour::kNeutral);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
-  s->LeftButton->onClick.Add([self] {
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
   return s;
 }
 
 void AwardGive::OnInit() {
-  kit::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("HistDesc"));
+  screen::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("HistDesc"));
 }
 
 void AwardGive::Blank(int place) {
-  kit::SetText(NameText[place], std::string());
-  kit::SetText(MarkText[place], std::string());
+  screen::SetText(NameText[place], std::string());
+  screen::SetText(MarkText[place], std::string());
   IconImage[place]->sprite = "Sprite/unknown";
   ButtonEx::Clear(IconButton[place]);
 }
@@ -101,14 +99,14 @@ void AwardGive::OnOpen() {
   if (!award) {
     engine::Log::Error("\"AwardGive\" names award " + std::to_string(award_) + " of association " +
                        std::to_string(union_) + ", which does not exist");
-    kit::SetText(TipsText, std::string());
+    screen::SetText(TipsText, std::string());
     return;
   }
   ShowData(*award);
 }
 
 void AwardGive::ShowData(const GAwardData& award) {
-  kit::SetText(TipsText, screen::Format("AwardGiveTip", {LanguageTool::Get(award.Name())}));
+  screen::SetText(TipsText, screen::Format("AwardGiveTip", {LanguageTool::Get(award.Name())}));
   ChiefData* chief = screen::Chief();
   const int kind = award.Kind();
   if (!award.Infos().empty() && kind >= kPlayer && kind <= kClub) {
@@ -129,11 +127,11 @@ void AwardGive::ShowData(const GAwardData& award) {
         if (!f) continue;
         name = f->Name();
         impact = f->Impact();
-        sprite = kit::HeadSprite(f->Icon());
+        sprite = screen::HeadSprite(f->Icon());
       }
-      kit::SetText(NameText[i], DescribeTool::GetNameDesc(name));
-      kit::SetText(MarkText[i], screen::LabelValue("ImpactDesc", impact));
-      IconImage[i]->sprite = kit::SpriteOr(sprite);
+      screen::SetText(NameText[i], DescribeTool::GetNameDesc(name));
+      screen::SetText(MarkText[i], screen::LabelValue("ImpactDesc", impact));
+      IconImage[i]->sprite = screen::SpriteOr(sprite);
       ButtonEx::Setup(IconButton[i], [kind, id] { OpenWinner(kind, id); });
     }
   }
@@ -151,51 +149,49 @@ void AwardGive::OnRightClick() {
 FormControl* AwardControl::Build(engine::Object* parent) {
   auto* s = BuildForm<AwardControl>(parent, "AwardControl");
   engine::Ref<AwardControl> self(s);
-  kit::Panel p = kit::BuildPanel(s->object(), 1100, true, true, [self] {
-    if (self) self->Close();
-  }, false);
-  p.title->object()->SetName("TitleText");
+  screen::Panel p = screen::BuildPanel(s->object(), 1100 - 88, true, {});
   s->TitleText = p.title;
-  const float w = kit::kPanelW;
+  const float w = kit::kPanelWidth;
   s->header_ = kit::Node("Header", p.content, 0, 0, w, 72);
-  screen::BuildColumns(s->header_, w, {{"Year", 0.22f}, {"Name", 0.46f}, {"Cntry", 0.32f}}, kit::colour::kSecondary);
+  screen::BuildColumns(s->header_, w, {{"Year", 0.22f}, {"Name", 0.46f}, {"Cntry", 0.32f}}, kit::colors::TextSecondary);
   s->ItemPanel = kit::Node("ItemPanel", p.content, 0, 72, w, p.content_h - 72);
-  kit::VirtualList::Build(s->ItemPanel, 72, [w](engine::Object* row) {
-    screen::BuildColumns(row, w, {{"Year", 0.22f}, {"Name", 0.46f}, {"Cntry", 0.32f}}, kit::colour::kText);
+  kit::ListView::Build(s->ItemPanel, "List", 72, [w](engine::Object* row) {
+    kit::Place(row, 0, 0, w, 72);
+    screen::BuildColumns(row, w, {{"Year", 0.22f}, {"Name", 0.46f}, {"Cntry", 0.32f}}, kit::colors::TextPrimary);
   });
-  s->EmptyText = kit::Label("EmptyText", p.content, kit::kMargin, 72, w - 2 * kit::kMargin, p.content_h - 72,
-                            kit::kBodySize, ui::TextAlign::Center, kit::colour::kSecondary);
+  s->EmptyText = screen::Label(p.content, "EmptyText", kit::kMargin, 72, w - 2 * kit::kMargin, p.content_h - 72,
+                            kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
   return s;
 }
 
 void AwardControl::OnInit() {
-  kit::SetText(EmptyText, LanguageTool::Get("EmptyDesc1"));
-  kit::SetText(header_, "Year", LanguageTool::Get("YearDesc"));
-  kit::SetText(header_, "Name", LanguageTool::Get("NameDesc"));
-  kit::SetText(header_, "Cntry", LanguageTool::Get("CntryDesc"));
+  screen::SetText(EmptyText, LanguageTool::Get("EmptyDesc1"));
+  screen::SetText(header_, "Year", LanguageTool::Get("YearDesc"));
+  screen::SetText(header_, "Name", LanguageTool::Get("NameDesc"));
+  screen::SetText(header_, "Cntry", LanguageTool::Get("CntryDesc"));
 }
 
 void AwardControl::OnOpen() {
   union_ = screen::ArgInt(show_param.get(), "union", 0);
   award_ = screen::ArgInt(show_param.get(), "award", 0);
   const GAwardData* award = FindAward(union_, award_);
-  kit::SetText(TitleText, award ? LanguageTool::Get(award->Name()) : std::string());
+  screen::SetText(TitleText, award ? LanguageTool::Get(award->Name()) : std::string());
   const int count = award ? static_cast<int>(award->Infos().size()) : 0;
   EmptyText->object()->SetActive(count == 0);
-  auto* list = ItemPanel->GetComponent<kit::VirtualList>();
+  auto* list = ItemPanel->Find("List")->GetComponent<kit::ListView>();
   const int u = union_;
   const int a = award_;
   engine::Ref<AwardControl> self(this);
-  list->Show(count, [self, u, a](engine::Object* row, int index) {
+  list->Show(static_cast<std::size_t>(count), [self, u, a](engine::Object* row, std::size_t index) {
     const GAwardData* award = FindAward(u, a);
     if (self && award) self->ShowRow(row, *award, index);
   });
 }
 
-void AwardControl::ShowRow(engine::Object* row, const GAwardData& award, int index) {
+void AwardControl::ShowRow(engine::Object* row, const GAwardData& award, std::size_t index) {
   // Newest year first.
-  const GAwardInfo& e = award.Infos()[award.Infos().size() - 1 - static_cast<std::size_t>(index)];
-  kit::SetText(row, "Year", std::to_string(e.Date()));
+  const GAwardInfo& e = award.Infos()[award.Infos().size() - 1 - index];
+  screen::SetText(row, "Year", std::to_string(e.Date()));
   std::string name;
   std::string cntry;
   ChiefData* chief = screen::Chief();
@@ -211,6 +207,6 @@ void AwardControl::ShowRow(engine::Object* row, const GAwardData& award, int ind
       cntry = c->UnionData() ? LanguageTool::Get(c->UnionData()->Name()) : std::string();
     }
   }
-  kit::SetText(row, "Name", name);
-  kit::SetText(row, "Cntry", cntry);
+  screen::SetText(row, "Name", name);
+  screen::SetText(row, "Cntry", cntry);
 }

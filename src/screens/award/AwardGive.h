@@ -18,8 +18,8 @@ class AwardGive : public FormControl {
   engine::ui::Image* IconImage[3] = {};
   engine::ui::Button* IconButton[3] = {};
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
 
   void OnLeftClick() { Close(); }
   void OnRightClick();
@@ -50,7 +50,7 @@ class AwardControl : public FormControl {
   void OnOpen() override;
 
  private:
-  void ShowRow(engine::Object* row, const GAwardData& award, int index);
+  void ShowRow(engine::Object* row, const GAwardData& award, std::size_t index);
 
   engine::Object* header_ = nullptr;
   int union_ = 0;

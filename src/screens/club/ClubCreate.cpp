@@ -4,7 +4,7 @@
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
 #include "screens/common/ClubRow.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -16,25 +16,24 @@ namespace ui = engine::ui;
 
 FormControl* ClubCreate::Build(engine::Object* parent) {
   auto* s = BuildForm<ClubCreate>(parent, "ClubCreate");
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 420 + 112, false, false, nullptr);
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 420, false,
+                                       {{"LeftButton", kit::Tone::Negative}, {"RightButton", kit::Tone::Positive}},
+                                       "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW - 2 * kit::kMargin;
-  kit::Picture("IconImage", p.content, kit::kMargin, 24, 112, 112, "Sprite/club");
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  screen::Picture(p.content, "IconImage", kit::kMargin, 24, 112, 112, "Sprite/club");
   const float x = kit::kMargin + 112 + 24;
-  s->SeatText = kit::Label("SeatText", p.content, x, 24, kit::kPanelW - x - kit::kMargin, 40, kit::kBodySize);
-  s->TyconText = kit::Label("TyconText", p.content, x, 64, kit::kPanelW - x - kit::kMargin, 40, kit::kBodySize);
-  s->PlayerText = kit::Label("PlayerText", p.content, x, 104, kit::kPanelW - x - kit::kMargin, 40, kit::kInfoSize,
-                             ui::TextAlign::Left, kit::colour::kSecondary);
-  s->TipsText = kit::Label("TipsText", p.content, kit::kMargin, 176, w, 200, kit::kBodySize, ui::TextAlign::Center,
-                           kit::colour::kHonour);
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, kit::colour::kNegative);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
+  s->SeatText = screen::Label(p.content, "SeatText", x, 24, kit::kPanelWidth - x - kit::kMargin, 40, kit::type::Body);
+  s->TyconText = screen::Label(p.content, "TyconText", x, 64, kit::kPanelWidth - x - kit::kMargin, 40, kit::type::Body);
+  s->PlayerText = screen::Label(p.content, "PlayerText", x, 104, kit::kPanelWidth - x - kit::kMargin, 40, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Left);
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 176, w, 200, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
   engine::Ref<ClubCreate> self(s);
-  s->LeftButton->onClick.Add([self] {
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
   return s;
@@ -49,20 +48,20 @@ ClubData* ClubCreate::Proposal() const {
 
 void ClubCreate::OnOpen() {
   id_ = screen::ArgInt(show_param.get(), "id", 0);
-  kit::SetButton(LeftButton, LanguageTool::Get("RefuseDesc"));
-  kit::SetText(TipsText, LanguageTool::Get("ClubCreateTip"));
+  screen::SetButton(LeftButton, LanguageTool::Get("RefuseDesc"));
+  screen::SetText(TipsText, LanguageTool::Get("ClubCreateTip"));
   const ClubData* club = Proposal();
   open_ = club != nullptr;
-  kit::SetButton(RightButton, LanguageTool::Get("AgreeDesc"), open_);
+  screen::SetButton(RightButton, LanguageTool::Get("AgreeDesc"), open_);
   if (!club) {
     engine::Log::Error("\"ClubCreate\" names club " + std::to_string(id_) + ", which is not proposed");
-    for (ui::Text* t : {NameText, SeatText, TyconText, PlayerText}) kit::SetText(t, std::string());
+    for (ui::Text* t : {NameText, SeatText, TyconText, PlayerText}) screen::SetText(t, std::string());
     return;
   }
-  kit::SetText(NameText, DescribeTool::GetNameDesc(club->Name()));
-  kit::SetText(SeatText, screen::SeatLine(club->CityData()));
-  kit::SetText(TyconText, screen::OwnerLine(*club));
-  kit::SetText(PlayerText, screen::LabelValue("StdPlayer", club->StdPlayer()));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(club->Name()));
+  screen::SetText(SeatText, screen::SeatLine(club->CityData()));
+  screen::SetText(TyconText, screen::OwnerLine(*club));
+  screen::SetText(PlayerText, screen::LabelValue("StdPlayer", club->StdPlayer()));
 }
 
 void ClubCreate::OnLeftClick() { Close(); }

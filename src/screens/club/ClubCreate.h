@@ -17,8 +17,8 @@ class ClubCreate : public FormControl {
   engine::ui::Text* TyconText = nullptr;
   engine::ui::Text* PlayerText = nullptr;
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
 
   void OnLeftClick();
   void OnRightClick();

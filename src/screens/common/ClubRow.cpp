@@ -3,7 +3,7 @@
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
@@ -51,26 +51,6 @@ std::string EntrantName(const MatchData& match, int id) {
     return c ? DescribeTool::GetNameDesc(c->Name()) : std::string();
   }
   return std::string();
-}
-
-void BuildClubRow(engine::Object* row, float width) {
-  engine::Object* icon = kit::Node("Icon", row, kit::kMargin, 16, 80, 80);
-  kit::Picture("Image", icon, 0, 0, 80, 80, "Sprite/club");
-  const float x = kit::kMargin + 80 + 16;
-  const float value_w = 200;
-  kit::Label("Name", row, x, 14, width - x - value_w - kit::kMargin, 40, kit::kBodySize);
-  kit::Label("Info", row, x, 58, width - x - value_w - kit::kMargin, 36, kit::kInfoSize, engine::ui::TextAlign::Left,
-             kit::colour::kSecondary);
-  kit::Label("Value", row, width - value_w - kit::kMargin, 0, value_w, kClubRowH, kit::kBodySize,
-             engine::ui::TextAlign::Right);
-}
-
-void FillClubRow(engine::Object* row, const std::string& sprite, const std::string& name, const std::string& info,
-                 const std::string& value) {
-  if (engine::Object* img = row->Find("Icon/Image")) img->GetComponent<engine::ui::Image>()->sprite = kit::SpriteOr(sprite);
-  kit::SetText(row, "Name", name);
-  kit::SetText(row, "Info", info);
-  kit::SetText(row, "Value", value);
 }
 
 }  // namespace screen

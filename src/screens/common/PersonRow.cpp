@@ -4,7 +4,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "framework/TimeTool.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "world/ChiefData.h"
 #include "world/people/CoachData.h"
@@ -78,25 +78,8 @@ std::string NativeLine(const FigureData& f) {
   return text;
 }
 
-void BuildPersonRow(engine::Object* row, float width) {
-  engine::Object* icon = kit::Node("Icon", row, kit::kMargin, 16, 80, 80);
-  kit::Picture("Image", icon, 0, 0, 80, 80);
-  const float x = kit::kMargin + 80 + 16;
-  const float value_w = 200;
-  kit::Label("Name", row, x, 14, width - x - value_w - kit::kMargin, 40, kit::kBodySize);
-  kit::Label("Info", row, x, 58, width - x - value_w - kit::kMargin, 36, kit::kInfoSize, engine::ui::TextAlign::Left,
-             kit::colour::kSecondary);
-  kit::Label("Value", row, width - value_w - kit::kMargin, 0, value_w, kPersonRowH, kit::kBodySize,
-             engine::ui::TextAlign::Right);
-}
-
-void FillPersonRow(engine::Object* row, const FigureData& f, const std::string& value) {
-  if (engine::Object* img = row->Find("Icon/Image")) {
-    img->GetComponent<engine::ui::Image>()->sprite = kit::HeadSprite(f.Icon());
-  }
-  kit::SetText(row, "Name", DescribeTool::GetNameDesc(f.Name()));
-  kit::SetText(row, "Info", InfoLine(f));
-  kit::SetText(row, "Value", value);
+void FillPersonRow(engine::Object* row, std::size_t index, const FigureData& f, const std::string& value) {
+  kit::FillRow(row, index, DescribeTool::GetNameDesc(f.Name()), InfoLine(f), value, HeadSprite(f.Icon()));
 }
 
 }  // namespace screen

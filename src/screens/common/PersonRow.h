@@ -1,8 +1,8 @@
-// The lines every screen writes about a person (the info, ability and level lines, the
-// head picture, the news notes) and the list row of a person: the head 80 × 80 at the
-// left, the name line and the info line beside it, a value right-aligned, 112 high.
+// The lines every screen writes about a person (the info, ability, level, birth and
+// native lines) and a person's list row.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/Object.h"
@@ -11,8 +11,6 @@ class ChiefData;
 class FigureData;
 
 namespace screen {
-
-inline constexpr float kPersonRowH = 112;
 
 // The person of a kind (1 player, 2 coach, 3 referee) by id, or null.
 FigureData* FigureOf(const ChiefData& chief, int kind, int id);
@@ -31,9 +29,8 @@ std::string BirthLine(const FigureData& f);
 std::string NativeLine(const FigureData& f);
 std::string CntryName(int cntry);
 
-// Builds the row's children "Icon/Image", "Name", "Info" and "Value" into row.
-void BuildPersonRow(engine::Object* row, float width);
-// Fills them: head picture, name, info line and the value text.
-void FillPersonRow(engine::Object* row, const FigureData& f, const std::string& value);
+// Fills a kit picture row (kit::BuildPictureRow) with the person: head, name, info
+// line and the value, tinted by its index.
+void FillPersonRow(engine::Object* row, std::size_t index, const FigureData& f, const std::string& value);
 
 }  // namespace screen

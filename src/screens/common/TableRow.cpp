@@ -1,7 +1,7 @@
 #include "screens/common/TableRow.h"
 
 #include "engine/ui/RectTransform.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 
 namespace screen {
 
@@ -12,8 +12,8 @@ void BuildColumns(engine::Object* row, float width, std::initializer_list<Column
   const float h = engine::ui::RectOf(row) ? engine::ui::RectOf(row)->Height() : 72;
   for (const Column& c : columns) {
     const float w = inner * c.share;
-    kit::Label(c.name, row, x + 4, 0, w - 8, h, size,
-               c.number ? engine::ui::TextAlign::Right : engine::ui::TextAlign::Left, colour);
+    screen::Label(row, c.name, x + 4, 0, w - 8, h, size, colour,
+                  c.number ? engine::ui::TextAlign::Right : engine::ui::TextAlign::Left);
     x += w;
   }
 }

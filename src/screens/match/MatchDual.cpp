@@ -3,7 +3,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "screens/match/FightSession.h"
 #include "shell/FormRegistry.h"
@@ -17,31 +17,25 @@ namespace ui = engine::ui;
 
 FormControl* MatchDual::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchDual>(parent, "MatchDual");
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 360 + 112, false, false, nullptr);
-  p.title->object()->SetName("TitleText");
+  screen::Panel p = screen::BuildPanel(s->object(), 360, false,
+                                       {{"LeftButton", kit::Tone::Negative}, {"RightButton", kit::Tone::Positive}});
   s->TitleText = p.title;
-  const float half = kit::kPanelW / 2;
-  s->Name1Text = kit::Label("Name1Text", p.content, kit::kMargin, 40, half - 70, 96, kit::kHeaderSize,
-                            ui::TextAlign::Center);
-  s->Name2Text = kit::Label("Name2Text", p.content, half + 50, 40, half - 70, 96, kit::kHeaderSize,
-                            ui::TextAlign::Center);
-  kit::Label("VsText", p.content, half - 50, 40, 100, 96, kit::kTitleSize, ui::TextAlign::Center, kit::colour::kHonour)
+  const float half = kit::kPanelWidth / 2;
+  s->Name1Text = screen::Label(p.content, "Name1Text", kit::kMargin, 40, half - 70, 96, kit::type::Section, kit::colors::TextPrimary, ui::TextAlign::Center);
+  s->Name2Text = screen::Label(p.content, "Name2Text", half + 50, 40, half - 70, 96, kit::type::Section, kit::colors::TextPrimary, ui::TextAlign::Center);
+  screen::Label(p.content, "VsText", half - 50, 40, 100, 96, kit::type::Title, kit::colors::Honours, ui::TextAlign::Center)
       ->SetText("VS");
-  s->Atk1Text = kit::Label("Atk1Text", p.content, kit::kMargin, 176, half - 70, 56, kit::kBodySize,
-                           ui::TextAlign::Center, kit::colour::kSecondary);
-  s->Atk2Text = kit::Label("Atk2Text", p.content, half + 50, 176, half - 70, 56, kit::kBodySize,
-                           ui::TextAlign::Center, kit::colour::kSecondary);
-  s->Def1Text = kit::Label("Def1Text", p.content, kit::kMargin, 248, half - 70, 56, kit::kBodySize,
-                           ui::TextAlign::Center, kit::colour::kSecondary);
-  s->Def2Text = kit::Label("Def2Text", p.content, half + 50, 248, half - 70, 56, kit::kBodySize,
-                           ui::TextAlign::Center, kit::colour::kSecondary);
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, kit::colour::kNegative);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
+  s->Atk1Text = screen::Label(p.content, "Atk1Text", kit::kMargin, 176, half - 70, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
+  s->Atk2Text = screen::Label(p.content, "Atk2Text", half + 50, 176, half - 70, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
+  s->Def1Text = screen::Label(p.content, "Def1Text", kit::kMargin, 248, half - 70, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
+  s->Def2Text = screen::Label(p.content, "Def2Text", half + 50, 248, half - 70, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
   engine::Ref<MatchDual> self(s);
-  s->LeftButton->onClick.Add([self] {
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
   return s;
@@ -57,20 +51,20 @@ void MatchDual::OnOpen() {
     Close();
     return;
   }
-  kit::SetButton(LeftButton, LanguageTool::Get("GiveupDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("WatchFight"));
+  screen::SetButton(LeftButton, LanguageTool::Get("GiveupDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("WatchFight"));
   ShowData();
 }
 
 void MatchDual::ShowData() {
   MatchFightData& f = fight->Match();
-  kit::SetText(TitleText, fight->Title());
-  kit::SetText(Name1Text, DescribeTool::GetNameDesc(f.match->FightName(f.side1->ID())));
-  kit::SetText(Name2Text, DescribeTool::GetNameDesc(f.match->FightName(f.side2->ID())));
-  kit::SetText(Atk1Text, screen::LabelValue("AttackDesc", f.team1 ? f.team1->GetAttack() : 0));
-  kit::SetText(Atk2Text, screen::LabelValue("AttackDesc", f.team2 ? f.team2->GetAttack() : 0));
-  kit::SetText(Def1Text, screen::LabelValue("DefendDesc", f.team1 ? f.team1->GetDefend() : 0));
-  kit::SetText(Def2Text, screen::LabelValue("DefendDesc", f.team2 ? f.team2->GetDefend() : 0));
+  screen::SetText(TitleText, fight->Title());
+  screen::SetText(Name1Text, DescribeTool::GetNameDesc(f.match->FightName(f.side1->ID())));
+  screen::SetText(Name2Text, DescribeTool::GetNameDesc(f.match->FightName(f.side2->ID())));
+  screen::SetText(Atk1Text, screen::LabelValue("AttackDesc", f.team1 ? f.team1->GetAttack() : 0));
+  screen::SetText(Atk2Text, screen::LabelValue("AttackDesc", f.team2 ? f.team2->GetAttack() : 0));
+  screen::SetText(Def1Text, screen::LabelValue("DefendDesc", f.team1 ? f.team1->GetDefend() : 0));
+  screen::SetText(Def2Text, screen::LabelValue("DefendDesc", f.team2 ? f.team2->GetDefend() : 0));
 }
 
 void MatchDual::GiveUp() {

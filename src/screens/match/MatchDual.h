@@ -22,8 +22,8 @@ class MatchDual : public FormControl {
   engine::ui::Text* Atk2Text = nullptr;
   engine::ui::Text* Def1Text = nullptr;
   engine::ui::Text* Def2Text = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
 
   void OnLeftClick();
   void OnRightClick();

@@ -3,7 +3,7 @@
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "screens/match/FightSession.h"
 #include "shell/FormRegistry.h"
@@ -12,47 +12,43 @@ namespace ui = engine::ui;
 
 namespace {
 constexpr float kLineH = 50;
-constexpr float kBarW = kit::kPanelW - 2 * kit::kMargin;
+constexpr float kBarW = kit::kPanelWidth - 2 * kit::kMargin;
 constexpr ui::Color kSide1{0x3D, 0x7B, 0xE0, 255};
 constexpr ui::Color kSide2{0xC9, 0x40, 0x40, 255};
 }  // namespace
 
 FormControl* MatchFight::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchFight>(parent, "MatchFight");
-  kit::Panel p = kit::BuildPanel(s->object(), 1100, false, false, nullptr);
-  p.title->object()->SetName("MatchText");
+  screen::Panel p = screen::BuildPanel(s->object(), 1100 - 88 - 112, false, {{"LeaveButton", kit::Tone::Neutral}},
+                                       "MatchText");
   s->MatchText = p.title;
-  const float w = kit::kPanelW;
-  s->Name1Text = kit::Label("Name1Text", p.content, kit::kMargin, 24, 200, 96, kit::kHeaderSize, ui::TextAlign::Center);
-  s->Name2Text = kit::Label("Name2Text", p.content, w - kit::kMargin - 200, 24, 200, 96, kit::kHeaderSize,
-                            ui::TextAlign::Center);
-  s->ScoreText = kit::Label("ScoreText", p.content, 230, 16, w - 460, 88, 56, ui::TextAlign::Center);
-  s->MinuteText = kit::Label("MinuteText", p.content, 230, 104, w - 460, 32, kit::kInfoSize, ui::TextAlign::Center,
-                             kit::colour::kSecondary);
+  const float w = kit::kPanelWidth;
+  s->Name1Text = screen::Label(p.content, "Name1Text", kit::kMargin, 24, 200, 96, kit::type::Section, kit::colors::TextPrimary, ui::TextAlign::Center);
+  s->Name2Text = screen::Label(p.content, "Name2Text", w - kit::kMargin - 200, 24, 200, 96, kit::type::Section, kit::colors::TextPrimary, ui::TextAlign::Center);
+  s->ScoreText = screen::Label(p.content, "ScoreText", 230, 16, w - 460, 88, 56, kit::colors::TextPrimary, ui::TextAlign::Center);
+  s->MinuteText = screen::Label(p.content, "MinuteText", 230, 104, w - 460, 32, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Center);
   engine::Object* bar = kit::Node("CtrlBar", p.content, kit::kMargin, 160, kBarW, 24);
-  bar->AddComponent<ui::Image>()->color = kit::colour::kNormal;
+  bar->AddComponent<ui::Image>()->color = kit::colors::NormalColor;
   s->bar1_ = kit::Node("Bar1", bar, 0, 0, kBarW / 2, 24);
   s->bar1_->AddComponent<ui::Image>()->color = kSide1;
   s->bar2_ = kit::Node("Bar2", bar, kBarW / 2, 0, kBarW / 2, 24);
   s->bar2_->AddComponent<ui::Image>()->color = kSide2;
-  s->Ctrl1Text = kit::Label("Ctrl1Text", p.content, kit::kMargin, 196, 300, 40, kit::kBodySize);
-  s->Ctrl2Text = kit::Label("Ctrl2Text", p.content, w - kit::kMargin - 300, 196, 300, 40, kit::kBodySize,
-                            ui::TextAlign::Right);
-  s->Shoot1Text = kit::Label("Shoot1Text", p.content, kit::kMargin, 240, 300, 40, kit::kBodySize);
-  s->Shoot2Text = kit::Label("Shoot2Text", p.content, w - kit::kMargin - 300, 240, 300, 40, kit::kBodySize,
-                             ui::TextAlign::Right);
+  s->Ctrl1Text = screen::Label(p.content, "Ctrl1Text", kit::kMargin, 196, 300, 40, kit::type::Body);
+  s->Ctrl2Text = screen::Label(p.content, "Ctrl2Text", w - kit::kMargin - 300, 196, 300, 40, kit::type::Body, kit::colors::TextPrimary, ui::TextAlign::Right);
+  s->Shoot1Text = screen::Label(p.content, "Shoot1Text", kit::kMargin, 240, 300, 40, kit::type::Body);
+  s->Shoot2Text = screen::Label(p.content, "Shoot2Text", w - kit::kMargin - 300, 240, 300, 40, kit::type::Body, kit::colors::TextPrimary, ui::TextAlign::Right);
   engine::Object* box = kit::Node("Commentary", p.content, kit::kMargin, 296, kBarW, p.content_h - 312);
-  box->AddComponent<ui::Image>()->color = kit::colour::kRowEven;
+  box->AddComponent<ui::Image>()->color = kit::colors::RowEven;
   const float top = p.content_h - 312 - kLineH * kShownLines;
   s->lines_node_ = kit::Node("Lines", box, 16, top, kBarW - 32, kLineH * (kShownLines - 1));
   for (int i = 0; i < kShownLines - 1; ++i) {
-    kit::Label("Line" + std::to_string(i), s->lines_node_, 0, kLineH * static_cast<float>(i), kBarW - 32, kLineH,
-               kit::kInfoSize, ui::TextAlign::Left, kit::colour::kSecondary);
+    screen::Label(s->lines_node_, "Line" + std::to_string(i), 0, kLineH * static_cast<float>(i), kBarW - 32, kLineH,
+               kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Left);
   }
-  s->TipsText = kit::Label("TipsText", box, 16, top + kLineH * (kShownLines - 1), kBarW - 32, kLineH, kit::kBodySize);
-  s->LeaveButton = kit::ActionButton(p, "LeaveButton", 0, 1, kit::colour::kNeutral);
+  s->TipsText = screen::Label(box, "TipsText", 16, top + kLineH * (kShownLines - 1), kBarW - 32, kLineH, kit::type::Body);
+  s->LeaveButton = p.actions[0];
   engine::Ref<MatchFight> self(s);
-  s->LeaveButton->onClick.Add([self] {
+  screen::Bind(s->LeaveButton, [self] {
     if (self) self->OnLeaveClick();
   });
   return s;
@@ -73,10 +69,10 @@ void MatchFight::OnOpen() {
     return;
   }
   FightData& f = session_->Fight();
-  kit::SetButton(LeaveButton, LanguageTool::Get("LeaveDesc"));
-  kit::SetText(MatchText, session_->Title());
-  kit::SetText(Name1Text, f.side1_name);
-  kit::SetText(Name2Text, f.side2_name);
+  screen::SetButton(LeaveButton, LanguageTool::Get("LeaveDesc"));
+  screen::SetText(MatchText, session_->Title());
+  screen::SetText(Name1Text, f.side1_name);
+  screen::SetText(Name2Text, f.side2_name);
   ShowData();
   ShowLines();
   StartRoutine(ShowFight());
@@ -90,35 +86,35 @@ void MatchFight::ShowData() {
   float share = 0.5f;
   if (c1 + c2 != 0) {
     const int p1 = c1 * 100 / (c1 + c2);
-    kit::SetText(Ctrl1Text, screen::LabelValue("ControlRate", p1));
-    kit::SetText(Ctrl2Text, screen::LabelValue("ControlRate", 100 - p1));
+    screen::SetText(Ctrl1Text, screen::LabelValue("ControlRate", p1));
+    screen::SetText(Ctrl2Text, screen::LabelValue("ControlRate", 100 - p1));
     share = static_cast<float>(p1) / 100.0f;
   } else {
-    kit::SetText(Ctrl1Text, LanguageTool::Get("ControlRate") + ": 0");
-    kit::SetText(Ctrl2Text, LanguageTool::Get("ControlRate") + ": 0");
+    screen::SetText(Ctrl1Text, LanguageTool::Get("ControlRate") + ": 0");
+    screen::SetText(Ctrl2Text, LanguageTool::Get("ControlRate") + ": 0");
   }
   kit::Place(bar1_, 0, 0, kBarW * share, 24);
   kit::Place(bar2_, kBarW * share, 0, kBarW * (1 - share), 24);
-  kit::SetText(Shoot1Text, screen::LabelValue("ShootDesc", f.side1_shoot));
-  kit::SetText(Shoot2Text, screen::LabelValue("ShootDesc", f.side2_shoot));
-  kit::SetText(ScoreText, ScoreDesc(f));
-  kit::SetText(MinuteText, c1 + c2 > 0 ? std::to_string(std::min(c1 + c2, 90)) + "'" : std::string());
+  screen::SetText(Shoot1Text, screen::LabelValue("ShootDesc", f.side1_shoot));
+  screen::SetText(Shoot2Text, screen::LabelValue("ShootDesc", f.side2_shoot));
+  screen::SetText(ScoreText, ScoreDesc(f));
+  screen::SetText(MinuteText, c1 + c2 > 0 ? std::to_string(std::min(c1 + c2, 90)) + "'" : std::string());
 }
 
 void MatchFight::ShowLines() {
   // The newest line is TipsText; the earlier ones stand above it, oldest at the top.
   const std::size_t n = lines_.size();
-  kit::SetText(TipsText, n ? lines_.back().first : std::string());
-  TipsText->color = n && lines_.back().second ? kit::colour::kHonour : kit::colour::kText;
+  screen::SetText(TipsText, n ? lines_.back().first : std::string());
+  TipsText->color = n && lines_.back().second ? kit::colors::Honours : kit::colors::TextPrimary;
   for (int i = 0; i < kShownLines - 1; ++i) {
     auto* t = lines_node_->GetChild(static_cast<std::size_t>(i))->GetComponent<ui::Text>();
     const std::size_t back = static_cast<std::size_t>(kShownLines - 1 - i);  // lines before the newest
     if (back < n) {
       const auto& line = lines_[n - 1 - back];
-      kit::SetText(t, line.first);
-      t->color = line.second ? kit::colour::kHonour : kit::colour::kSecondary;
+      screen::SetText(t, line.first);
+      t->color = line.second ? kit::colors::Honours : kit::colors::TextSecondary;
     } else {
-      kit::SetText(t, std::string());
+      screen::SetText(t, std::string());
     }
   }
 }

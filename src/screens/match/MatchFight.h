@@ -31,7 +31,7 @@ class MatchFight : public FormControl {
   engine::ui::Text* Shoot1Text = nullptr;
   engine::ui::Text* Shoot2Text = nullptr;
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeaveButton = nullptr;
+  engine::Object* LeaveButton = nullptr;
 
   void OnLeaveClick();
   // The score as the viewer writes it: "2 : 1", after a shoot-out "2(4):2(3)".

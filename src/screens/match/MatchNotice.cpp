@@ -3,7 +3,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -18,24 +18,21 @@ template <class T>
 T* MatchNotice::BuildNotice(engine::Object* parent, const char* name) {
   auto* s = BuildForm<T>(parent, name);
   engine::Ref<T> self(s);
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 400 + 112, true, true, [self] {
-    if (self) self->Close();
-  });
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 400, true,
+                                       {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}},
+                                       "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW - 2 * kit::kMargin;
-  s->JoinText = kit::Label("JoinText", p.content, kit::kMargin, 24, w, 56, kit::kBodySize);
-  s->NowText = kit::Label("NowText", p.content, kit::kMargin, 80, w, 56, kit::kBodySize);
-  s->UnionText = kit::Label("UnionText", p.content, kit::kMargin, 136, w, 56, kit::kBodySize, ui::TextAlign::Left,
-                            kit::colour::kSecondary);
-  s->TipsText = kit::Label("TipsText", p.content, kit::kMargin, 216, w, 160, kit::kBodySize, ui::TextAlign::Center,
-                           kit::colour::kHonour);
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, kit::colour::kNeutral);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
-  s->LeftButton->onClick.Add([self] {
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  s->JoinText = screen::Label(p.content, "JoinText", kit::kMargin, 24, w, 56, kit::type::Body);
+  s->NowText = screen::Label(p.content, "NowText", kit::kMargin, 80, w, 56, kit::type::Body);
+  s->UnionText = screen::Label(p.content, "UnionText", kit::kMargin, 136, w, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Left);
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 216, w, 160, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
   return s;
@@ -45,8 +42,8 @@ FormControl* MatchStart::Build(engine::Object* parent) { return BuildNotice<Matc
 FormControl* MatchOver::Build(engine::Object* parent) { return BuildNotice<MatchOver>(parent, "MatchOver"); }
 
 void MatchNotice::OnInit() {
-  kit::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("WatchDesc"));
+  screen::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("WatchDesc"));
 }
 
 MatchData* MatchNotice::OpenData() {
@@ -63,11 +60,11 @@ MatchData* MatchNotice::OpenData() {
 
 void MatchNotice::ShowCommon() {
   MatchData* match = screen::Chief()->MatchMgr().GetData(id_);
-  kit::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
-  kit::SetText(JoinText, screen::LabelValue("JoinTeam", static_cast<std::int64_t>(match->Joins().Count())));
-  kit::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
+  screen::SetText(JoinText, screen::LabelValue("JoinTeam", static_cast<std::int64_t>(match->Joins().Count())));
+  screen::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
   const UnionData* holder = match->UnionData();
-  kit::SetText(UnionText, LanguageTool::Get(holder ? holder->UnionName() : std::string()) + LanguageTool::Get("HoldDesc"));
+  screen::SetText(UnionText, LanguageTool::Get(holder ? holder->UnionName() : std::string()) + LanguageTool::Get("HoldDesc"));
 }
 
 void MatchNotice::OnRightClick() {
@@ -82,7 +79,7 @@ void MatchStart::OnOpen() {
   if (!OpenData()) return;
   ShowCommon();
   const CntryData* master = screen::Chief()->Master();
-  kit::SetText(TipsText, screen::Format(join ? "MatchStartTip1" : "MatchStartTip2",
+  screen::SetText(TipsText, screen::Format(join ? "MatchStartTip1" : "MatchStartTip2",
                                         {master ? LanguageTool::Get(master->Name()) : std::string()}));
   if (join) screen::PlayEffect("cheer3");
 }
@@ -94,9 +91,9 @@ void MatchOver::OnOpen() {
   const GPrizeInfo* last = match->Prize().Last();
   if (match->Prize().Lasts().size() >= 2 || !last || last->Datas().empty()) {
     // Several results of one edition (or none recorded): no single winner to name.
-    kit::SetText(TipsText, LanguageTool::Get("MatchOverTip2"));
+    screen::SetText(TipsText, LanguageTool::Get("MatchOverTip2"));
   } else {
-    kit::SetText(TipsText,
+    screen::SetText(TipsText,
                  screen::Format("MatchOverTip1", {DescribeTool::GetNameDesc(match->FightName(last->Datas().front()))}));
   }
   screen::PlayEffect("over");

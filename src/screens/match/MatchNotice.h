@@ -15,8 +15,8 @@ class MatchNotice : public FormControl {
   engine::ui::Text* NowText = nullptr;
   engine::ui::Text* UnionText = nullptr;
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
 
   void OnLeftClick() { Close(); }
   void OnRightClick();

@@ -4,7 +4,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -16,31 +16,27 @@ namespace ui = engine::ui;
 
 FormControl* MatchSetup::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchSetup>(parent, "MatchSetup");
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 480 + 112, false, false, nullptr);
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 480, false, {{"ComfirmButton", kit::Tone::Positive}}, "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW - 2 * kit::kMargin;
-  s->RankText = kit::Label("RankText", p.content, kit::kMargin, 24, w, 56, kit::kBodySize);
-  s->NowText = kit::Label("NowText", p.content, kit::kMargin, 80, w, 56, kit::kBodySize);
-  s->RelayText = kit::Label("RelayText", p.content, kit::kMargin, 136, w, 56, kit::kBodySize);
-  s->DivText = kit::Label("DivText", p.content, kit::kMargin, 216, w - 120, 56, kit::kBodySize, ui::TextAlign::Left,
-                          kit::colour::kSecondary);
-  s->ValueText = kit::Label("ValueText", p.content, kit::kPanelW - kit::kMargin - 120, 216, 120, 56, kit::kBodySize,
-                            ui::TextAlign::Right);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  s->RankText = screen::Label(p.content, "RankText", kit::kMargin, 24, w, 56, kit::type::Body);
+  s->NowText = screen::Label(p.content, "NowText", kit::kMargin, 80, w, 56, kit::type::Body);
+  s->RelayText = screen::Label(p.content, "RelayText", kit::kMargin, 136, w, 56, kit::type::Body);
+  s->DivText = screen::Label(p.content, "DivText", kit::kMargin, 216, w - 120, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Left);
+  s->ValueText = screen::Label(p.content, "ValueText", kit::kPanelWidth - kit::kMargin - 120, 216, 120, 56, kit::type::Body, kit::colors::TextPrimary, ui::TextAlign::Right);
   engine::Object* slider = kit::Node("DivideSlider", p.content, kit::kMargin, 288, w, 72);
-  slider->AddComponent<ui::Image>()->color = kit::colour::kNormal;
+  slider->AddComponent<ui::Image>()->color = kit::colors::NormalColor;
   s->DivideSlider = slider->AddComponent<ui::Slider>();
   s->DivideSlider->min_value = 0;
   s->DivideSlider->max_value = 100;
   s->DivideSlider->whole_numbers = true;
-  s->DivideText = kit::Label("DivideText", p.content, kit::kMargin, 384, w, 72, kit::kBodySize, ui::TextAlign::Center,
-                             kit::colour::kHonour);
-  s->ComfirmButton = kit::ActionButton(p, "ComfirmButton", 0, 1, kit::colour::kPositive);
+  s->DivideText = screen::Label(p.content, "DivideText", kit::kMargin, 384, w, 72, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
+  s->ComfirmButton = p.actions[0];
   engine::Ref<MatchSetup> self(s);
   s->DivideSlider->onValueChanged.Add([self](float) {
     if (self) self->OnValueChange();
   });
-  s->ComfirmButton->onClick.Add([self] {
+  screen::Bind(s->ComfirmButton, [self] {
     if (self) self->OnComfirmClick();
   });
   return s;
@@ -60,26 +56,26 @@ void MatchSetup::OnOpen() {
     return;
   }
   open_ = true;
-  kit::SetButton(ComfirmButton, LanguageTool::Get("ComfirmDesc"));
+  screen::SetButton(ComfirmButton, LanguageTool::Get("ComfirmDesc"));
   divide = match->Undiv();
   ShowData();
 }
 
 void MatchSetup::ShowData() {
   MatchData* match = screen::Chief()->MatchMgr().GetData(id_);
-  kit::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
-  kit::SetText(RankText, screen::LabelValue("WorldRank", match->Rank()));
-  kit::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
-  kit::SetText(RelayText, screen::LabelValue("RelayFee", screen::Money(match->Money())));
-  kit::SetText(DivText, LanguageTool::Get("FootballAssoc") + LanguageTool::Get("DivideDesc"));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
+  screen::SetText(RankText, screen::LabelValue("WorldRank", match->Rank()));
+  screen::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
+  screen::SetText(RelayText, screen::LabelValue("RelayFee", screen::Money(match->Money())));
+  screen::SetText(DivText, LanguageTool::Get("FootballAssoc") + LanguageTool::Get("DivideDesc"));
   DivideSlider->SetValue(static_cast<float>(divide));
   ShowDivide();
 }
 
 void MatchSetup::ShowDivide() {
   MatchData* match = screen::Chief()->MatchMgr().GetData(id_);
-  kit::SetText(ValueText, std::to_string(divide) + "%");
-  kit::SetText(DivideText, screen::LabelValue("DivideDesc", screen::Money(Part(match ? match->Money() : 0, divide))));
+  screen::SetText(ValueText, std::to_string(divide) + "%");
+  screen::SetText(DivideText, screen::LabelValue("DivideDesc", screen::Money(Part(match ? match->Money() : 0, divide))));
 }
 
 void MatchSetup::OnValueChange() {

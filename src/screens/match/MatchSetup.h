@@ -17,7 +17,7 @@ class MatchSetup : public FormControl {
   engine::ui::Text* DivText = nullptr;
   engine::ui::Text* DivideText = nullptr;
   engine::ui::Text* ValueText = nullptr;
-  engine::ui::Button* ComfirmButton = nullptr;
+  engine::Object* ComfirmButton = nullptr;
   engine::ui::Slider* DivideSlider = nullptr;
   int divide = 0;
 

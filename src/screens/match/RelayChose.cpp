@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "framework/GameToolRandom.h"
 #include "framework/PlatformTool.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -20,22 +20,22 @@ namespace ui = engine::ui;
 
 FormControl* RelayChose::Build(engine::Object* parent) {
   auto* s = BuildForm<RelayChose>(parent, "RelayChose");
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 420 + 112, false, false, nullptr);
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 420, false,
+                                       {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}},
+                                       "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW - 2 * kit::kMargin;
-  s->RankText = kit::Label("RankText", p.content, kit::kMargin, 24, w, 56, kit::kBodySize);
-  s->NowText = kit::Label("NowText", p.content, kit::kMargin, 80, w, 56, kit::kBodySize);
-  s->JoinText = kit::Label("JoinText", p.content, kit::kMargin, 136, w, 56, kit::kBodySize);
-  s->TipsText = kit::Label("TipsText", p.content, kit::kMargin, 216, w, 180, kit::kBodySize, ui::TextAlign::Center,
-                           kit::colour::kHonour);
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, kit::colour::kNeutral);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  s->RankText = screen::Label(p.content, "RankText", kit::kMargin, 24, w, 56, kit::type::Body);
+  s->NowText = screen::Label(p.content, "NowText", kit::kMargin, 80, w, 56, kit::type::Body);
+  s->JoinText = screen::Label(p.content, "JoinText", kit::kMargin, 136, w, 56, kit::type::Body);
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 216, w, 180, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
   engine::Ref<RelayChose> self(s);
-  s->LeftButton->onClick.Add([self] {
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
   return s;
@@ -57,19 +57,19 @@ void RelayChose::OnOpen() {
   relay = ConfManager::Instance().RelayItem1s.Find(screen::ArgInt(show_param.get(), "relay", 0));
   money = screen::ArgLong(show_param.get(), "money", 0);
   fee = screen::ArgLong(show_param.get(), "fee", 0);
-  kit::SetButton(LeftButton, LanguageTool::Get("ChangeDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("SignDesc"));
+  screen::SetButton(LeftButton, LanguageTool::Get("ChangeDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("SignDesc"));
   ShowData();
 }
 
 void RelayChose::ShowData() {
   MatchData* match = screen::Chief()->MatchMgr().GetData(id_);
   if (!match) return;
-  kit::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
-  kit::SetText(RankText, screen::LabelValue("WorldRank", match->Rank()));
-  kit::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
-  kit::SetText(JoinText, screen::LabelValue("JoinTeam", match->Joins().Count()));
-  kit::SetText(TipsText, screen::Format("RelayChoseTip", {LanguageTool::Get(relay ? relay->name : std::string()),
+  screen::SetText(NameText, DescribeTool::GetNameDesc(match->Name()));
+  screen::SetText(RankText, screen::LabelValue("WorldRank", match->Rank()));
+  screen::SetText(NowText, screen::LabelValue("CurImpact", match->Impact()));
+  screen::SetText(JoinText, screen::LabelValue("JoinTeam", match->Joins().Count()));
+  screen::SetText(TipsText, screen::Format("RelayChoseTip", {LanguageTool::Get(relay ? relay->name : std::string()),
                                                           screen::Money(money)}));
 }
 

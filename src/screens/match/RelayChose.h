@@ -20,8 +20,8 @@ class RelayChose : public FormControl {
   engine::ui::Text* NowText = nullptr;
   engine::ui::Text* JoinText = nullptr;
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
   const RelayItem* relay = nullptr;
   std::int64_t money = 0;
   std::int64_t fee = 0;

@@ -4,7 +4,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/PersonRow.h"
 #include "screens/common/ScreenData.h"
 #include "shell/ChartManager.h"
@@ -29,49 +29,45 @@ void FigureProfile::BuildProfile(FormControl* form, int kind, const char* kind_n
   auto* s = static_cast<FigureProfile*>(form);
   s->kind_ = kind;
   engine::Ref<FigureProfile> self(s);
-  kit::Panel p = kit::BuildPanel(s->object(), 1180, true, true, [self] {
-    if (self) self->Close();
-  });
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 1180 - 88 - 112, true, {{"CloseButton", kit::Tone::Neutral}},
+                                       "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW;
-  s->IconImage = kit::Picture("IconImage", p.content, kit::kMargin, 16, 128, 128);
+  const float w = kit::kPanelWidth;
+  s->IconImage = screen::Picture(p.content, "IconImage", kit::kMargin, 16, 128, 128);
   const float x = kit::kMargin + 128 + 24;
   const float tw = w - x - kit::kMargin;
-  s->KindText = kit::Label(kind_name, p.content, x, 16, tw, 36, kit::kBodySize);
-  s->LevelText = kit::Label("LevelText", p.content, x, 56, tw, 36, kit::kBodySize, ui::TextAlign::Left,
-                            kit::colour::kHonour);
-  s->AbilityText = kit::Label("AbilityText", p.content, x, 96, tw, 36, kit::kBodySize);
+  s->KindText = screen::Label(p.content, kind_name, x, 16, tw, 36, kit::type::Body);
+  s->LevelText = screen::Label(p.content, "LevelText", x, 56, tw, 36, kit::type::Body, kit::colors::Honours, ui::TextAlign::Left);
+  s->AbilityText = screen::Label(p.content, "AbilityText", x, 96, tw, 36, kit::type::Body);
   const float lw = w - 2 * kit::kMargin;
-  s->BirthText = kit::Label("BirthText", p.content, kit::kMargin, 160, lw, 40, kit::kInfoSize, ui::TextAlign::Left,
-                            kit::colour::kSecondary);
-  s->CntryText = kit::Label(cntry_name, p.content, kit::kMargin, 200, lw, 40, kit::kInfoSize, ui::TextAlign::Left,
-                            kit::colour::kSecondary);
-  if (line1) s->Line1Text = kit::Label(line1, p.content, kit::kMargin, 240, lw, 40, kit::kInfoSize);
-  if (line2) s->Line2Text = kit::Label(line2, p.content, kit::kMargin, 280, lw, 40, kit::kInfoSize);
+  s->BirthText = screen::Label(p.content, "BirthText", kit::kMargin, 160, lw, 40, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Left);
+  s->CntryText = screen::Label(p.content, cntry_name, kit::kMargin, 200, lw, 40, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Left);
+  if (line1) s->Line1Text = screen::Label(p.content, line1, kit::kMargin, 240, lw, 40, kit::type::Info);
+  if (line2) s->Line2Text = screen::Label(p.content, line2, kit::kMargin, 280, lw, 40, kit::type::Info);
   engine::Object* chart = kit::Node("PropChart", p.content, (w - 380) / 2, 328, 380, 340);
   s->PropChart = chart->AddComponent<ui::RadarChart>();
   const float top = 680;
   s->NoteText = kit::Node("NoteText", p.content, 0, top, w, p.content_h - top);
-  kit::VirtualList::Build(s->NoteText, kNoteH, [w](engine::Object* row) {
-    kit::Label("Text", row, kit::kMargin, 4, w - 2 * kit::kMargin, kNoteH - 8, kit::kSmallSize);
+  kit::ListView::Build(s->NoteText, "List", kNoteH, [w](engine::Object* row) {
+    kit::Place(row, 0, 0, w, kNoteH);
+    screen::Label(row, "Text", kit::kMargin, 4, w - 2 * kit::kMargin, kNoteH - 8, kit::type::Smallest);
   });
-  engine::ui::Button* close = kit::ActionButton(p, "CloseText", 0, 1, kit::colour::kNeutral);
-  s->CloseText = close->object()->Find("Text")->GetComponent<ui::Text>();
-  close->onClick.Add([self] {
+  engine::Object* close = p.actions[0];
+  s->CloseText = close->Find("Text")->GetComponent<ui::Text>();
+  screen::Bind(close, [self] {
     if (self) self->Close();
   });
 }
 
-void FigureProfile::OnInit() { kit::SetText(CloseText, LanguageTool::Get("EmptyClose")); }
+void FigureProfile::OnInit() { screen::SetText(CloseText, LanguageTool::Get("EmptyClose")); }
 
 void FigureProfile::OnOpen() {
   data = screen::ArgInt(show_param.get(), "data", 0);
   ChiefData* chief = screen::Chief();
   const FigureData* f = chief ? screen::FigureOf(*chief, kind_, data) : nullptr;
-  auto* notes = NoteText->GetComponent<kit::VirtualList>();
+  auto* notes = NoteText->Find("List")->GetComponent<kit::ListView>();
   for (ui::Text* t : {NameText, KindText, LevelText, AbilityText, BirthText, CntryText, Line1Text, Line2Text}) {
-    kit::SetText(t, std::string());
+    screen::SetText(t, std::string());
   }
   if (!f) {
     engine::Log::Error("\"" + object()->name() + "\" names person " + std::to_string(data) + ", who does not exist");
@@ -80,20 +76,20 @@ void FigureProfile::OnOpen() {
     notes->Show(0, nullptr);
     return;
   }
-  kit::SetText(NameText, DescribeTool::GetNameDesc(f->Name()));
-  IconImage->sprite = kit::HeadSprite(f->Icon());
-  kit::SetText(LevelText, screen::LevelLine(*f));
-  kit::SetText(AbilityText, screen::AbilityLine(*f));
-  kit::SetText(BirthText, screen::BirthLine(*f));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(f->Name()));
+  IconImage->sprite = screen::HeadSprite(f->Icon());
+  screen::SetText(LevelText, screen::LevelLine(*f));
+  screen::SetText(AbilityText, screen::AbilityLine(*f));
+  screen::SetText(BirthText, screen::BirthLine(*f));
   ShowKind(*f);
   const int kind = kind_;
   const int id = data;
-  notes->Show(static_cast<int>(f->Notes().size()), [kind, id](engine::Object* row, int index) {
+  notes->Show(f->Notes().size(), [kind, id](engine::Object* row, std::size_t index) {
     ChiefData* chief = screen::Chief();
     const FigureData* f = chief ? screen::FigureOf(*chief, kind, id) : nullptr;
     if (!f) return;
     const auto& list = f->Notes();
-    kit::SetText(row, "Text", list[list.size() - 1 - static_cast<std::size_t>(index)].ToString());
+    screen::SetText(row, "Text", list[list.size() - 1 - index].ToString());
   });
 }
 
@@ -140,14 +136,14 @@ FormControl* PlayerControl::Build(engine::Object* parent) {
 
 void PlayerControl::ShowKind(const FigureData& f) {
   const auto& p = static_cast<const PlayerData&>(f);
-  kit::SetText(KindText, screen::KindText(p));
-  kit::SetText(Line1Text, screen::LabelValue("PriceDesc", screen::Money(p.Price(), 0)));
+  screen::SetText(KindText, screen::KindText(p));
+  screen::SetText(Line1Text, screen::LabelValue("PriceDesc", screen::Money(p.Price(), 0)));
   const ClubData* club = p.ClubData();
-  kit::SetText(Line2Text, club ? screen::Format("ServeClub", {DescribeTool::GetNameDesc(club->Name())})
+  screen::SetText(Line2Text, club ? screen::Format("ServeClub", {DescribeTool::GetNameDesc(club->Name())})
                                : LanguageTool::Get("ServeNone"));
   std::string cntry = p.CntryData() ? LanguageTool::Get(p.CntryData()->Name()) : std::string();
   if (const CntryData* other = p.OtherData()) cntry += "(" + LanguageTool::Get(other->Name()) + ")";
-  kit::SetText(CntryText, cntry);
+  screen::SetText(CntryText, cntry);
   static const char* const kKeys[5] = {"AttackDesc", "DefendDesc", "PhysicDesc", "SpiritDesc", "AmbitDesc"};
   ShowRadar(f, kKeys);
 }
@@ -160,11 +156,11 @@ FormControl* CoachControl::Build(engine::Object* parent) {
 
 void CoachControl::ShowKind(const FigureData& f) {
   const auto& c = static_cast<const CoachData&>(f);
-  kit::SetText(KindText, screen::KindText(c) + LanguageTool::Get("CoachDesc"));
-  kit::SetText(Line1Text, TeachLine(c, Line1Text->text()));
-  kit::SetText(CntryText, screen::NativeLine(c));
+  screen::SetText(KindText, screen::KindText(c) + LanguageTool::Get("CoachDesc"));
+  screen::SetText(Line1Text, TeachLine(c, Line1Text->text()));
+  screen::SetText(CntryText, screen::NativeLine(c));
   const FormaItem* forma = ConfManager::Instance().FormaItems.Find(c.Forma());
-  kit::SetText(Line2Text, screen::Format("AdeptForma", {forma ? forma->name : std::string()}));
+  screen::SetText(Line2Text, screen::Format("AdeptForma", {forma ? forma->name : std::string()}));
   static const char* const kKeys[5] = {"AttackDesc", "DefendDesc", "FosterDesc", "AdminDesc", "AmbitDesc"};
   ShowRadar(f, kKeys);
 }
@@ -176,8 +172,8 @@ FormControl* JudgeControl::Build(engine::Object* parent) {
 }
 
 void JudgeControl::ShowKind(const FigureData& f) {
-  kit::SetText(KindText, screen::KindText(f) + LanguageTool::Get("JudgeDesc"));
-  kit::SetText(CntryText, screen::NativeLine(f));
+  screen::SetText(KindText, screen::KindText(f) + LanguageTool::Get("JudgeDesc"));
+  screen::SetText(CntryText, screen::NativeLine(f));
   static const char* const kKeys[5] = {"RegulaDesc", "DecideDesc", "GovernDesc", "MoralDesc", "AmbitDesc"};
   ShowRadar(f, kKeys);
 }

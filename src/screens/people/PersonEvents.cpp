@@ -6,7 +6,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
-#include "screens/common/Kit.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/common/PersonRow.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
@@ -20,32 +20,30 @@ namespace ui = engine::ui;
 
 void PersonCard::BuildCard(PersonCard* s, const char* place_name, bool blank_close) {
   engine::Ref<PersonCard> self(s);
-  kit::Panel p = kit::BuildPanel(s->object(), 88 + 440 + 112, blank_close, blank_close, [self] {
-    if (self) self->Close();
-  });
-  p.title->object()->SetName("NameText");
+  screen::Panel p = screen::BuildPanel(
+      s->object(), 440, blank_close,
+      {{"LeftButton", blank_close ? kit::Tone::Neutral : kit::Tone::Negative}, {"RightButton", kit::Tone::Positive}},
+      "NameText");
   s->NameText = p.title;
-  const float w = kit::kPanelW;
-  s->IconImage = kit::Picture("IconImage", p.content, kit::kMargin, 24, 128, 128);
+  const float w = kit::kPanelWidth;
+  s->IconImage = screen::Picture(p.content, "IconImage", kit::kMargin, 24, 128, 128);
   const float x = kit::kMargin + 128 + 24;
-  s->InfoText = kit::Label("InfoText", p.content, x, 24, w - x - kit::kMargin, 40, kit::kBodySize);
-  s->AbilityText = kit::Label("AbilityText", p.content, x, 68, w - x - kit::kMargin, 40, kit::kBodySize);
-  s->PlaceText = kit::Label(place_name, p.content, x, 112, w - x - kit::kMargin, 40, kit::kInfoSize,
-                            ui::TextAlign::Left, kit::colour::kSecondary);
-  s->TipsText = kit::Label("TipsText", p.content, kit::kMargin, 184, w - 2 * kit::kMargin, 220, kit::kBodySize,
-                           ui::TextAlign::Center, kit::colour::kHonour);
-  s->LeftButton = kit::ActionButton(p, "LeftButton", 0, 2, blank_close ? kit::colour::kNeutral : kit::colour::kNegative);
-  s->RightButton = kit::ActionButton(p, "RightButton", 1, 2, kit::colour::kPositive);
-  s->LeftButton->onClick.Add([self] {
+  s->InfoText = screen::Label(p.content, "InfoText", x, 24, w - x - kit::kMargin, 40, kit::type::Body);
+  s->AbilityText = screen::Label(p.content, "AbilityText", x, 68, w - x - kit::kMargin, 40, kit::type::Body);
+  s->PlaceText = screen::Label(p.content, place_name, x, 112, w - x - kit::kMargin, 40, kit::type::Info, kit::colors::TextSecondary, ui::TextAlign::Left);
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 184, w - 2 * kit::kMargin, 220, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
+  s->LeftButton = p.actions[0];
+  s->RightButton = p.actions[1];
+  screen::Bind(s->LeftButton, [self] {
     if (self) self->OnLeftClick();
   });
-  s->RightButton->onClick.Add([self] {
+  screen::Bind(s->RightButton, [self] {
     if (self) self->OnRightClick();
   });
 }
 
 void PersonCard::Blank() {
-  for (ui::Text* t : {NameText, InfoText, AbilityText, PlaceText, TipsText}) kit::SetText(t, std::string());
+  for (ui::Text* t : {NameText, InfoText, AbilityText, PlaceText, TipsText}) screen::SetText(t, std::string());
   IconImage->sprite = "Sprite/unknown";
 }
 
@@ -59,9 +57,9 @@ void FigureOccur::OnOpen() {
   id_ = screen::ArgInt(show_param.get(), "id", 0);
   kind_ = screen::ArgInt(show_param.get(), "kind", 0);
   Blank();
-  kit::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("WatchDesc"));
-  kit::SetText(TipsText, LanguageTool::Get("NewFigureTip" + std::to_string(kind_)));
+  screen::SetButton(LeftButton, LanguageTool::Get("CloseDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("WatchDesc"));
+  screen::SetText(TipsText, LanguageTool::Get("NewFigureTip" + std::to_string(kind_)));
   ChiefData* chief = screen::Chief();
   const FigureData* f = chief ? screen::FigureOf(*chief, kind_, id_) : nullptr;
   if (!f) {
@@ -69,12 +67,12 @@ void FigureOccur::OnOpen() {
                        ", who does not exist");
     return;
   }
-  kit::SetText(InfoText, screen::InfoLine(*f));
-  kit::SetText(NameText, DescribeTool::GetNameDesc(f->Name()));
-  kit::SetText(AbilityText, screen::AbilityLine(*f));
-  kit::SetText(PlaceText, screen::Format("FigureNote001", {f->CntryData() ? LanguageTool::Get(f->CntryData()->Name()) : "",
+  screen::SetText(InfoText, screen::InfoLine(*f));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(f->Name()));
+  screen::SetText(AbilityText, screen::AbilityLine(*f));
+  screen::SetText(PlaceText, screen::Format("FigureNote001", {f->CntryData() ? LanguageTool::Get(f->CntryData()->Name()) : "",
                                                            f->CityData() ? LanguageTool::Get(f->CityData()->Name()) : ""}));
-  IconImage->sprite = kit::HeadSprite(f->Icon());
+  IconImage->sprite = screen::HeadSprite(f->Icon());
 }
 
 void FigureOccur::OnRightClick() {
@@ -117,8 +115,8 @@ CntryData* RenewCntry(const CoachData& coach) {
 void CoachRenew::OnOpen() {
   coach_ = screen::ArgInt(show_param.get(), "id", 0);
   Blank();
-  kit::SetButton(LeftButton, LanguageTool::Get("GiveupDesc"));
-  kit::SetButton(RightButton, LanguageTool::Get("RenewDesc"));
+  screen::SetButton(LeftButton, LanguageTool::Get("GiveupDesc"));
+  screen::SetButton(RightButton, LanguageTool::Get("RenewDesc"));
   open_ = false;
   CoachData* c = RenewCoach(coach_);
   CntryData* n = c ? RenewCntry(*c) : nullptr;
@@ -128,16 +126,16 @@ void CoachRenew::OnOpen() {
   }
   open_ = true;
   const ::TeachData& t = c->TeachData();
-  kit::SetText(NameText, DescribeTool::GetNameDesc(c->Name()));
-  kit::SetText(InfoText, screen::InfoLine(*c));
-  kit::SetText(AbilityText, screen::AbilityLine(*c));
+  screen::SetText(NameText, DescribeTool::GetNameDesc(c->Name()));
+  screen::SetText(InfoText, screen::InfoLine(*c));
+  screen::SetText(AbilityText, screen::AbilityLine(*c));
   const TeamKind* team = ConfManager::Instance().TeamKind1s.Find(t.Kind());
-  kit::SetText(PlaceText, (team ? LanguageTool::Get(team->name) : std::string()) + LanguageTool::Get("MainCoach"));
+  screen::SetText(PlaceText, (team ? LanguageTool::Get(team->name) : std::string()) + LanguageTool::Get("MainCoach"));
   const bool can = CoachData::CanWage(n->StdPlayer(), t.Kind());
-  kit::SetText(TipsText, screen::Format("CoachRenewTip", {screen::Money(t.Wage()),
+  screen::SetText(TipsText, screen::Format("CoachRenewTip", {screen::Money(t.Wage()),
                                                           can ? screen::Money(c->TeachWage(n->StdPlayer(), t.Kind()))
                                                               : std::string("-")}));
-  IconImage->sprite = kit::HeadSprite(c->Icon());
+  IconImage->sprite = screen::HeadSprite(c->Icon());
 }
 
 void CoachRenew::OnRightClick() {

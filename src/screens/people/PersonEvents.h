@@ -13,8 +13,8 @@ class PersonCard : public FormControl {
   engine::ui::Text* AbilityText = nullptr;
   engine::ui::Text* PlaceText = nullptr;  // TeachText of "CoachRenew"
   engine::ui::Text* TipsText = nullptr;
-  engine::ui::Button* LeftButton = nullptr;
-  engine::ui::Button* RightButton = nullptr;
+  engine::Object* LeftButton = nullptr;
+  engine::Object* RightButton = nullptr;
   engine::ui::Image* IconImage = nullptr;
 
   virtual void OnLeftClick() = 0;
