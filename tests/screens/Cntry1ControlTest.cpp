@@ -5,6 +5,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
 #include "world/season/ops/UnionOprt.h"
 
 namespace {
@@ -50,17 +51,17 @@ TEST_F(Cntry1Test, EveryOperationClimbsToItsCeilingPayingWhatItShows) {
         std::int64_t qm = 0;
         int qp = 0;
         UnionOprt::FigureUpCost(op - 1, before + 1, qm, qp);
-        EXPECT_EQ(shown_money, assoc::Amount(qm));
+        EXPECT_EQ(shown_money, screen::Money(qm));
         if (before == 99) saw_free_last = shown_money == "0" && shown_power == "0";
       }
       ASSERT_TRUE(Press(Descendant(Row(op - 1), "Oprt")));
       ASSERT_GT(Standard(*master, op), before) << "a step that was offered was refused";
-      EXPECT_EQ(shown_power, assoc::Amount(power - master->Power()));
+      EXPECT_EQ(shown_power, screen::Money(power - master->Power()));
       if (op == 1) {
         EXPECT_EQ(shown_money, "");
         EXPECT_EQ(money, master->Money());
       } else {
-        EXPECT_EQ(shown_money, assoc::Amount(money - master->Money()));
+        EXPECT_EQ(shown_money, screen::Money(money - master->Money()));
       }
       EXPECT_EQ(Text(Row(op - 1), "Ability"), LanguageTool::Get("CurrentDesc") + ":" + std::to_string(Standard(*master, op)));
     }

@@ -5,6 +5,7 @@
 #include "config/DescribeTool.h"
 #include "config/LanguageTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
 #include "screens/union/UnionControl.h"
 #include "world/club/ClubMgr.h"
 #include "world/people/PlayerMgr.h"
@@ -63,8 +64,8 @@ TEST_F(UnionTest, JoiningAnotherContinentMovesTheMemberCountsAndTheJoinButton) {
   master->AddPower(to.Conf()->join_power + 5);
   ASSERT_TRUE(Press(Descendant(RowOfUnion(other), "Oprt")));
   ASSERT_TRUE(driver.IsOpen("UnionJoin"));
-  EXPECT_EQ(Text("UnionJoin", "Money"), assoc::Amount(to.Conf()->join_money));
-  EXPECT_EQ(Text("UnionJoin", "Power"), assoc::Amount(to.Conf()->join_power));
+  EXPECT_EQ(Text("UnionJoin", "Money"), screen::Money(to.Conf()->join_money));
+  EXPECT_EQ(Text("UnionJoin", "Power"), screen::Money(to.Conf()->join_power));
   const std::int64_t money = master->Money();
   const int power = master->Power();
   ASSERT_TRUE(Press("UnionJoin", "OnJoinClick"));

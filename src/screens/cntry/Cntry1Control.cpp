@@ -6,6 +6,7 @@
 #include "config/DescribeTool.h"
 #include "framework/TransformEx.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "shell/Kit.h"
 #include "world/ChiefData.h"
@@ -119,7 +120,7 @@ void Cntry1Control::OnInit() {
 CntryData* Cntry1Control::Cntry() const { return data >= 0 ? assoc::Root().CntryMgr().GetData(data) : nullptr; }
 
 void Cntry1Control::OnOpen() {
-  data = assoc::ParamInt(show_param, "data").value_or(-1);
+  data = screen::ArgInt(show_param.get(), "data", -1);
   const CntryData* c = Cntry();
   TransformEx::HideChilds(ItemPanel);
   if (!c) {
@@ -133,9 +134,9 @@ void Cntry1Control::OnOpen() {
   RankText->SetText(Get("WorldRank") + ":" + std::to_string(c->Rank()));
   LevelText->SetText(assoc::RowName(conf.CntryLevels, c->Level()) + "(" + std::to_string(c->Impact()) + ")");
   ScoreText->SetText(Get("ScoreDesc") + ":" + std::to_string(c->Score()));
-  PlayersText->SetText(Get("RegPlayer") + ":" + assoc::Amount(c->RegPlayer()));
-  CoachsText->SetText(Get("RegCoach") + ":" + assoc::Amount(c->RegCoach()));
-  JudgesText->SetText(Get("RegJudge") + ":" + assoc::Amount(c->RegJudge()));
+  PlayersText->SetText(Get("RegPlayer") + ":" + screen::Money(c->RegPlayer()));
+  CoachsText->SetText(Get("RegCoach") + ":" + screen::Money(c->RegCoach()));
+  JudgesText->SetText(Get("RegJudge") + ":" + screen::Money(c->RegJudge()));
   UnionText->SetText(assoc::RowName(conf.UnionItems, c->ContUnion()));
   int i = 0;
   for (const auto& [id, op] : conf.CntryOprts) {
@@ -172,7 +173,7 @@ void Cntry1Control::ShowData(Object* row, const CntryOprt& op) {
     // The environment costs action power only: no money text, no money picture.
     const CntryEnvir* e = ConfManager::Instance().CntryEnvirs.Find(c->EnvIndex());
     const bool open = e && e->up_next >= 0;
-    kit::SetCost(cost, "", open ? assoc::Amount(e->cost_power) : "0");
+    kit::SetCost(cost, "", open ? screen::Money(e->cost_power) : "0");
     bind(open);
   } else if (const int kind = StdKind(op.id)) {
     if (op.id == OprtPlayer) TextAt(row, "Desc")->SetText(DescribeTool::Format(Get(op.desc), {Get(c->KindName())}));
@@ -182,7 +183,7 @@ void Cntry1Control::ShowData(Object* row, const CntryOprt& op) {
     int pw = 0;
     const bool open = v < 100;
     if (open) UnionOprt::FigureUpCost(kind, v + 1, m, pw);
-    kit::SetCost(cost, open ? assoc::Amount(m) : "0", open ? assoc::Amount(pw) : "0");
+    kit::SetCost(cost, open ? screen::Money(m) : "0", open ? screen::Money(pw) : "0");
     bind(open);
   } else {
     // An operation this game does not know: its name, text and picture only.
@@ -219,7 +220,7 @@ void Cntry1Control::OnOprtClick(Object* row, const CntryOprt& op) {
   if (!c) return;
   const ErrorType code = Step(*c, op.id);
   if (code != ErrorType::Success) {
-    assoc::Toast(DescribeTool::GetErrorDesc(code));
+    screen::Toast(DescribeTool::GetErrorDesc(code));
     return;
   }
   ShowData(row, op);

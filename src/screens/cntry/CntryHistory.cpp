@@ -4,6 +4,7 @@
 
 #include "config/ConfManager.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
 #include "shell/ChartManager.h"
 #include "shell/FormRegistry.h"
 #include "shell/Kit.h"
@@ -71,7 +72,7 @@ void CntryHistory::OnInit() {
 CntryData* CntryHistory::Cntry() const { return cntry >= 0 ? assoc::Root().CntryMgr().GetData(cntry) : nullptr; }
 
 void CntryHistory::OnOpen() {
-  cntry = assoc::ParamInt(show_param, "data").value_or(-1);
+  cntry = screen::ArgInt(show_param.get(), "data", -1);
   ShowRank();
   ShowPrize();
 }

@@ -6,6 +6,9 @@
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenKit.h"
+#include "screens/common/PersonRow.h"
+#include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "shell/Kit.h"
 #include "world/ChiefData.h"
@@ -104,7 +107,7 @@ void UnionControl::OnInit() {
 }
 
 void UnionControl::OnOpen() {
-  data = assoc::ParamInt(show_param, "data").value_or(-1);
+  data = screen::ArgInt(show_param.get(), "data", -1);
   const UnionData* u = data >= 0 ? assoc::Root().UnionMgr().GetData(data) : nullptr;
   cntry_list.clear();
   figure_list.clear();
@@ -185,9 +188,9 @@ void UnionControl::ShowData(Object* row, const CntryData& c) {
 
 void UnionControl::ShowData(Object* row, const FigureData& f) {
   const CntryData* c = f.CntryData();
-  Fill(row, assoc::HeadSprite(f), DescribeTool::GetNameDesc(f.Name()) + "(" + assoc::KindText(f.Type()) + ")",
+  Fill(row, screen::HeadSprite(f.Icon()), DescribeTool::GetNameDesc(f.Name()) + "(" + assoc::FigureKindName(f.Type()) + ")",
        Get("AbilityDesc") + ":" + std::to_string(f.CA()) + "/" + std::to_string(f.PA()),
-       std::to_string(f.Age()) + Get("YearsDesc") + " " + assoc::PlaceName(f) + " " +
+       std::to_string(f.Age()) + Get("YearsDesc") + " " + screen::KindText(f) + " " +
            (c ? Get(c->Name()) : std::string()),
        assoc::RowName(ConfManager::Instance().FigureLevels, f.Level()) + "(" + std::to_string(f.Impact()) + ")");
   OnPress(row, ProfileOf(f.Type()), f.ID());

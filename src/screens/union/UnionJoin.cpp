@@ -5,6 +5,7 @@
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "shell/Kit.h"
 #include "world/ChiefData.h"
@@ -57,7 +58,7 @@ void UnionJoin::OnInit() {
 ContData* UnionJoin::Cont() const { return data >= 0 ? assoc::Root().ContMgr().GetData(data) : nullptr; }
 
 void UnionJoin::OnOpen() {
-  data = assoc::ParamInt(show_param, "data").value_or(-1);
+  data = screen::ArgInt(show_param.get(), "data", -1);
   const ContData* d = Cont();
   const auto& conf = ConfManager::Instance();
   const ContItem* row = d ? d->Conf() : nullptr;
@@ -68,7 +69,7 @@ void UnionJoin::OnOpen() {
   ImpactText->SetText(Get("ImpactDesc") + ":" + std::to_string(row ? row->impact : 0));
   FullText->SetText(r ? Get(r->full) : std::string());
   // The joining charges these two amounts of the continent's row.
-  kit::SetCost(CostForm, assoc::Amount(row ? row->join_money : 0), assoc::Amount(row ? row->join_power : 0));
+  kit::SetCost(CostForm, screen::Money(row ? row->join_money : 0), screen::Money(row ? row->join_power : 0));
   TipsText->SetText(DescribeTool::Format(
       Get("UnionJoinTip"), {master ? assoc::RowName(conf.UnionItems, master->ContUnion()) : std::string()}));
 }
@@ -82,5 +83,5 @@ void UnionJoin::OnJoinClick() {
     Close();
     return;
   }
-  assoc::Toast(DescribeTool::GetErrorDesc(code));
+  screen::Toast(DescribeTool::GetErrorDesc(code));
 }
