@@ -19,6 +19,8 @@
 #include "framework/EventMgr.h"
 #include "framework/GameToolRandom.h"
 #include "framework/Json.h"
+#include "screens/ScreensI.h"
+#include "screens/ScreensIII.h"
 #include "shell/FormManager.h"
 #include "shell/FormRegistry.h"
 #include "shell/ShellDriver.h"
@@ -80,6 +82,8 @@ class AssocScene : public ::testing::Test {
   AssocScene() {
     FormManager::Instance().Init();
     FormRegistry::Instance().Reset(false);
+    screens::RegisterScreensI();
+    screens::RegisterScreensIII();
     engine::Object* box = engine::ui::CreateNode("Tips", canvas, 720, 1280);
     engine::ui::CreateTemplated("Toast", box, [](engine::Object* t) {
       engine::ui::CreateNode("Text", t, 0, 30)->AddComponent<engine::ui::Text>()->font_size = 22;

@@ -61,15 +61,15 @@ void BuildRow(Object* row) {
   kit::ButtonNode(row, "Oprt", "", w - 184, 52, 168, 72, kit::Tone::Positive);
 }
 
-FormRegistrar reg("Cntry1Control", [](Object* parent) -> FormControl* {
-  auto* form = BuildForm<Cntry1Control>(parent, "Cntry1Control");
-  form->Build();
-  return form;
-});
-
 }  // namespace
 
-void Cntry1Control::Build() {
+FormControl* Cntry1Control::Build(Object* parent) {
+  auto* form = BuildForm<Cntry1Control>(parent, "Cntry1Control");
+  form->Layout();
+  return form;
+}
+
+void Cntry1Control::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1000});
   NameText = m.title;
   Object* c = m.content;

@@ -24,7 +24,8 @@ class Cntry1Control : public FormControl {
   engine::Object* ItemPanel = nullptr;
   int data = -1;  // the association shown, by id
 
-  void Build();
+  static FormControl* Build(engine::Object* parent);
+  void Layout();
   void ShowData(engine::Object* row, const CntryOprt& op);
   void OnOprtClick(engine::Object* row, const CntryOprt& op);
   void OnCityClick();

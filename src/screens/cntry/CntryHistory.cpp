@@ -35,15 +35,15 @@ void BuildRow(Object* row) {
 
 void SetText(Object* row, std::string_view name, std::string text) { kit::SetText(row->FindChild(name), text); }
 
-FormRegistrar reg("CntryHistory", [](Object* parent) -> FormControl* {
-  auto* form = BuildForm<CntryHistory>(parent, "CntryHistory");
-  form->Build();
-  return form;
-});
-
 }  // namespace
 
-void CntryHistory::Build() {
+FormControl* CntryHistory::Build(Object* parent) {
+  auto* form = BuildForm<CntryHistory>(parent, "CntryHistory");
+  form->Layout();
+  return form;
+}
+
+void CntryHistory::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1092});
   TitleText = m.title;
   Object* c = m.content;

@@ -28,7 +28,8 @@ class CntryHistory : public FormControl {
   engine::Object* ItemPanel = nullptr;
   int cntry = -1;
 
-  void Build();
+  static FormControl* Build(engine::Object* parent);
+  void Layout();
   void ShowRank();
   void ShowPrize();
   std::vector<PrizeTemp> GetPrizes() const;

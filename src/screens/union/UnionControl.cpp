@@ -73,15 +73,15 @@ const char* ProfileOf(int type) {
   }
 }
 
-FormRegistrar reg("UnionControl", [](Object* parent) -> FormControl* {
-  auto* form = BuildForm<UnionControl>(parent, "UnionControl");
-  form->Build();
-  return form;
-});
-
 }  // namespace
 
-void UnionControl::Build() {
+FormControl* UnionControl::Build(Object* parent) {
+  auto* form = BuildForm<UnionControl>(parent, "UnionControl");
+  form->Layout();
+  return form;
+}
+
+void UnionControl::Layout() {
   const float content = kit::kPanelMaxHeight - kit::kTitleBarHeight;
   kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
   TitleText = m.title;

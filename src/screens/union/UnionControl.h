@@ -32,7 +32,8 @@ class UnionControl : public FormControl {
   std::vector<MatchData*> match_list2;
   std::vector<ClubData*> club_list;
 
-  void Build();
+  static FormControl* Build(engine::Object* parent);
+  void Layout();
   void OnCntryClick() { ShowView(1); }
   void OnFigureClick() { ShowView(2); }
   void OnMatchClick() { ShowView(3); }

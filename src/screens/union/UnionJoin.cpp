@@ -19,15 +19,15 @@ namespace ui = engine::ui;
 using engine::Object;
 using assoc::Get;
 
-FormRegistrar reg("UnionJoin", [](Object* parent) -> FormControl* {
-  auto* form = BuildForm<UnionJoin>(parent, "UnionJoin");
-  form->Build();
-  return form;
-});
-
 }  // namespace
 
-void UnionJoin::Build() {
+FormControl* UnionJoin::Build(Object* parent) {
+  auto* form = BuildForm<UnionJoin>(parent, "UnionJoin");
+  form->Layout();
+  return form;
+}
+
+void UnionJoin::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "",
                                             .content_height = 280,
                                             .actions = {{"OnCloseClick", "", kit::Tone::Neutral},

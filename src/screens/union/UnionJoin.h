@@ -17,7 +17,8 @@ class UnionJoin : public FormControl {
   engine::Object* CostForm = nullptr;
   int data = -1;  // the continental association offered
 
-  void Build();
+  static FormControl* Build(engine::Object* parent);
+  void Layout();
   void OnJoinClick();
 
  protected:

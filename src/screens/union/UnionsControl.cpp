@@ -36,15 +36,15 @@ void BuildRow(Object* row) {
 
 void SetText(Object* row, std::string_view name, std::string text) { kit::SetText(row->FindChild(name), text); }
 
-FormRegistrar reg("UnionsControl", [](Object* parent) -> FormControl* {
-  auto* form = BuildForm<UnionsControl>(parent, "UnionsControl");
-  form->Build();
-  return form;
-});
-
 }  // namespace
 
-void UnionsControl::Build() {
+FormControl* UnionsControl::Build(Object* parent) {
+  auto* form = BuildForm<UnionsControl>(parent, "UnionsControl");
+  form->Layout();
+  return form;
+}
+
+void UnionsControl::Layout() {
   // The world body and a handful of continents: a short list.
   kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 8 * kRowHeight + 32});
   TitleText = m.title;

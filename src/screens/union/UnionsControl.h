@@ -13,7 +13,8 @@ class UnionsControl : public FormControl {
   engine::ui::Text* TitleText = nullptr;
   engine::Object* ItemPanel = nullptr;
 
-  void Build();
+  static FormControl* Build(engine::Object* parent);
+  void Layout();
   void ShowData();
   void ShowData(engine::Object* row, const UnionData& u);
 

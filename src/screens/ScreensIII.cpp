@@ -1,0 +1,21 @@
+#include "screens/ScreensIII.h"
+
+#include "screens/cntry/Cntry1Control.h"
+#include "screens/cntry/CntryHistory.h"
+#include "screens/union/UnionControl.h"
+#include "screens/union/UnionJoin.h"
+#include "screens/union/UnionsControl.h"
+#include "shell/FormRegistry.h"
+
+namespace screens {
+
+void RegisterScreensIII() {
+  FormRegistry& r = FormRegistry::Instance();
+  r.Register("Cntry1Control", &Cntry1Control::Build);
+  r.Register("CntryHistory", &CntryHistory::Build);
+  r.Register("UnionsControl", &UnionsControl::Build);
+  r.Register("UnionControl", &UnionControl::Build);
+  r.Register("UnionJoin", &UnionJoin::Build);
+}
+
+}  // namespace screens
