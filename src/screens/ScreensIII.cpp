@@ -1,6 +1,7 @@
 #include "screens/ScreensIII.h"
 
 #include "screens/cntry/Cntry1Control.h"
+#include "screens/cntry/Cntry2Control.h"
 #include "screens/cntry/CntryHistory.h"
 #include "screens/union/UnionControl.h"
 #include "screens/union/UnionJoin.h"
@@ -12,6 +13,7 @@ namespace screens {
 void RegisterScreensIII() {
   FormRegistry& r = FormRegistry::Instance();
   r.Register("Cntry1Control", &Cntry1Control::Build);
+  r.Register("Cntry2Control", &Cntry2Control::Build);
   r.Register("CntryHistory", &CntryHistory::Build);
   r.Register("UnionsControl", &UnionsControl::Build);
   r.Register("UnionControl", &UnionControl::Build);

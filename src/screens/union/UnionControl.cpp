@@ -6,6 +6,7 @@
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/assoc/InfoRow.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/PersonRow.h"
 #include "screens/common/ScreenData.h"
@@ -30,47 +31,16 @@ using assoc::Get;
 constexpr float kRowHeight = 112;
 constexpr float kTabHeight = 72;
 
-// A picture row with three info lines: "Info1" and "Info2" under the name, "Info3"
-// where the value stands.
-void BuildRow(Object* row) {
-  const float w = kit::kPanelWidth - 2 * kit::kMargin;
-  kit::BuildPictureRow(row, w);
-  Object* name = row->FindChild("Name");
-  Object* info = row->FindChild("Info");
-  info->SetName("Info1");
-  row->FindChild("Value")->SetName("Info3");
-  const float left = kit::kMargin + 80 + 2 * kit::kStep;
-  const float tw = w - left - 180 - kit::kMargin - kit::kStep;
-  kit::Place(name, left, 8, tw, kit::type::LineHeight(kit::type::Body));
-  kit::Place(info, left, 44, tw, kit::type::LineHeight(kit::type::Info));
-  kit::Label(row, "Info2", "", kit::type::Info, left, 74, tw, 0, kit::colors::TextSecondary);
-  kit::TextOf(row->FindChild("Info3"))->font_size = kit::type::Info;
-}
+void BuildRow(Object* row) { assoc::BuildInfoRow(row, "Info1", "Info2", "Info3"); }
 
 void Fill(Object* row, std::string sprite, std::string name, std::string i1, std::string i2, std::string i3) {
-  kit::Picture(row->FindChild("Icon"), std::move(sprite));
-  const std::pair<const char*, std::string*> texts[] = {{"Name", &name}, {"Info1", &i1}, {"Info2", &i2}, {"Info3", &i3}};
-  for (auto [part, text] : texts) {
-    Object* node = row->FindChild(part);
-    engine::ui::Text* t = kit::TextOf(node);
-    t->font_size = std::string_view(part) == "Name" ? kit::type::Body : kit::type::Info;
-    t->SetText(*text);
-    kit::FitText(t, ui::RectOf(node)->Width(), ui::RectOf(node)->Height());
-  }
+  assoc::FillInfoRow(row, sprite, {{"Name", name}, {"Info1", i1}, {"Info2", i2}, {"Info3", i3}});
 }
 
 void OnPress(Object* row, std::string screen, int id) {
   kit::OnClick(row, [screen = std::move(screen), id] {
     FormRegistry::Instance().Open(screen, assoc::DataParam(id));
   });
-}
-
-const char* ProfileOf(int type) {
-  switch (type) {
-    case FigureKindPlayer: return "PlayerControl";
-    case FigureKindCoach: return "CoachControl";
-    default: return "JudgeControl";
-  }
 }
 
 }  // namespace
@@ -193,7 +163,7 @@ void UnionControl::ShowData(Object* row, const FigureData& f) {
        std::to_string(f.Age()) + Get("YearsDesc") + " " + screen::KindText(f) + " " +
            (c ? Get(c->Name()) : std::string()),
        assoc::RowName(ConfManager::Instance().FigureLevels, f.Level()) + "(" + std::to_string(f.Impact()) + ")");
-  OnPress(row, ProfileOf(f.Type()), f.ID());
+  OnPress(row, assoc::ProfileOf(f.Type()), f.ID());
 }
 
 void UnionControl::ShowData(Object* row, const MatchData& m, bool own) {
