@@ -1,5 +1,7 @@
 #include "screens/ScreensIII.h"
 
+#include "screens/city/CitysControl.h"
+#include "screens/city/ClubBuild.h"
 #include "screens/cntry/Cntry1Control.h"
 #include "screens/cntry/Cntry2Control.h"
 #include "screens/cntry/CntryHistory.h"
@@ -18,6 +20,8 @@ void RegisterScreensIII() {
   r.Register("UnionsControl", &UnionsControl::Build);
   r.Register("UnionControl", &UnionControl::Build);
   r.Register("UnionJoin", &UnionJoin::Build);
+  r.Register("CitysControl", &CitysControl::Build);
+  r.Register("ClubBuild", &ClubBuild::Build);
 }
 
 }  // namespace screens
