@@ -2,6 +2,10 @@
 
 #include "screens/city/CitysControl.h"
 #include "screens/city/ClubBuild.h"
+#include "screens/club/ClubControl.h"
+#include "screens/club/ClubSupot.h"
+#include "screens/club/ClubsControl.h"
+#include "screens/club/FieldControl.h"
 #include "screens/cntry/Cntry1Control.h"
 #include "screens/cntry/Cntry2Control.h"
 #include "screens/cntry/CntryHistory.h"
@@ -22,6 +26,10 @@ void RegisterScreensIII() {
   r.Register("UnionJoin", &UnionJoin::Build);
   r.Register("CitysControl", &CitysControl::Build);
   r.Register("ClubBuild", &ClubBuild::Build);
+  r.Register("ClubsControl", &ClubsControl::Build);
+  r.Register("ClubControl", &ClubControl::Build);
+  r.Register("ClubSupot", &ClubSupot::Build);
+  r.Register("FieldControl", &FieldControl::Build);
 }
 
 }  // namespace screens

@@ -107,7 +107,7 @@ TEST_F(CityTest, FoundingWithoutPowerAndClosingWithoutFoundingChangeNothing) {
   EXPECT_NE(Build()->club->ID(), first);
 }
 
-TEST(ClubBuildShare, TruncatesTowardZeroWithoutOverflow) {
+TEST(AssocShare, TruncatesTowardZeroWithoutOverflow) {
   struct Case {
     std::int64_t money;
     int ratio;
@@ -120,7 +120,7 @@ TEST(ClubBuildShare, TruncatesTowardZeroWithoutOverflow) {
                                          {INT64_MAX, 100, INT64_MAX},
                                          {INT64_MAX, 50, INT64_MAX / 2},
                                          {12345, 0, 0}}) {
-    EXPECT_EQ(ClubBuild::Share(c.money, c.ratio), c.share) << c.money << " " << c.ratio;
+    EXPECT_EQ(assoc::Share(c.money, c.ratio), c.share) << c.money << " " << c.ratio;
   }
 }
 

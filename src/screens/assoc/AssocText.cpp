@@ -16,6 +16,8 @@ JsonObjectPtr DataParam(int id) {
   return p;
 }
 
+std::int64_t Share(std::int64_t money, int ratio) { return money / 100 * ratio + money % 100 * ratio / 100; }
+
 std::string FigureKindName(int type) { return RowName(ConfManager::Instance().FigureKinds, type); }
 
 }  // namespace assoc

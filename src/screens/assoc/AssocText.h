@@ -3,6 +3,7 @@
 // open each other with (units travel as ids) and row names from the tables.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "config/LanguageTool.h"
@@ -28,6 +29,10 @@ std::string RowName(const Map& rows, int key) {
   const auto* row = rows.Find(key);
   return row ? LanguageTool::Get(row->name) : std::string();
 }
+
+// ratio percent of money, truncated toward zero, in 64 bits without overflow for any
+// money: the capital of a founded club and the amount of a funding.
+std::int64_t Share(std::int64_t money, int ratio);
 
 // The name of the person kind (player, coach, referee).
 std::string FigureKindName(int type);

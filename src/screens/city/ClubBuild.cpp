@@ -65,8 +65,6 @@ void ClubBuild::OnInit() {
   CostText->SetText(Get("CostDesc") + ":");
 }
 
-std::int64_t ClubBuild::Share(std::int64_t money, int ratio) { return money / 100 * ratio + money % 100 * ratio / 100; }
-
 int ClubBuild::Power() { return ConfManager::Instance().GetConstInt("ClubBuildPower"); }
 
 void ClubBuild::OnOpen() {
@@ -95,7 +93,7 @@ void ClubBuild::ShowData() {
 
 void ClubBuild::ShowCost() {
   const ::CntryData* u = club ? club->UnionData() : nullptr;
-  kit::SetCost(CostForm, screen::Money(Share(u ? u->Money() : 0, ratio)), screen::Money(Power()));
+  kit::SetCost(CostForm, screen::Money(assoc::Share(u ? u->Money() : 0, ratio)), screen::Money(Power()));
 }
 
 void ClubBuild::OnValueChange() {
@@ -112,7 +110,7 @@ void ClubBuild::OnBuildClick() {
     return;
   }
   // A share of the association's own money: no money check.
-  const std::int64_t money = Share(u->Money(), ratio);
+  const std::int64_t money = assoc::Share(u->Money(), ratio);
   club->Fiscal().AddIncome(money);
   u->AddMoney(-money);
   u->AddPower(-power);

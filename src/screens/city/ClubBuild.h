@@ -36,9 +36,6 @@ class ClubBuild : public FormControl {
   void OnValueChange();
   void OnBuildClick();
 
-  // The capital of a share: ratio percent of money, truncated toward zero, in 64 bits
-  // without overflow for any money.
-  static std::int64_t Share(std::int64_t money, int ratio);
   // The action power founding costs.
   static int Power();
 
