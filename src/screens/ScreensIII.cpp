@@ -9,6 +9,8 @@
 #include "screens/cntry/Cntry1Control.h"
 #include "screens/cntry/Cntry2Control.h"
 #include "screens/cntry/CntryHistory.h"
+#include "screens/spons/SponssControl.h"
+#include "screens/spons/TimingControl.h"
 #include "screens/union/UnionControl.h"
 #include "screens/union/UnionJoin.h"
 #include "screens/union/UnionsControl.h"
@@ -30,6 +32,8 @@ void RegisterScreensIII() {
   r.Register("ClubControl", &ClubControl::Build);
   r.Register("ClubSupot", &ClubSupot::Build);
   r.Register("FieldControl", &FieldControl::Build);
+  r.Register("SponssControl", &SponssControl::Build);
+  r.Register("TimingControl", &TimingControl::Build);
 }
 
 }  // namespace screens
