@@ -21,7 +21,7 @@ namespace ui = engine::ui;
 using engine::Object;
 using assoc::Get;
 
-constexpr float kContent = 420;
+constexpr float kContent = 340;
 
 }  // namespace
 

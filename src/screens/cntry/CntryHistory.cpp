@@ -52,6 +52,7 @@ void CntryHistory::Layout() {
   // The header row stands above the honours, which scroll below it.
   Object* header = header_ = kit::Node("Header", c, kit::kMargin, 448, kWidth, kRowHeight);
   BuildRow(header);
+  kit::Place(header, kit::kMargin, 448, kWidth, kRowHeight);  // the row builder placed it at the top
   for (const char* n : {"Year", "Name", "Rank"}) kit::TextOf(header->FindChild(n))->color = kit::colors::TextSecondary;
   Object* box = kit::Node("Honours", c, kit::kMargin, 448 + kRowHeight, kWidth, 1092 - 448 - kRowHeight - 16);
   list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);

@@ -19,7 +19,7 @@ namespace {
 using engine::Object;
 using assoc::Get;
 
-constexpr float kContent = 320;
+constexpr float kContent = 240;
 
 // The offer's texts, from its kind row: the description (filled in while shown), the
 // accept button's label and the tip on acceptance.
