@@ -36,6 +36,25 @@ void FillInfoRow(engine::Object* row, const std::string& sprite,
   }
 }
 
+void BuildTextRow(engine::Object* row, const char* line1, const char* line2, bool oprt) {
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  const float tw = oprt ? w - 200 - 2 * kit::kMargin : w - 2 * kit::kMargin;
+  kit::Place(row, 0, 0, w, kInfoRowHeight);
+  kit::Paint(row, kit::colors::RowOdd);
+  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 10, tw);
+  kit::Label(row, line1, "", kit::type::Info, kit::kMargin, 46, tw, 0, kit::colors::TextSecondary);
+  kit::Label(row, line2, "", kit::type::Info, kit::kMargin, 74, tw, 0, kit::colors::TextSecondary);
+  if (oprt) kit::ButtonNode(row, "Oprt", "", w - 200, 20, 184, kit::kPressMin, kit::Tone::Positive);
+}
+
+ListScreen BuildListScreen(engine::Object* root, float content_height, float row_height,
+                           engine::ui::NodeBuilder row_builder) {
+  kit::Modal m = kit::BuildModal(root, {.title = "", .content_height = content_height});
+  engine::Object* box = kit::Node("List", m.content, kit::kMargin, 16, kit::kPanelWidth - 2 * kit::kMargin,
+                                  content_height - 32);
+  return {m.title, kit::ListView::Build(box, "ItemPanel", row_height, std::move(row_builder))};
+}
+
 const char* ProfileOf(int type) {
   switch (type) {
     case FigureKindPlayer: return "PlayerControl";

@@ -5,6 +5,7 @@
 
 #include "config/DescribeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/assoc/InfoRow.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -17,17 +18,9 @@ namespace ui = engine::ui;
 using engine::Object;
 using assoc::Get;
 
-constexpr float kRowHeight = 112;
-constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
-
 void BuildRow(Object* row) {
-  kit::Place(row, 0, 0, kWidth, kRowHeight);
-  kit::Paint(row, kit::colors::RowOdd);
-  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 10, 400);
-  kit::Label(row, "Club", "", kit::type::Info, kit::kMargin, 46, 400, 0, kit::colors::TextSecondary);
-  kit::Label(row, "Envir", "", kit::type::Info, kit::kMargin, 74, 400, 0, kit::colors::TextSecondary);
+  assoc::BuildTextRow(row, "Club", "Envir", true);
   kit::Label(row, "Level", "", kit::type::Info, 300, 10, 120);
-  kit::ButtonNode(row, "Oprt", "", kWidth - 200, 20, 184, kit::kPressMin, kit::Tone::Positive);
 }
 
 }  // namespace
@@ -39,11 +32,10 @@ FormControl* CitysControl::Build(Object* parent) {
 }
 
 void CitysControl::Layout() {
-  const float content = kit::kPanelMaxHeight - kit::kTitleBarHeight;
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
-  TitleText = m.title;
-  Object* box = kit::Node("Citys", m.content, kit::kMargin, 16, kWidth, content - 32);
-  list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);
+  const assoc::ListScreen s =
+      assoc::BuildListScreen(object(), kit::kPanelMaxHeight - kit::kTitleBarHeight, assoc::kInfoRowHeight, BuildRow);
+  TitleText = s.title;
+  list_ = s.list;
   ItemPanel = list_->object();
 }
 

@@ -6,6 +6,7 @@
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/assoc/InfoRow.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -19,19 +20,13 @@ namespace {
 using engine::Object;
 using assoc::Get;
 
-constexpr float kRowHeight = 112;
-constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
-
+// The rank and the level share the first line under the name; the league is below.
 void BuildRow(Object* row) {
-  kit::Place(row, 0, 0, kWidth, kRowHeight);
-  kit::Paint(row, kit::colors::RowOdd);
+  assoc::BuildTextRow(row, "Rank", "Match", true);
   row->AddComponent<engine::ui::Button>()->transition = false;
-  const float w = kWidth - 200 - 2 * kit::kMargin;
-  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 8, w);
-  kit::Label(row, "Rank", "", kit::type::Info, kit::kMargin, 44, w / 2, 0, kit::colors::TextSecondary);
-  kit::Label(row, "Level", "", kit::type::Info, kit::kMargin + w / 2, 44, w / 2, 0, kit::colors::TextSecondary);
-  kit::Label(row, "Match", "", kit::type::Info, kit::kMargin, 74, w, 0, kit::colors::TextSecondary);
-  kit::ButtonNode(row, "Oprt", "", kWidth - 200, 20, 184, kit::kPressMin, kit::Tone::Positive);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin - 200 - 2 * kit::kMargin;
+  kit::Place(row->FindChild("Rank"), kit::kMargin, 46, w / 2, kit::type::LineHeight(kit::type::Info));
+  kit::Label(row, "Level", "", kit::type::Info, kit::kMargin + w / 2, 46, w / 2, 0, kit::colors::TextSecondary);
 }
 
 }  // namespace
@@ -43,11 +38,10 @@ FormControl* ClubsControl::Build(Object* parent) {
 }
 
 void ClubsControl::Layout() {
-  const float content = kit::kPanelMaxHeight - kit::kTitleBarHeight;
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
-  TitleText = m.title;
-  Object* box = kit::Node("Clubs", m.content, kit::kMargin, 16, kWidth, content - 32);
-  list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);
+  const assoc::ListScreen s =
+      assoc::BuildListScreen(object(), kit::kPanelMaxHeight - kit::kTitleBarHeight, assoc::kInfoRowHeight, BuildRow);
+  TitleText = s.title;
+  list_ = s.list;
   ItemPanel = list_->object();
 }
 

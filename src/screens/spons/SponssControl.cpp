@@ -7,6 +7,7 @@
 #include "config/DescribeTool.h"
 #include "framework/TimeTool.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/assoc/InfoRow.h"
 #include "screens/common/ScreenData.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
@@ -18,18 +19,13 @@ namespace {
 using engine::Object;
 using assoc::Get;
 
-constexpr float kRowHeight = 112;
-constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
-
+// The sponsor's level stands at the right of its name.
 void BuildRow(Object* row) {
-  kit::Place(row, 0, 0, kWidth, kRowHeight);
-  kit::Paint(row, kit::colors::RowOdd);
-  const float w = kWidth - 2 * kit::kMargin;
-  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 10, w - 200);
-  kit::Label(row, "Level", "", kit::type::Info, kWidth - kit::kMargin - 200, 12, 200, 0, kit::colors::Honours,
+  assoc::BuildTextRow(row, "Fee", "Date", false);
+  const float w = kit::kPanelWidth - 2 * kit::kMargin;
+  kit::Place(row->FindChild("Name"), kit::kMargin, 10, w - 240, kit::type::LineHeight(kit::type::Body));
+  kit::Label(row, "Level", "", kit::type::Info, w - kit::kMargin - 200, 12, 200, 0, kit::colors::Honours,
              engine::ui::TextAlign::Right);
-  kit::Label(row, "Fee", "", kit::type::Info, kit::kMargin, 46, w, 0, kit::colors::TextSecondary);
-  kit::Label(row, "Date", "", kit::type::Info, kit::kMargin, 74, w, 0, kit::colors::TextSecondary);
 }
 
 }  // namespace
@@ -41,11 +37,9 @@ FormControl* SponssControl::Build(Object* parent) {
 }
 
 void SponssControl::Layout() {
-  const float content = 720;
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
-  TitleText = m.title;
-  Object* box = kit::Node("Sponss", m.content, kit::kMargin, 16, kWidth, content - 32);
-  list_ = kit::ListView::Build(box, "ItemPanel", kRowHeight, BuildRow);
+  const assoc::ListScreen s = assoc::BuildListScreen(object(), 720, assoc::kInfoRowHeight, BuildRow);
+  TitleText = s.title;
+  list_ = s.list;
   ItemPanel = list_->object();
   EmptyText = kit::TextOf(ItemPanel->FindChild("EmptyDesc"));
 }

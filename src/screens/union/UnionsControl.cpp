@@ -5,6 +5,7 @@
 #include "config/ConfManager.h"
 #include "framework/TransformEx.h"
 #include "screens/assoc/AssocText.h"
+#include "screens/assoc/InfoRow.h"
 #include "shell/FormRegistry.h"
 #include "shell/Kit.h"
 #include "world/ChiefData.h"
@@ -24,14 +25,10 @@ constexpr int kContinentLevel = 3;
 constexpr float kWidth = kit::kPanelWidth - 2 * kit::kMargin;
 
 void BuildRow(Object* row) {
-  kit::Place(row, 0, 0, kWidth, kRowHeight);
-  kit::Paint(row, kit::colors::RowOdd);
+  assoc::BuildTextRow(row, "Full", "Member", true);
   row->AddComponent<ui::Button>()->transition = false;
-  kit::Label(row, "Name", "", kit::type::Body, kit::kMargin, 10, 400);
-  kit::Label(row, "Full", "", kit::type::Info, kit::kMargin, 46, 400, 0, kit::colors::TextSecondary);
-  kit::Label(row, "Member", "", kit::type::Info, kit::kMargin, 74, 400, 0, kit::colors::TextSecondary);
   kit::Label(row, "Abbr", "", kit::type::Info, 420, 10, 0);
-  kit::ButtonNode(row, "Oprt", "", kWidth - 200, 20, 184, kit::kPressMin, kit::Tone::Positive, kit::type::Info);
+  kit::TextOf(row->FindChild("Oprt"))->font_size = kit::type::Info;
 }
 
 void SetText(Object* row, std::string_view name, std::string text) { kit::SetText(row->FindChild(name), text); }
