@@ -41,6 +41,7 @@ TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
   std::string why;
   std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &why);
   ASSERT_TRUE(win) << why;
+  ASSERT_TRUE(win->fonts().HasCjk());
 
   ChiefData& root = NewGame(3);
   PlayDays(root, 365);
@@ -61,16 +62,23 @@ TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
     offer->SetState(TimingStateShow);
   }
 
+  // The history of the country with the most placings, so its honours list shows rows.
+  const CntryData* honoured = &master;
+  for (int id : root.CntryMgr().Datas().Keys()) {
+    const CntryData* c = root.CntryMgr().GetData(id);
+    if (c->Prizes().Size() > honoured->Prizes().Size()) honoured = c;
+  }
+
   struct Shot {
     const char* screen;
     int data;  // -1: no parameters
   };
   const std::vector<Shot> shots = {
-      {"Cntry1Control", master.ID()},  {"Cntry2Control", master.ID()}, {"CntryHistory", master.ID()},
+      {"Cntry1Control", master.ID()},  {"Cntry2Control", master.ID()}, {"CntryHistory", honoured->ID()},
       {"UnionsControl", -1},           {"UnionControl", 0},            {"UnionJoin", other_cont},
       {"CitysControl", master.ID()},   {"ClubBuild", city->ID()},      {"ClubsControl", master.ID()},
       {"ClubControl", club->ID()},     {"ClubSupot", club->ID()},      {"FieldControl", club->Field()},
-      {"SponssControl", -1},           {"TimingControl", offer->Kind()},
+      {"TimingControl", offer->Kind()}, {"SponssControl", -1},
   };
   const std::string out = std::string(TOLMAR_BINARY_DIR) + "/test-output/screens";
   std::filesystem::create_directories(out);
@@ -84,6 +92,8 @@ TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
     ASSERT_TRUE(win->SaveScreenshot(path));
     std::cout << "screenshot: " << path << std::endl;
     FormRegistry::Instance().Find(s.screen)->Close();
+    // The offer shown is then accepted, so the sponsors' list that follows has a row.
+    if (std::string(s.screen) == "TimingControl") offer->SetState(TimingStateLast);
   }
 #endif
 }

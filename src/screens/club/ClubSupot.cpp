@@ -18,7 +18,7 @@ namespace ui = engine::ui;
 using engine::Object;
 using assoc::Get;
 
-constexpr float kContent = 360;
+constexpr float kContent = 300;
 
 }  // namespace
 
