@@ -1,16 +1,15 @@
 // Every screen of the association, club and sponsor screens drawn in the real window
 // with a game of the shipped world after a played season, one screenshot per screen
-// named after its class in test-output/screens. The window needs a display: the suite
-// runs this test under xvfb-run (see tests/CMakeLists.txt) with TOLMAR_WINDOW_SHOTS set,
-// and skips it otherwise.
-#include <cstdlib>
+// named after its class in test-output/screens. The window runs in a child process
+// that is given a display.
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "AssocScene.h"
+#include "../AssocScene.h"
+#include "testing/WindowChild.h"
 #include "screens/assoc/AssocText.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
@@ -18,9 +17,7 @@
 #include "world/timing/TimingData.h"
 #include "world/union/ContData.h"
 
-#ifdef TOLMAR_HAVE_WINDOW
 #include "engine/gfx/Window.h"
-#endif
 
 namespace {
 
@@ -29,10 +26,11 @@ using namespace assoc_test;
 class ScreensWindow : public AssocScene {};
 
 TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
-#ifndef TOLMAR_HAVE_WINDOW
-  GTEST_SKIP() << "built without the window";
-#else
-  if (!std::getenv("TOLMAR_WINDOW_SHOTS")) GTEST_SKIP() << "run by the windowed test under xvfb-run";
+  constexpr const char* kFlag = "TOLMAR_SCREENS3_WINDOW_CHILD";
+  if (!testing_support::InWindowChild(kFlag)) {
+    ASSERT_EQ(testing_support::RunWindowChild("ScreensWindow.EveryScreenDrawnWithAPlayedSeason", kFlag), 0);
+    return;
+  }
   engine::gfx::WindowOptions options;
   options.hidden = true;
   options.audio = false;
@@ -95,7 +93,6 @@ TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
     // The offer shown is then accepted, so the sponsors' list that follows has a row.
     if (std::string(s.screen) == "TimingControl") offer->SetState(TimingStateLast);
   }
-#endif
 }
 
 }  // namespace
