@@ -35,7 +35,6 @@ TEST_F(SeasonThroughScreens, TheDefaultButtonsPlayTheHeadlessRunnersGame) {
       },
       [&] { return Root().TimeMgr()->CurrentYear() != year; }));
   const std::string screens = Json::Write(JsonValue(Root().Pack()));
-  for (const auto& [name, n] : seen) std::cout << name << " " << n << "\n";
   EXPECT_EQ(headless.size(), screens.size());
   EXPECT_TRUE(headless == screens) << "the saved games differ";
   EXPECT_GT(seen["MatchDual"], 0);

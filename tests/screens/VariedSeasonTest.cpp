@@ -264,7 +264,6 @@ TEST_F(VariedSeason, EveryEventAnsweredThroughItsScreenSettlesEverythingOnTime) 
         }
       },
       [&] { return Root().TimeMgr()->CurrentYear() >= year + 2; }));
-  for (const auto& [name, n] : counts_) std::cout << name << " " << n << "\n";
   EXPECT_GE(counts_["MatchDual"], 6);
   EXPECT_GE(counts_["RelayChose"], 2);
   EXPECT_GE(counts_["MatchSetup"], 2);
