@@ -31,7 +31,9 @@ MatchData* FindMatch(int id) {
 
 void BuildLineRow(engine::Object* row, float w) {
   kit::Place(row, 0, 0, w, kRowH);
-  screen::Label(row, "Text", kit::kMargin, 0, w - 2 * kit::kMargin, kRowH, kit::type::Section, kit::colors::Honours);
+  const float title = kit::type::LineHeight(kit::type::Section);
+  screen::Label(row, "Text", kit::kMargin, (kRowH - title) * 0.5f, w - 2 * kit::kMargin, title, kit::type::Section,
+                kit::colors::Honours);
   screen::BuildColumns(row, w,
                        {{"Rank", 0.09f, true}, {"Team", 0.35f}, {"Count", 0.07f, true}, {"Win", 0.07f, true},
                         {"Draw", 0.07f, true}, {"Fail", 0.07f, true}, {"Goal", 0.09f, true}, {"Lost", 0.09f, true},
@@ -43,7 +45,9 @@ void BuildLineRow(engine::Object* row, float w) {
   for (int i = 0; i < 5; ++i) {
     const float cw = inner * shares[i];
     const ui::TextAlign align = i == 0 ? ui::TextAlign::Right : i == 4 ? ui::TextAlign::Left : ui::TextAlign::Center;
-    screen::Label(row, kPairCells[i], x + 4, 0, cw - 8, kRowH, i == 2 ? kit::type::Section : kit::type::Body,
+    const float size = i == 2 ? kit::type::Section : kit::type::Body;
+    const float line = kit::type::LineHeight(size);
+    screen::Label(row, kPairCells[i], x + 4, (kRowH - line) * 0.5f, cw - 8, line, size,
                   i == 1 || i == 3 ? kit::colors::Honours : kit::colors::TextPrimary, align);
     x += cw;
   }
