@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "SdlClipboard.h"
+#include "WindowGame.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -51,10 +52,13 @@ int main(int argc, char** argv) {
     }
     return RunHeadless(options, std::cout, std::cerr);
   }
+#ifdef TOLMAR_HAVE_WINDOW
+  return RunWindowGame(argc, argv);
+#else
   std::fprintf(stderr,
-               "tolmar %s: the game has no screens yet, so it cannot be played in a window; "
-               "run seasons with --headless [--seed N] [--years N] [--slot K] [--data-dir D] "
-               "[--strict], or check a data set with --check-data [DIR].\n",
+               "tolmar %s: this build has no window; run seasons with --headless [--seed N] [--years N] "
+               "[--slot K] [--data-dir D] [--strict], or check a data set with --check-data [DIR].\n",
                tolmar::build::kVersion);
   return 1;
+#endif
 }

@@ -44,13 +44,40 @@ Color ToneColor(Tone tone) {
 
 // ---- plain nodes
 
+namespace {
+
+// A node's local position is its pivot's place in its parent's pivot space, so a
+// parent that changes size (with a pivot off its centre) would leave its children
+// where they were. Their anchored positions are taken before and given back after.
+struct Anchored {
+  ui::RectTransform* rect;
+  ui::Vec2 pos;
+};
+
+void Capture(const Object* node, std::vector<Anchored>& out) {
+  for (std::size_t i = 0; i < node->ChildCount(); ++i) {
+    Object* c = node->GetChild(i);
+    if (ui::RectTransform* r = ui::RectOf(c)) out.push_back({r, r->AnchoredPosition()});
+    Capture(c, out);
+  }
+}
+
+void Restore(const std::vector<Anchored>& saved) {
+  for (const Anchored& a : saved) a.rect->SetAnchoredPosition(a.pos);
+}
+
+}  // namespace
+
 void Place(Object* node, float left, float top, float w, float h) {
+  std::vector<Anchored> saved;
+  Capture(node, saved);
   ui::RectTransform& r = ui::EnsureRect(node);
   r.anchor_min = {0, 1};
   r.anchor_max = {0, 1};
   r.pivot = {0, 1};
   r.size_delta = {w, h};
   r.SetAnchoredPosition({left, -top});
+  Restore(saved);
 }
 
 Object* Node(std::string name, Object* parent, float left, float top, float w, float h, bool active) {
@@ -127,8 +154,9 @@ void SetInteractable(Object* button, bool on, Tone tone) {
   if (!button) return;
   if (auto* b = button->GetComponent<ui::Selectable>()) b->interactable = on;
   if (auto* img = button->GetComponent<ui::Image>()) img->color = on ? ToneColor(tone) : colors::FillDisabled;
-  if (Object* label = button->FindChild("Text")) {
-    if (auto* t = label->GetComponent<ui::Text>()) t->color = on ? colors::TextPrimary : colors::TextDisabled;
+  // Every caption of the button greys with it.
+  for (std::size_t i = 0; i < button->ChildCount(); ++i) {
+    if (auto* t = button->GetChild(i)->GetComponent<ui::Text>()) t->color = on ? colors::TextPrimary : colors::TextDisabled;
   }
 }
 
@@ -224,9 +252,12 @@ void LayoutModal(Modal& m, float content_height) {
   const float h = PanelHeight(content_height, actions);
   const float content = h - kTitleBarHeight - (actions ? kActionBarHeight : 0.0f);
   ui::RectTransform* pr = ui::RectOf(m.panel);
+  std::vector<Anchored> saved;
+  Capture(m.panel, saved);
   pr->anchor_min = pr->anchor_max = pr->pivot = {0.5f, 0.5f};
   pr->size_delta = {kPanelWidth, h};
   pr->SetAnchoredPosition({0, 0});
+  Restore(saved);
   Place(m.title_bar, 0, 0, kPanelWidth, kTitleBarHeight);
   Place(m.content, 0, kTitleBarHeight, kPanelWidth, content);
   if (m.action_bar) Place(m.action_bar, 0, kTitleBarHeight + content, kPanelWidth, kActionBarHeight);

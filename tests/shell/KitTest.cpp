@@ -72,6 +72,13 @@ TEST_F(KitModal, ModalPanelGeometry) {
   EXPECT_FLOAT_EQ(a.x0 + b.x1, 0);
   EXPECT_LT(a.x1, b.x0);
   EXPECT_GE(a.y0, panel.y0);
+  // Captions stay centred in their buttons after the bar laid them out.
+  for (Object* action : modal.actions) {
+    const ui::WorldRect b = ui::RectOf(action)->World();
+    const ui::WorldRect t = ui::RectOf(action->FindChild("Text"))->World();
+    EXPECT_FLOAT_EQ(t.CenterX(), b.CenterX());
+    EXPECT_FLOAT_EQ(t.CenterY(), b.CenterY());
+  }
   EXPECT_EQ(driver.TextOf("Panel/Panel/TitleBar/TitleText"), "标题");
   EXPECT_EQ(driver.TextOf("Panel/Panel/ActionBar/OnLeftClick"), "确定");
 }
@@ -108,6 +115,7 @@ TEST_F(KitModal, DecisionScreenEndsOnlyThroughItsActions) {
   // The full-width single action.
   const ui::WorldRect a = ui::RectOf(decision.actions[0])->World();
   EXPECT_FLOAT_EQ(a.x1 - a.x0, 640);
+  EXPECT_FLOAT_EQ(ui::RectOf(decision.actions[0]->FindChild("Text"))->World().CenterX(), a.CenterX());
   ASSERT_TRUE(driver.Click("Decide/Panel/ActionBar/OnLeftClick"));
   EXPECT_FALSE(driver.IsOpen("Decide"));
   EXPECT_EQ(closes, 1);
@@ -163,6 +171,17 @@ TEST_F(KitScene, ListBuildsOnlyVisibleRowsAndShowsEmptyText) {
   ASSERT_NE(list->RowOf(500), nullptr);
   EXPECT_EQ(kit::TextOf(list->RowOf(500)->FindChild("Value"))->text(), "5000");
   EXPECT_FLOAT_EQ(ui::RectOf(list->RowOf(500))->World().y1, ui::RectOf(box)->World().y1);
+}
+
+TEST_F(KitScene, ScrollViewFillsANodePlacedByItsTopLeftCorner) {
+  Object* box = kit::Node("Feed", canvas, 20, 300, 680, 500);
+  ui::ScrollView* sv = ui::ScrollView::Build(box);
+  const ui::WorldRect b = ui::RectOf(box)->World();
+  const ui::WorldRect v = ui::RectOf(sv->viewport)->World();
+  EXPECT_FLOAT_EQ(v.x0, b.x0);
+  EXPECT_FLOAT_EQ(v.y1, b.y1);
+  EXPECT_FLOAT_EQ(v.x1, b.x1);
+  EXPECT_FLOAT_EQ(v.y0, b.y0);
 }
 
 TEST(KitText, TextNeverLeavesItsBox) {
