@@ -102,6 +102,21 @@ class ScreensWorld : public ::testing::Test {
     return true;
   }
 
+  // Days with the default answers until the head event is `name` (left unanswered).
+  bool RunToEvent(const std::string& name, int days = 400) {
+    for (int d = 0; d < days; ++d) {
+      Root().TimeMgr()->Work();
+      while (EventData* head = Events().First()) {
+        if (head->name == name) return true;
+        const std::string n = head->name;
+        if (!OpenHead()) return false;
+        PressDefault(n);
+        if (FormManager::Instance().CheckOpen()) return false;
+      }
+    }
+    return false;
+  }
+
   // The default buttons: what the headless runner answers.
   void PressDefault(const std::string& name) {
     if (name == "MatchDual" || name == "MatchStart" || name == "MatchOver" || name == "AwardGive" ||
