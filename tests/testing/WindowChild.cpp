@@ -12,8 +12,6 @@ namespace testing_support {
 
 namespace {
 
-const char* kChildFlag = "TOLMAR_GFX_CHILD";
-
 std::string FindOnPath(const std::string& name) {
   const char* path = std::getenv("PATH");
   std::string p = path ? path : "";
@@ -30,7 +28,7 @@ std::string FindOnPath(const std::string& name) {
 
 }  // namespace
 
-int RunChild(const std::string& test) {
+int RunWindowChild(const std::string& test, const char* flag) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const char* display = std::getenv("DISPLAY");
   const bool have_display = display && *display;
@@ -43,7 +41,7 @@ int RunChild(const std::string& test) {
             << std::endl;
   const pid_t pid = fork();
   if (pid == 0) {
-    setenv(kChildFlag, "1", 1);
+    setenv(flag, "1", 1);
     setenv("LP_NUM_THREADS", "2", 1);
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     if (!have_display && xvfb.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -58,6 +56,6 @@ int RunChild(const std::string& test) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool InChild() { return std::getenv(kChildFlag) != nullptr; }
+bool InWindowChild(const char* flag) { return std::getenv(flag) != nullptr; }
 
 }  // namespace testing_support

@@ -152,7 +152,15 @@ void Painter::DrawNode(const Object* obj, float scale) {
         DrawImage(*img, r);
       } else if (const auto* txt = dynamic_cast<const ui::Text*>(c)) {
         DrawText(*txt, r, scale);
-      } else if (const auto* tog = dynamic_cast<const ui::Toggle*>(c)) {
+      } else if (const auto* tog = dynamic_cast<const ui::Toggle*>(c); tog && r.x1 - r.x0 >= 1.5f * (r.y1 - r.y0)) {
+        // A wide toggle is a switch: a pill track with the knob at the side it is on.
+        const ImVec2 a(map_.ToWindowX(r.x0), map_.ToWindowY(r.y1));
+        const ImVec2 b(map_.ToWindowX(r.x1), map_.ToWindowY(r.y0));
+        const float rad = (b.y - a.y) * 0.5f;
+        list_->AddRectFilled(a, b, tog->isOn() ? IM_COL32(0x2E, 0x9D, 0x57, 255) : IM_COL32(0x3A, 0x45, 0x66, 255), rad);
+        const float kx = tog->isOn() ? b.x - rad : a.x + rad;
+        list_->AddCircleFilled(ImVec2(kx, a.y + rad), rad * 0.78f, IM_COL32(0xF1, 0xF4, 0xF9, 255));
+      } else if (tog) {
         const float s = std::min(r.x1 - r.x0, r.y1 - r.y0);
         const ImVec2 a(map_.ToWindowX(r.x0), map_.ToWindowY(r.y0 + s));
         const ImVec2 b(map_.ToWindowX(r.x0 + s), map_.ToWindowY(r.y0));

@@ -149,6 +149,8 @@ ScrollView* ScrollView::Build(Object* obj) {
   auto* sv = obj->AddComponent<ScrollView>();
   Object* vp = CreateNode("Viewport", obj);
   RectOf(vp)->Stretch();
+  // Centred on the view whatever the view's pivot is.
+  RectOf(vp)->SetAnchoredPosition({0, 0});
   vp->AddComponent<RectMask>();
   Object* ct = CreateNode("Content", vp);
   RectTransform* cr = RectOf(ct);

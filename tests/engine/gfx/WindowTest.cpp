@@ -36,8 +36,12 @@ using engine::Object;
 namespace ui = engine::ui;
 namespace gfx = engine::gfx;
 
-using testing_support::InChild;
-using testing_support::RunChild;
+const char* kChildFlag = "TOLMAR_GFX_CHILD";
+
+// Runs this test program again for one test, with a display; its exit status.
+int RunChild(const std::string& test) { return testing_support::RunWindowChild(test, kChildFlag); }
+
+bool InChild() { return testing_support::InWindowChild(kChildFlag); }
 
 std::string CodePoints(const std::vector<char32_t>& cps) {
   std::string s;
