@@ -170,6 +170,9 @@ std::string NumberText(double value, int digits) {
     if (*p >= '0' && *p <= '9') mant[n++] = *p;
   }
   int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+  // Rounded to fewer digits, the largest doubles round past the largest double and would
+  // no longer read back; only those take the digits that keep them in range.
+  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberText(value, 17);
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') return "0";
 

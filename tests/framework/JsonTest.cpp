@@ -1,8 +1,11 @@
 #include "framework/Json.h"
+#include "framework/DataTool.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <string>
 
@@ -144,6 +147,65 @@ TEST(JsonRead, WrittenDoublesReadBackToTheirText) {
   }
   auto f = Json::Parse(Json::Write(JsonValue(0.7f)));
   EXPECT_EQ(static_cast<float>(f->AsDouble()), 0.7f);
+}
+
+// Every finite double is written in a form the reader takes back, and values whose
+// 15-digit form reads back keep that form.
+TEST(JsonRead, ExtremeDoublesReadBack) {
+  const struct {
+    double value;
+    const char* text;  // nullptr: the text only has to read back to the same double
+  } cases[] = {
+      {DBL_MAX, "1.7976931348623157E+308"},
+      {-DBL_MAX, "-1.7976931348623157E+308"},
+      {std::nextafter(DBL_MAX, 0.0), nullptr},
+      {1.7976931348623e308, "1.7976931348623E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
+      {DBL_MIN, "2.2250738585072E-308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {1e308, "1E+308"},
+  };
+  for (auto& c : cases) {
+    const std::string text = Json::Write(JsonValue(c.value));
+    if (c.text) EXPECT_EQ(text, c.text);
+    auto back = Json::Parse(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(Json::Write(*back), text);
+    if (std::fabs(c.value) > 1e300) EXPECT_EQ(back->AsDouble(), c.value) << text;
+    // The text of a value (what the typed reads parse) reads back too.
+    double again = 0;
+    EXPECT_TRUE(DataTool::ParseDouble(JsonValue(c.value).Text(), again)) << JsonValue(c.value).Text();
+  }
+}
+
+// A surrogate escape without its other half is one replacement character, read and
+// written once; pairs and escaped backslashes are untouched.
+TEST(JsonRead, LoneSurrogatesReadAsOneReplacement) {
+  const struct {
+    const char* text;
+    const char* value;
+    const char* written;
+  } cases[] = {
+      {R"(["\udc00"])", "\xEF\xBF\xBD", R"(["\ufffd"])"},
+      {R"(["a\udfffb"])", "a\xEF\xBF\xBD" "b", R"(["a\ufffdb"])"},
+      {R"(["\ud800"])", "\xEF\xBF\xBD", R"(["\ufffd"])"},
+      {R"(["\udbffx"])", "\xEF\xBF\xBDx", R"(["\ufffdx"])"},
+      {R"(["\ud800\ud800\ude00"])", "\xEF\xBF\xBD\xF0\x90\x88\x80", R"(["\ufffd\ud800\ude00"])"},
+      {R"(["\udc00\ud800"])", "\xEF\xBF\xBD\xEF\xBF\xBD", R"(["\ufffd\ufffd"])"},
+      {R"(["\\ud800", "\ud83d\ude00"])", "\\ud800", R"(["\\ud800", "\ud83d\ude00"])"},
+      {R"([{"k\udc00":1}])", nullptr, R"([{"k\ufffd":1}])"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto v = Json::Parse(c.text, &error);
+    ASSERT_TRUE(v) << c.text << ": " << error;
+    if (c.value) EXPECT_EQ((*v->ArrayPtr())[0].AsString(), c.value) << c.text;
+    const std::string written = Json::Write(*v);
+    EXPECT_EQ(written, c.written) << c.text;
+    auto again = Json::Parse(written);
+    ASSERT_TRUE(again) << written;
+    EXPECT_EQ(Json::Write(*again), written);
+  }
 }
 
 TEST(JsonObject, LargeObjectsKeepOrderAndFindEveryMember) {

@@ -8,6 +8,7 @@
 #include "config/LanguageTool.h"
 #include "framework/GameToolRandom.h"
 #include "world/ChiefData.h"
+#include "world/NumTool.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
 #include "world/match/GroupData.h"
@@ -222,12 +223,12 @@ void FightData::SetSide(ChiefData& chief, int side, int id, bool club) {
   std::string& name = side == 1 ? side1_name : side2_name;
   if (club) {
     if (ClubData* data = chief.ClubMgr().GetData(id)) {
-      import += data->Impact();
+      import = NumTool::SatInt(static_cast<std::int64_t>(import) + data->Impact());
       team = data->TeamMgr().GetData(team_kind);
       name = DescribeTool::GetNameDesc(data->Name());
     }
   } else if (CntryData* data = chief.CntryMgr().GetData(id)) {
-    import += data->Impact();
+    import = NumTool::SatInt(static_cast<std::int64_t>(import) + data->Impact());
     team = data->TeamMgr().GetData(team_kind);
     name = LanguageTool::Get(data->Name());
   }

@@ -1,5 +1,6 @@
 #include "world/people/PlayerData.h"
 
+#include <limits>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -237,7 +238,7 @@ void PlayerData::StateUpd() {
     state_ = 0;
     return;
   }
-  state_ += 1;
+  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
   const PlayerState* row = ConfManager::Instance().PlayerStates.Find(StateEnum());
   if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
   if (row->next_state == PlayerStateFree) {
