@@ -61,6 +61,7 @@ struct SeasonFigures {
   double save_ms = 0.0;
   double slowest_day_ms = 0.0;
   double slowest_save_frame_ms = 0.0;
+  int most_save_frames = 0;
 };
 
 // The game the benchmarks share; each one plays it on to the season it measures.
@@ -106,13 +107,15 @@ class AgedGame {
   void Save(SeasonFigures& f) {
     bool done = false;
     dm_.AsyncSave(*host_, [&done](bool) { done = true; });
-    for (int frame = 0; frame < 1000 && !done; ++frame) {
+    int frame = 0;
+    for (; frame < 1000 && !done; ++frame) {
       const double t = CpuMs();
       eng_.Step(1.0f / 60.0f);
       const double ms = CpuMs() - t;
       f.save_ms += ms;
       f.slowest_save_frame_ms = std::max(f.slowest_save_frame_ms, ms);
     }
+    f.most_save_frames = std::max(f.most_save_frames, frame);
   }
 
   engine::Engine eng_;
@@ -159,6 +162,7 @@ void BM_Season(benchmark::State& state) {
   state.counters["save_share"] = f.cpu_ms > 0 ? f.save_ms / f.cpu_ms : 0.0;
   state.counters["slowest_day_ms"] = f.slowest_day_ms;
   state.counters["slowest_save_frame_ms"] = f.slowest_save_frame_ms;
+  state.counters["save_frames"] = f.most_save_frames;
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(Root() + "Datas/chief_0.txt", ec);
   state.counters["file_bytes"] = ec ? 0.0 : static_cast<double>(bytes);

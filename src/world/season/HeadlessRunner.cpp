@@ -136,13 +136,16 @@ bool SaveByFrames(engine::Engine& eng, engine::Component& host, DataManager& dm,
     done = true;
     ok = saved;
   });
-  for (int frame = 0; frame < 100 && !done; ++frame) {
+  // A save works a few milliseconds a frame, so a large game on a slow or busy machine
+  // takes hundreds of frames; the bound only stops a save that never ends.
+  constexpr int kMaxFrames = 5000;
+  for (int frame = 0; frame < kMaxFrames && !done; ++frame) {
     const auto t = Clock::now();
     eng.Step(1.0f / 60.0f);
     figures.slowest_save_frame = std::max(figures.slowest_save_frame, Ms(Clock::now() - t));
   }
   figures.saves.push_back(Ms(Clock::now() - start));
-  if (!done) engine::Log::Error("the save did not finish within 100 frames");
+  if (!done) engine::Log::Error("the save did not finish within " + std::to_string(kMaxFrames) + " frames");
   return done && ok;
 }
 
