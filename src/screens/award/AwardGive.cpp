@@ -47,7 +47,7 @@ FormControl* AwardGive::Build(engine::Object* parent) {
   engine::Ref<AwardGive> self(s);
   screen::Panel p = screen::BuildPanel(s->object(), 600, true,
                                        {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}});
-  screen::SetText(p.title, LanguageTool::Get("AwardDesc"));
+  s->TitleText = p.title;
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 16, kit::kPanelWidth - 2 * kit::kMargin, 72,
                            kit::type::Section, kit::colors::Honours, ui::TextAlign::Center);
   // First place in the middle and higher, second at the left, third at the right.
@@ -100,12 +100,14 @@ void AwardGive::OnOpen() {
     engine::Log::Error("\"AwardGive\" names award " + std::to_string(award_) + " of association " +
                        std::to_string(union_) + ", which does not exist");
     screen::SetText(TipsText, std::string());
+    screen::SetText(TitleText, std::string());
     return;
   }
   ShowData(*award);
 }
 
 void AwardGive::ShowData(const GAwardData& award) {
+  screen::SetText(TitleText, LanguageTool::Get(award.Name()));
   screen::SetText(TipsText, screen::Format("AwardGiveTip", {LanguageTool::Get(award.Name())}));
   ChiefData* chief = screen::Chief();
   const int kind = award.Kind();

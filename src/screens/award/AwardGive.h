@@ -17,6 +17,7 @@ class AwardGive : public FormControl {
   engine::ui::Text* MarkText[3] = {};
   engine::ui::Image* IconImage[3] = {};
   engine::ui::Button* IconButton[3] = {};
+  engine::ui::Text* TitleText = nullptr;
   engine::ui::Text* TipsText = nullptr;
   engine::Object* LeftButton = nullptr;
   engine::Object* RightButton = nullptr;

@@ -1,5 +1,7 @@
 #include "screens/common/TableRow.h"
 
+#include <algorithm>
+
 #include "engine/ui/RectTransform.h"
 #include "screens/common/ScreenKit.h"
 
@@ -12,7 +14,9 @@ void BuildColumns(engine::Object* row, float width, std::initializer_list<Column
   const float h = engine::ui::RectOf(row) ? engine::ui::RectOf(row)->Height() : 72;
   for (const Column& c : columns) {
     const float w = inner * c.share;
-    screen::Label(row, c.name, x + 4, 0, w - 8, h, size, colour,
+    // One line, centred in the row's height (texts hang from the top of their box).
+    const float line = kit::type::LineHeight(size);
+    screen::Label(row, c.name, x + 4, std::max(0.0f, (h - line) * 0.5f), w - 8, std::min(h, line), size, colour,
                   c.number ? engine::ui::TextAlign::Right : engine::ui::TextAlign::Left);
     x += w;
   }

@@ -54,15 +54,19 @@ FormControl* MatchFight::Build(engine::Object* parent) {
   return s;
 }
 
+std::string MatchFight::ScoreDesc(int g1, int g2, int p1, int p2, bool point) {
+  if (!point) return std::to_string(g1) + " : " + std::to_string(g2);
+  return std::to_string(g1) + "(" + std::to_string(p1) + "):" + std::to_string(g2) + "(" + std::to_string(p2) + ")";
+}
+
 std::string MatchFight::ScoreDesc(const FightData& f) {
-  if (!f.point_flag) return std::to_string(f.side1_goal) + " : " + std::to_string(f.side2_goal);
-  return std::to_string(f.side1_goal) + "(" + std::to_string(f.side1_point) + "):" + std::to_string(f.side2_goal) +
-         "(" + std::to_string(f.side2_point) + ")";
+  return ScoreDesc(f.side1_goal, f.side2_goal, f.side1_point, f.side2_point, f.point_flag);
 }
 
 void MatchFight::OnOpen() {
   session_ = FightSession::Take();
   lines_.clear();
+  shown1_ = shown2_ = 0;
   if (!session_) {
     engine::Log::Error("the live match viewer was opened without a match; it closes");
     Close();
@@ -97,7 +101,7 @@ void MatchFight::ShowData() {
   kit::Place(bar2_, kBarW * share, 0, kBarW * (1 - share), 24);
   screen::SetText(Shoot1Text, screen::LabelValue("ShootDesc", f.side1_shoot));
   screen::SetText(Shoot2Text, screen::LabelValue("ShootDesc", f.side2_shoot));
-  screen::SetText(ScoreText, ScoreDesc(f));
+  screen::SetText(ScoreText, ScoreDesc(shown1_, shown2_, f.side1_point, f.side2_point, f.point_flag));
   screen::SetText(MinuteText, c1 + c2 > 0 ? std::to_string(std::min(c1 + c2, 90)) + "'" : std::string());
 }
 
@@ -124,9 +128,14 @@ engine::Routine MatchFight::ShowFight() {
   int seen = 0;
   const double short_wait = InterTime;
   const double long_wait = 10.0 * InterTime;
+  const std::string goal_line = LanguageTool::Get("FightDesc5");
   co_yield engine::WaitSeconds(short_wait);
   while (s->NextLine()) {
-    const bool goal = s->Fight().TotalGoal() != seen;
+    const bool goal = s->Fight().TotalGoal() != seen && s->Line() == goal_line;
+    if (goal) {
+      shown1_ = s->Fight().side1_goal;
+      shown2_ = s->Fight().side2_goal;
+    }
     lines_.emplace_back(s->Line(), goal);
     while (lines_.size() > static_cast<std::size_t>(kShownLines)) lines_.pop_front();
     ShowData();
@@ -139,8 +148,10 @@ engine::Routine MatchFight::ShowFight() {
     }
   }
   s->Settle();
-  ShowData();
   FightData& f = s->Fight();
+  shown1_ = f.side1_goal;
+  shown2_ = f.side2_goal;
+  ShowData();
   if (f.corou_flag == FightCorouClose) {
     screen::Toast(Name1Text->text() + " " + ScoreDesc(f) + " " + Name2Text->text());
     Close();

@@ -36,6 +36,7 @@ class MatchFight : public FormControl {
   void OnLeaveClick();
   // The score as the viewer writes it: "2 : 1", after a shoot-out "2(4):2(3)".
   static std::string ScoreDesc(const FightData& f);
+  static std::string ScoreDesc(int g1, int g2, int p1, int p2, bool point);
   FightSession* Session() const { return session_.get(); }
 
  protected:
@@ -49,6 +50,10 @@ class MatchFight : public FormControl {
 
   std::shared_ptr<FightSession> session_;
   std::deque<std::pair<std::string, bool>> lines_;
+  // The goals the score shows. A minute's commentary is worked out before its first
+  // line, so a goal is counted before its line comes; the score waits for that line.
+  int shown1_ = 0;
+  int shown2_ = 0;
   engine::Object* bar1_ = nullptr;
   engine::Object* bar2_ = nullptr;
   engine::Object* lines_node_ = nullptr;
