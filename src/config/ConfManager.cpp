@@ -348,4 +348,21 @@ int ConfManager::GetConstInt(std::string_view key) const {
   return value ? *value : 0;
 }
 
+int ConstIntRef::Get() const {
+  const auto& table = ConfManager::Instance().ConstInts;
+  if (at_ < table.Size()) {
+    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(at_)];
+    if (entry.first == name_) return entry.second;
+  }
+  if (!table.FindAs(name_)) return 0;
+  for (std::size_t i = 0; i < table.Size(); ++i) {
+    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(i)];
+    if (entry.first == name_) {
+      at_ = i;
+      return entry.second;
+    }
+  }
+  return 0;
+}
+
 std::string ConfManager::GetConstStr(std::string_view key) const { return ConstStrs.Get(std::string(key)); }

@@ -210,6 +210,7 @@ class TreeBuilder {
     JsonObject* obj = frames_.back().object;
     frames_.pop_back();
     Remember(last_object_, obj->Size());
+    if (Oversized(obj->Size(), obj->Capacity())) obj->ShrinkToFit();
     if (HasRepeats(*obj)) {
       // A repeated name keeps the last value, in the first one's place.
       JsonObject fixed;
@@ -229,8 +230,10 @@ class TreeBuilder {
     return true;
   }
   bool EndArray(rapidjson::SizeType) {
-    Remember(last_array_, frames_.back().array->Size());
+    JsonArray* arr = frames_.back().array;
+    Remember(last_array_, arr->Size());
     frames_.pop_back();
+    if (Oversized(arr->Size(), arr->Capacity())) arr->ShrinkToFit();
     return true;
   }
 
@@ -240,6 +243,11 @@ class TreeBuilder {
     JsonArray* array;
     JsonValue* pending;  // the value of the member whose name came last
   };
+
+  // A container sized like a much larger sibling gives the room back when it closes:
+  // a saved game holds many short lists beside long ones at the same depth, and the
+  // room they would keep is most of the tree.
+  static bool Oversized(std::size_t size, std::size_t capacity) { return capacity > size + size / 4 + 4; }
 
   bool Room() {
     if (frames_.size() < kMaxDepth) return true;

@@ -61,6 +61,25 @@ TEST(JsonWrite, FixedForm) {
   for (auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text) << c.name;
 }
 
+// The writer grows the text ahead of its writes and cuts it back at the end: what was
+// in the text stays, and long runs of escaped text come out whole.
+TEST(JsonWrite, AppendsToTheTextGivenWhateverTheLength) {
+  for (std::size_t n : {0u, 1u, 700u, 5000u}) {
+    SCOPED_TRACE(n);
+    std::string wide;
+    std::string escaped;
+    for (std::size_t i = 0; i < n; ++i) {
+      wide += i % 2 ? "\xF0\x9F\x98\x80" : "\"";
+      escaped += i % 2 ? "\\ud83d\\ude00" : "\\\"";
+    }
+    std::string out = "prefix ";
+    Json::WriteTo(JsonValue(Arr({JsonValue(wide), 7})), out);
+    EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]");
+    Json::WriteTo(JsonValue(Obj({{"k", JsonValue(wide)}})), out);
+    EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]{\"k\":\"" + escaped + "\"}");
+  }
+}
+
 TEST(JsonWrite, NumberTextWithSevenDigits) {
   EXPECT_EQ(Json::NumberText(static_cast<double>(2.0f / 3.0f), 7), "0.6666667");
   EXPECT_EQ(Json::NumberText(1234567.8, 7), "1234568");
@@ -100,6 +119,27 @@ TEST(JsonRead, OrderAndRepeatedNames) {
   EXPECT_EQ(big->members()[0].second.AsString(), "last");
   EXPECT_EQ(Json::Write(*big->Find("k7")), R"({"x":[2]})");
   EXPECT_EQ(big->Find("k39")->AsInt(), 39);
+}
+
+// A list read after a much longer one at the same depth keeps no room for the longer
+// one's elements: a saved game's tree would otherwise be mostly unused room.
+TEST(JsonRead, ShortContainersAfterLongOnesKeepLittleRoom) {
+  std::string text = "[[";
+  for (int i = 0; i < 1000; ++i) text += (i ? ", " : "") + std::to_string(i);
+  text += "], [1, 2], {\"a\":[";
+  for (int i = 0; i < 1000; ++i) text += (i ? ", {" : "{") + std::string("\"k") + std::to_string(i) + "\":1}";
+  text += "]}, {\"a\":[{\"k\":1}]}]";
+  auto doc = Json::Parse(text);
+  ASSERT_TRUE(doc);
+  const JsonArray& top = *doc->ArrayPtr();
+  ASSERT_EQ(top.Size(), 4u);
+  EXPECT_EQ(top[0].ArrayPtr()->Size(), 1000u);
+  EXPECT_EQ(top[1].ArrayPtr()->Size(), 2u);
+  EXPECT_LE(top[1].ArrayPtr()->Capacity(), 8u);
+  const JsonArray& short_list = *top[3].ObjectPtr()->Find("a")->ArrayPtr();
+  EXPECT_EQ(short_list.Size(), 1u);
+  EXPECT_LE(short_list.Capacity(), 8u);
+  EXPECT_EQ(Json::Write(*doc), text);
 }
 
 TEST(JsonRead, ErrorsAndTrailingText) {

@@ -45,9 +45,10 @@ void FightData::Begin(int corou) {
     side2_defend = team2->GetDefend();
   }
   holder_ = GameTool::Random(0, 100) / 50 + 1;
-  const ConfManager& conf = ConfManager::Instance();
-  shoot_ratio_ = conf.GetConstInt("FightShootRatio");
-  goal_ratio_ = conf.GetConstInt("FightGoalRatio");
+  static const ConstIntRef kShootRatio("FightShootRatio");
+  static const ConstIntRef kGoalRatio("FightGoalRatio");
+  shoot_ratio_ = kShootRatio.Get();
+  goal_ratio_ = kGoalRatio.Get();
 }
 
 template <bool kLines>

@@ -40,6 +40,7 @@ void PlayerData::Init(int id, int pa, std::string name, int icon, int club, int 
   place_ = place;
   price_ = 0;
   state_ = (club <= 0 ? PlayerStateFree : PlayerStateContract) * FigureTool::PlayerStateStd;
+  ++profile_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -57,6 +58,7 @@ void PlayerData::Init(const JsonObject* table) {
   DataTool::Parse(table, "physic", physic_, 0.0f);
   DataTool::Parse(table, "spirit", spirit_, 0.0f);
   DataTool::Parse(table, "injury", injury_, 0);
+  ++profile_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -119,6 +121,7 @@ void PlayerData::CalcAbility() {
   if (const PlayerPlace* row = PlaceRow()) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
+  if (sum != ca_ || !(sum == sum)) ++profile_changes_;
   ca_ = sum;
 }
 
