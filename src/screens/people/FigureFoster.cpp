@@ -65,7 +65,7 @@ Card BuildCard(engine::Object* root, float content_h, const char* button, kit::T
 
 // "CostDesc": and the cost line below the head.
 engine::Object* BuildCost(engine::Object* content, float top, ui::Text*& caption) {
-  caption = screen::Label(content, "CostText", kit::kMargin, top, 120, 40, kit::type::Body,
+  caption = screen::Label(content, "CostText", kit::kMargin, top + 4, 120, 32, kit::type::Body,
                           kit::colors::TextSecondary);
   return kit::CostLine(content, "CostForm", kit::kMargin + 128, top, kit::kPanelWidth - 2 * kit::kMargin - 128);
 }
@@ -92,8 +92,12 @@ FormControl* FigureFoster::Build(engine::Object* parent) {
   s->NameText = c.panel.title;
   s->IconImage = c.icon;
   s->AbilityText = c.lines[0];
-  s->CostForm = BuildCost(c.panel.content, 24 + 88, s->CostText);
-  s->PowerText = kit::TextOf(s->CostForm->FindChild("Power"));
+  // The cost beside the head, under the ability: training costs action power only.
+  const float x = kit::kMargin + kHeadSize + 24;
+  s->CostText = screen::Label(c.panel.content, "CostText", x, 84, 100, 32, kit::type::Body, kit::colors::TextSecondary);
+  s->CostForm = kit::Node("CostForm", c.panel.content, x + 100, 80, 240, 40);
+  kit::Picture(kit::Node("Image2", s->CostForm, 0, 4, 32, 32), "Sprite/power");
+  s->PowerText = kit::Label(s->CostForm, "Power", "", kit::type::Body, 40, 4, 200);
   engine::Object* chart = kit::Node("PropChart", c.panel.content, (kit::kPanelWidth - 400) / 2, 176, 400, 400);
   s->PropChart = chart->AddComponent<ui::RadarChart>();
   s->CloseText = BuildCloseLine(c.panel.content, 596);

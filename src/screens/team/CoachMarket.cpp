@@ -152,7 +152,7 @@ void CoachRecruit::OnEmployClick(int coach) {
 
 FormControl* CoachEmploy::Build(engine::Object* parent) {
   auto* s = BuildForm<CoachEmploy>(parent, "CoachEmploy");
-  Sheet sh = BuildSheet(s->object(), 304, "EmployBtn", kit::Tone::Positive,
+  Sheet sh = BuildSheet(s->object(), 296, "EmployBtn", kit::Tone::Positive,
                         {"InfoText", "AbilityText", "TeachText", "TipsText"});
   s->NameText = sh.panel.title;
   s->IconImage = sh.icon;
@@ -162,7 +162,7 @@ FormControl* CoachEmploy::Build(engine::Object* parent) {
   s->TipsText = sh.lines[3];
   engine::Object* content = sh.panel.content;
   const float top = 240;
-  s->CostText = screen::Label(content, "CostText", kit::kMargin, top, 120, 40, kit::type::Body,
+  s->CostText = screen::Label(content, "CostText", kit::kMargin, top + 4, 120, 32, kit::type::Body,
                               kit::colors::TextSecondary);
   s->CostForm = kit::CostLine(content, "CostForm", kit::kMargin + 128, top, kit::kPanelWidth - 2 * kit::kMargin - 128);
   s->MoneyText = kit::TextOf(s->CostForm->FindChild("Money"));
@@ -221,7 +221,7 @@ void CoachEmploy::OnEmployClick() {
 
 FormControl* CoachDismiss::Build(engine::Object* parent) {
   auto* s = BuildForm<CoachDismiss>(parent, "CoachDismiss");
-  Sheet sh = BuildSheet(s->object(), 280, "DismissBtn", kit::Tone::Negative,
+  Sheet sh = BuildSheet(s->object(), 232, "DismissBtn", kit::Tone::Negative,
                         {"InfoText", "AbilityText", "LevelText", "WageText"});
   s->NameText = sh.panel.title;
   s->IconImage = sh.icon;
