@@ -9,6 +9,7 @@
 #include "screens/common/ClubRow.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/match/MatchControl.h"
+#include "screens/match/FightSession.h"
 #include "screens/match/MatchFight.h"
 #include "screens/match/MatchSetup.h"
 #include "screens/people/FigureProfile.h"
@@ -243,6 +244,64 @@ TEST_F(EventScreens, TheFollowedMatchsNewsWritesTheShootOutWithBlanks) {
     return;
   }
   FAIL() << "no drawn stage";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventScreens, TheViewerShowsALineEachIntervalAndWaitsTenTimesAsLongAfterAGoal) {
+  // The player's first matchday of the season, watched from its event.
+  ASSERT_TRUE(RunToEvent("MatchDual"));
+  auto* viewer = Screen<MatchFight>("MatchFight");
+  viewer->InterTime = 0.2f;
+  ASSERT_TRUE(OpenHead());
+  Press("MatchDual", "RightButton");
+  FightSession* s = viewer->Session();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Text("MatchFight", "Ctrl1Text"), LanguageTool::Get("ControlRate") + ": 0");
+  // Frames of 0.1 s: record when each line appears and whether it was the goal line.
+  struct Shown {
+    double at;
+    bool goal;
+  };
+  std::vector<Shown> shown;
+  std::string last;
+  int goals = 0;
+  double t = 0;
+  while (!s->Settled() && t < 600) {
+    driver.Frames(1);
+    t += 0.1;
+    const std::string line = Text("MatchFight", "TipsText");
+    if (line != last) {
+      const bool goal = s->Fight().TotalGoal() != goals && line == LanguageTool::Get("FightDesc5");
+      if (goal) goals = s->Fight().TotalGoal();
+      shown.push_back({t, goal});
+      last = line;
+    }
+  }
+  ASSERT_TRUE(s->Settled());
+  ASSERT_GT(shown.size(), 90u);
+  EXPECT_NEAR(shown[0].at, 0.2, 0.11);
+  int long_waits = 0;
+  for (std::size_t i = 1; i < shown.size(); ++i) {
+    const double gap = shown[i].at - shown[i - 1].at;
+    // Two equal lines in a row are seen as one, so a gap may span more lines.
+    if (shown[i - 1].goal) {
+      EXPECT_NEAR(gap, 2.0, 0.11) << "after the goal line " << i;
+      ++long_waits;
+    } else {
+      EXPECT_GE(gap, 0.19) << "line " << i;
+    }
+  }
+  EXPECT_GT(goals, 0);
+  EXPECT_EQ(long_waits, goals);
+  // The score shown is the match's; after the natural end the viewer waits for leave.
+  EXPECT_EQ(Text("MatchFight", "ScoreText"), MatchFight::ScoreDesc(s->Fight()));
+  EXPECT_TRUE(driver.IsOpen("MatchFight"));
+  Press("MatchFight", "LeaveButton");
+  EXPECT_FALSE(driver.IsOpen("MatchFight"));
+  EXPECT_FALSE(Events().First() && Events().First()->name == "MatchDual");
 }
 
 }  // namespace

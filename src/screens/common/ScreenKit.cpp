@@ -39,12 +39,7 @@ Panel BuildPanel(Object* root, float content_h, bool closable,
   p.title = p.modal.title;
   p.content_h = content_h;
   p.actions = p.modal.actions;
-  for (std::size_t i = 0; i < p.actions.size(); ++i) {
-    p.actions[i]->AddComponent<ButtonTone>(actions[i].second);
-    // The caption was placed for the button's first size; a node keeps its position when
-    // its parent is resized, so it is centred again on the laid-out button.
-    if (Object* label = p.actions[i]->FindChild("Text")) ui::RectOf(label)->SetAnchoredPosition({0, 0});
-  }
+  for (std::size_t i = 0; i < p.actions.size(); ++i) p.actions[i]->AddComponent<ButtonTone>(actions[i].second);
   if (p.title) {
     p.title->object()->SetName(std::move(title_name));
     p.title->object()->AddComponent<TextBase>(p.title->font_size);
