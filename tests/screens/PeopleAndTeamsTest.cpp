@@ -13,6 +13,7 @@
 #include "screens/team/CoachDeal.h"
 #include "screens/team/CoachMarket.h"
 #include "screens/team/TeamsControl.h"
+#include "shell/LayoutControl.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
 #include "world/people/CoachData.h"
@@ -513,6 +514,30 @@ TEST_F(PeopleAndTeams, ListsBuildTheirVisibleRowsAndEveryRowShowsItsOwnHead) {
   EXPECT_EQ(people->List()->Count(), 0u);
   EXPECT_TRUE(Node("FigureControl", "EmptyText")->ActiveSelf());
   EXPECT_EQ(Text("FigureControl", "EmptyText"), LanguageTool::Get("EmptyDesc4"));
+}
+
+// The HUD's people and national teams buttons open their screens for the player's
+// association of the running game.
+TEST_F(PeopleAndTeams, TheHudOpensThePeopleAndTheNationalTeamsOfThePlayersAssociation) {
+  DataManager& dm = DataManager::Instance();
+  JsonObject table;
+  table.Set("index", 0);
+  table.Set("cntry", ConfManager::Instance().GetConstInt("DefaultSelectCntry"));
+  table.Set("time", ConfManager::Instance().GetConstInt("DefaultStartDate"));
+  ASSERT_TRUE(dm.SyncCreate(table));
+  screen::UseChief(nullptr);
+  CntryData& m = *dm.Chief().Master();
+  LayoutControl* hud = LayoutControl::Build(canvas);
+  hud->Show();
+  ASSERT_TRUE(driver.Click("Canvas/LayoutControl/BottomBar/OnFigureClick"));
+  ASSERT_TRUE(driver.IsOpen("FigureControl"));
+  EXPECT_EQ(Screen<FigureControl>("FigureControl")->player_list.size(), m.Players().size());
+  FormRegistry::Instance().Find("FigureControl")->Close();
+  ASSERT_TRUE(driver.Click("Canvas/LayoutControl/BottomBar/OnTeamClick"));
+  ASSERT_TRUE(driver.IsOpen("TeamsControl"));
+  EXPECT_EQ(Screen<TeamsControl>("TeamsControl")->cntry, m.ID());
+  FormRegistry::Instance().Find("TeamsControl")->Close();
+  hud->Hide();
 }
 
 }  // namespace
