@@ -14,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "screens/ScreensI.h"
 #include "screens/ScreensII.h"
+#include "screens/ScreensIII.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -64,6 +65,7 @@ int RunWindowGame(int argc, char** argv) {
   }
   screens::RegisterScreensI();
   screens::RegisterScreensII();
+  screens::RegisterScreensIII();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);
