@@ -55,6 +55,7 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
     return 1;
   }
+  const double opened = engine::WallClock::Monotonic() - started;
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);
@@ -67,7 +68,8 @@ int RunWindowGame(int argc, char** argv) {
     ++frames;
     if (!reported && engine.SceneName() == "main") {
       reported = true;
-      std::string line = "start-up: the start view after " + std::to_string(engine::WallClock::Monotonic() - started) + " s";
+      std::string line = "start-up: the window open after " + std::to_string(opened) + " s, the start view after " +
+                         std::to_string(engine::WallClock::Monotonic() - started) + " s";
       if (LoadControl* loader = LoadControl::Instance()) {
         line += "; loads reported after";
         for (double t : loader->ReportTimes()) line += " " + std::to_string(t) + " s";

@@ -329,6 +329,7 @@ void LayoutControl::ShowData() {
     Object* b = object()->Find(std::string("BottomBar/") + link.button);
     kit::SetInteractable(b, FormRegistry::Instance().Find(link.screen) != nullptr);
   }
+  pending_notes_.clear();
   std::vector<ReportItem> items;
   items.reserve(root.Notes().size());
   for (const NoteData& note : root.Notes()) items.push_back(std::make_shared<ReportData<std::string>>(note.ToString()));
@@ -428,8 +429,13 @@ void LayoutControl::ShowMatch(MatchData* data) {
 void LayoutControl::ShowUnion(UnionData*) { ShowMatch(); }
 
 void LayoutControl::AppendNote(const NoteData& note) {
-  if (auto* report = object()->Find("ReportCtrl")->GetComponent<ReportCtrl>())
-    report->Add(std::make_shared<ReportData<std::string>>(note.ToString()));
+  pending_notes_.push_back(std::make_shared<ReportData<std::string>>(note.ToString()));
+}
+
+void LayoutControl::OnFrame(float) {
+  if (pending_notes_.empty()) return;
+  if (auto* report = object()->Find("ReportCtrl")->GetComponent<ReportCtrl>()) report->Add(std::move(pending_notes_));
+  pending_notes_.clear();
 }
 
 void LayoutControl::TipNotify(std::string text) {

@@ -171,6 +171,12 @@ TEST_F(ShellRoad, WholeRoadFromStartUpToLoadingTheSlotAgain) {
   EXPECT_EQ(Root().Guide(), 1);
   EXPECT_EQ(Root().Master()->Money(), money + ConfManager::Instance().GetConstInt("DefaultInitMoney"));
 
+  // A HUD button whose screen does not exist cannot be pressed; those of the shell can.
+  EXPECT_FALSE(driver->Click("Canvas/ChiefControl/LayoutControl/BottomBar/OnFigureClick").ok);
+  EXPECT_FALSE(driver->Find("Canvas/ChiefControl/LayoutControl/BottomBar/OnFigureClick")
+                   ->GetComponent<engine::ui::Button>()
+                   ->interactable);
+
   // The clock: about a day a second while nothing holds it.
   driver->RunUntil([&] { return Today() != start; }, 5);
   const int day1 = Today();
