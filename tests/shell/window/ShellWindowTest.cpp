@@ -1,5 +1,5 @@
 // The game played through the real window: start-up, a new game through the guide,
-// a month of days, the saving screen and the settings, every press a mouse event
+// a month of days, the saving screen, the settings and the slot-clearing question, every press a mouse event
 // pushed into SDL's queue at the pressed node's place in the window. Screenshots of
 // each scene and screen go to test-output/shell, named after their classes.
 #include <SDL.h>
@@ -127,7 +127,6 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   w.Shot("LoadControl");
   ASSERT_TRUE(w.RunUntil([&] { return w.Visible("StartControl"); }, 600));
   w.Frame();
-  w.Shot("StartControl");
 
   ASSERT_TRUE(w.Click("StartControl/ArchivePanel/Row0"));
   ASSERT_TRUE(w.RunUntil([&] { return Open("GuideControl"); }, 600));
@@ -156,7 +155,14 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   w.Shot("SetupControl");
   ASSERT_TRUE(w.Click("Forms/SetupControl/Panel/Content/OnExitClick"));
   EXPECT_TRUE(w.Visible("StartControl"));
-  w.Frame();
+  for (int i = 0; i < 60; ++i) w.Frame();  // the toasts of the month have gone
+  w.Shot("StartControl");
+  ASSERT_TRUE(w.Click("StartControl/ArchivePanel/Row0/Oprt"));
+  EXPECT_TRUE(Open("OnfileDelete"));
+  w.Shot("OnfileDelete");
+  ASSERT_TRUE(w.Click("Forms/OnfileDelete/Panel/ActionBar/RightButton"));
+  EXPECT_FALSE(Open("OnfileDelete"));
+  EXPECT_FALSE(DataManager::Instance().GetBrief(0)->Empty());
   eng.SetInputHook(nullptr);
   engine::Storage::SetRoot(engine::Storage::DefaultRoot());
 }
