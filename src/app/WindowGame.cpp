@@ -48,6 +48,8 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
+  // The font atlas bakes while the loading scene already counts its frames.
+  options.background_fonts = true;
   const double started = engine::WallClock::Monotonic();
   engine::Engine engine;
   std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &error);

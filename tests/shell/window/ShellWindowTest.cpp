@@ -37,9 +37,11 @@ class ShellWindow {
  public:
   explicit ShellWindow(gfx::Window& win, engine::Engine& eng) : win_(win), eng_(eng) {}
 
+  // One frame at the game's pace, as the window runs them.
   void Frame() {
     eng_.StepRealtime();
     win_.DrawFrame(eng_);
+    eng_.WaitForNextFrame();
   }
   bool RunUntil(const std::function<bool()>& pred, int max_frames) {
     for (int i = 0; i < max_frames; ++i) {
@@ -83,6 +85,7 @@ class ShellWindow {
     return true;
   }
   void Shot(const std::string& name) {
+    ASSERT_TRUE(RunUntil([&] { return win_.FontsReady(); }, 900));
     const std::string dir = std::string(TOLMAR_BINARY_DIR) + "/test-output/shell";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(win_.SaveScreenshot(dir + "/" + name + ".png")) << name;
@@ -110,6 +113,7 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   engine::Engine eng;
   gfx::WindowOptions options;
   options.audio = false;
+  options.background_fonts = true;  // as the game opens it
   std::string why;
   std::unique_ptr<gfx::Window> win = gfx::Window::Open(options, &why);
   ASSERT_TRUE(win) << why;
