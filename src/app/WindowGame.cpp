@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
@@ -14,6 +15,7 @@
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
+#include "world/season/DataManager.h"
 
 namespace {
 
@@ -27,15 +29,6 @@ bool HaveDisplay() {
 
 }  // namespace
 
-const char* WindowUsage() {
-  return "  --size WxH         window size in pixels (default 540x960)\n"
-         "  --mute             no sound\n"
-         "  --screenshot FILE  write a PNG of the window after --after N frames, then quit\n"
-         "  --after N          frames before the screenshot (default 1)\n"
-         "  --frames N         quit after N frames\n"
-         "  --hidden           keep the window hidden\n";
-}
-
 int RunWindowGame(int argc, char** argv) {
   engine::gfx::WindowOptions options;
   std::string error;
@@ -45,6 +38,18 @@ int RunWindowGame(int argc, char** argv) {
   }
   if (!HaveDisplay()) {
     std::fprintf(stderr, "tolmar: there is no display to open the window on; run without one with --headless\n");
+    return 1;
+  }
+  // One game at a time writes the saves, as with the headless runner.
+  std::string why;
+  bool busy = false;
+  if (!DataManager::Instance().Lock(&why, &busy)) {
+    if (busy) {
+      std::fprintf(stderr, "tolmar: another tolmar is using the saves in %sDatas; close it first\n",
+                   engine::Storage::Root().c_str());
+    } else {
+      std::fprintf(stderr, "tolmar: %s\n", why.c_str());
+    }
     return 1;
   }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));

@@ -6,5 +6,3 @@
 // Runs the game in a window until it is closed; the exit code. Without a display it
 // says so in one line naming --headless and returns 1.
 int RunWindowGame(int argc, char** argv);
-// The window options, one per line, for --help.
-const char* WindowUsage();

@@ -29,6 +29,19 @@ FontFile FindCjkFont();
 // resource folder.
 std::vector<std::string> ShippedTexts();
 
+bool IsBlank(char c);
+
+// One drawn line of a text: a byte range of it.
+struct TextLine {
+  const char* begin;
+  const char* end;
+};
+
+// The lines a text is drawn in at `size` pixels, wrapped at `wrap` pixels (0: only at
+// line feeds), broken where Dear ImGui's own wrapping breaks them (blanks after a
+// break skipped). The painter and the text metrics both use it, so quads and ink agree.
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end);
+
 // Code points of `texts` the font cannot draw (control characters excluded).
 std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::string>& texts);
 
@@ -68,6 +81,7 @@ class ImGuiTextMetrics : public ui::ITextMetrics {
  public:
   explicit ImGuiTextMetrics(const FontSet* fonts) : fonts_(fonts) {}
   ui::TextSize Measure(std::string_view utf8, float size, float wrap_width) const override;
+  ui::TextLayout Layout(std::string_view utf8, float size, float wrap_width) const override;
 
  private:
   const FontSet* fonts_;
