@@ -143,6 +143,13 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   const int start = root.Today();
   // A month of play: the days pass and the events get their default answers.
   ASSERT_TRUE(w.RunUntil([&] { return root.Today() >= start + 100; }, 3000)) << root.Today();
+  // On, for the picture, until an offer button or a competition badge shows (a month at most).
+  w.RunUntil([&] {
+    Object* pills = w.Find("ChiefControl/LayoutControl/Pills");
+    for (std::size_t i = 0; pills && i < pills->ChildCount(); ++i)
+      if (pills->GetChild(i)->ActiveSelf()) return true;
+    return root.Today() >= start + 200;
+  }, 3000);
   for (int i = 0; i < 3; ++i) w.Frame();
   w.Shot("LayoutControl");
 
