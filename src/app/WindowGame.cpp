@@ -12,6 +12,8 @@
 #include "engine/Time.h"
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
+#include "screens/ScreensI.h"
+#include "screens/ScreensIII.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -63,6 +65,8 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   const double opened = engine::WallClock::Monotonic() - started;
+  screens::RegisterScreensI();
+  screens::RegisterScreensIII();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);
