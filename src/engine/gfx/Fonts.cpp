@@ -35,17 +35,46 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // font's word-wrap position, blanks after a break skipped), so per-line offsets fit
 // the glyphs that AddText would have put on each line. Every step consumes at least
 // one character, so the loop ends.
-std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end) {
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end,
+                                 bool* moved) {
   std::vector<TextLine> lines;
+  if (moved) *moved = false;
+  const float scale = size / font->FontSize;
+  const auto advance = [font, scale](char32_t c) {
+    return c > 0xFFFF ? font->FallbackAdvanceX * scale : font->GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+  };
+  std::u32string cps;             // the paragraph's code points
+  std::vector<std::size_t> offs;  // and the byte each starts at
   while (true) {
     const char* para_end = std::find(s, end, '\n');
+    if (wrap > 0) {
+      cps.clear();
+      offs.clear();
+      const std::string_view para(s, static_cast<std::size_t>(para_end - s));
+      for (std::size_t i = 0; i < para.size();) {
+        offs.push_back(i);
+        cps.push_back(utf8::Next(para, i));
+      }
+    }
     const char* p = s;
     do {
       const char* eol = para_end;
       if (wrap > 0 && p < para_end) {
-        eol = font->CalcWordWrapPositionA(size / font->FontSize, p, para_end, wrap);
+        eol = font->CalcWordWrapPositionA(scale, p, para_end, wrap);
         if (eol <= p) eol = std::min(para_end, p + SequenceLength(static_cast<unsigned char>(*p)));
         if (eol > para_end) eol = para_end;
+        // Both ends as code point indices; a break inside a malformed sequence is left alone.
+        const auto b = std::lower_bound(offs.begin(), offs.end(), static_cast<std::size_t>(p - s));
+        const auto e = std::lower_bound(offs.begin(), offs.end(), static_cast<std::size_t>(eol - s));
+        if (eol < para_end && b != offs.end() && e != offs.end() && *b == static_cast<std::size_t>(p - s) &&
+            *e == static_cast<std::size_t>(eol - s)) {
+          const auto bi = static_cast<std::size_t>(b - offs.begin()), ei = static_cast<std::size_t>(e - offs.begin());
+          const std::size_t kept = ui::KeepPunctuation(cps, bi, ei, wrap, advance);
+          if (kept != ei) {
+            eol = s + offs[kept];
+            if (moved) *moved = true;
+          }
+        }
       }
       lines.push_back({p, eol});
       p = eol;
@@ -178,8 +207,23 @@ ui::TextSize ImGuiTextMetrics::Measure(std::string_view utf8, float size, float 
   const ImFont* f = fonts_ ? fonts_->ForSize(size) : nullptr;
   if (!f || !f->IsLoaded()) return ui::MonoMetrics().Measure(utf8, size, wrap_width);
   const float s = fonts_->scale();
-  const ImVec2 v = f->CalcTextSizeA(size * s, 1e30f, wrap_width > 0 ? wrap_width * s : 0.0f, utf8.data(),
-                                    utf8.data() + utf8.size());
+  const float px = size * s, wrap = wrap_width > 0 ? wrap_width * s : 0.0f;
+  const char* begin = utf8.data();
+  bool moved = false;
+  const std::vector<TextLine> lines = wrap > 0 ? BreakLines(f, px, wrap, begin, begin + utf8.size(), &moved)
+                                               : std::vector<TextLine>{};
+  if (!moved) {
+    const ImVec2 v = f->CalcTextSizeA(px, 1e30f, wrap, begin, begin + utf8.size());
+    return {v.x / s, v.y / s};
+  }
+  // Measured line by line as the painter draws them; like ImGui's own measure, a last
+  // empty line adds no height.
+  ImVec2 v(0, 0);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (l + 1 == lines.size() && l > 0 && lines[l].begin == lines[l].end) break;
+    v.x = std::max(v.x, f->CalcTextSizeA(px, 1e30f, 0.0f, lines[l].begin, lines[l].end).x);
+    v.y += px;
+  }
   return {v.x / s, v.y / s};
 }
 

@@ -39,8 +39,11 @@ struct TextLine {
 
 // The lines a text is drawn in at `size` pixels, wrapped at `wrap` pixels (0: only at
 // line feeds), broken where Dear ImGui's own wrapping breaks them (blanks after a
-// break skipped). The painter and the text metrics both use it, so quads and ink agree.
-std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end);
+// break skipped) unless that would part punctuation from its neighbour
+// (ui::KeepPunctuation). The painter and the text metrics both use it, so quads and
+// ink agree. `moved`, when given, tells whether any break moved for punctuation.
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end,
+                                 bool* moved = nullptr);
 
 // Code points of `texts` the font cannot draw (control characters excluded).
 std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::string>& texts);

@@ -37,6 +37,31 @@ std::string EncodeUtf8(std::u32string_view text) {
 
 std::size_t CodePointCount(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
 
+bool IsClosingPunctuation(char32_t cp) {
+  static constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〉”’…,.;:?!)]}";
+  return kClosing.find(cp) != std::u32string_view::npos;
+}
+
+bool IsOpeningPunctuation(char32_t cp) {
+  static constexpr std::u32string_view kOpening = U"（《「『【〈“‘([{";
+  return kOpening.find(cp) != std::u32string_view::npos;
+}
+
+std::size_t KeepPunctuation(std::u32string_view text, std::size_t begin, std::size_t brk, float wrap,
+                            const std::function<float(char32_t)>& advance) {
+  auto allowed = [&](std::size_t at) {
+    return at >= text.size() || (!IsClosingPunctuation(text[at]) && !IsOpeningPunctuation(text[at - 1]));
+  };
+  if (brk <= begin || allowed(brk)) return brk;
+  float carried = advance(text[brk]);
+  for (std::size_t at = brk; at > begin + 1;) {
+    carried += advance(text[--at]);
+    if (carried > wrap) break;
+    if (allowed(at)) return at;
+  }
+  return brk;
+}
+
 float MonoMetrics::Advance(char32_t cp, float size) { return cp < 0x80 ? size * 0.5f : size; }
 
 std::vector<std::u32string> MonoMetrics::Lines(std::string_view utf8, float size, float wrap_width) {
@@ -62,6 +87,14 @@ std::vector<std::u32string> MonoMetrics::Lines(std::string_view utf8, float size
         lines.emplace_back();
         width = 0;
         continue;  // a space at a break is swallowed
+      }
+      if (carry.empty()) {
+        std::u32string around = line;
+        around.push_back(cp);
+        const std::size_t at =
+            KeepPunctuation(around, 0, line.size(), wrap_width, [size](char32_t c) { return Advance(c, size); });
+        carry = line.substr(at);
+        line.erase(at);
       }
       lines.push_back(std::move(carry));
       width = 0;

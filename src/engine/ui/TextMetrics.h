@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,20 @@ class MonoMetrics : public ITextMetrics {
   // The lines the text breaks into (exposed so drawing and measuring agree).
   static std::vector<std::u32string> Lines(std::string_view utf8, float size, float wrap_width);
 };
+
+// Chinese line breaking: a line never starts with closing punctuation (，。、；：？！）》」 …
+// and , . ; : ? ! ) ] }) nor ends with opening punctuation (（《「“ … and ( [ {).
+bool IsClosingPunctuation(char32_t cp);
+bool IsOpeningPunctuation(char32_t cp);
+
+// Where a line that starts at `begin` breaks when the wrap would break it before
+// text[brk]: the latest break at or before `brk` that keeps punctuation with its
+// neighbour, carrying the characters after it down to the next line, as long as they
+// and text[brk] fit in `wrap` (each code point `advance` wide). `brk` itself when no
+// such break exists: a line that cannot follow the rule breaks anyway rather than
+// overflow its box. Every wrapping metrics breaks through this, so they all agree.
+std::size_t KeepPunctuation(std::u32string_view text, std::size_t begin, std::size_t brk, float wrap,
+                            const std::function<float(char32_t)>& advance);
 
 // The metrics every Text uses; MonoMetrics until a backend installs its own.
 const ITextMetrics& Metrics();

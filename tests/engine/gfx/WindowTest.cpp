@@ -85,6 +85,50 @@ TEST_F(GfxTest, EveryShippedCharacterHasAGlyphAtEverySize) {
   ImGui::DestroyContext();
 }
 
+// The window's metrics break Chinese lines as the headless ones do: punctuation stays
+// with its neighbour, within the wrap width. Widths are counted in full-width cells.
+TEST_F(GfxTest, WindowMetricsKeepPunctuationWithItsNeighbour) {
+  struct Case {
+    const char* text;
+    int cells;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"合理安排时间，享受健康生活。", 6, {"合理安排时", "间，享受健康", "生活。"}},
+      {"比赛《足球》开始", 3, {"比赛", "《足", "球》开", "始"}},
+      {"好。", 1, {"好", "。"}},
+      {"中文中文中文", 2, {"中文", "中文", "中文"}},
+  };
+  std::vector<std::string> texts = gfx::ShippedTexts();
+  for (const Case& c : cases) texts.push_back(c.text);
+  ImGui::CreateContext();
+  {
+    gfx::FontSet fonts;
+    ASSERT_TRUE(fonts.Build(ImGui::GetIO().Fonts, texts, 1.0f)) << "install fonts-noto-cjk";
+    const gfx::ImGuiTextMetrics metrics(&fonts);
+    const float cell = metrics.Measure("中", 24, 0).width;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.text);
+      const std::u32string cps = ui::DecodeUtf8(c.text);
+      for (char32_t cp : cps) ASSERT_FLOAT_EQ(metrics.Measure(ui::EncodeUtf8(std::u32string(1, cp)), 24, 0).width, cell);
+      const float wrap = (static_cast<float>(c.cells) + 0.5f) * cell;
+      const ui::TextLayout layout = metrics.Layout(c.text, 24, wrap);
+      ASSERT_EQ(layout.glyphs.size(), cps.size());
+      std::vector<std::string> lines;
+      for (std::size_t i = 0; i < cps.size(); ++i) {
+        const auto l = static_cast<std::size_t>(layout.glyphs[i].line);
+        if (lines.size() <= l) lines.resize(l + 1);
+        lines[l] += ui::EncodeUtf8(std::u32string(1, cps[i]));
+      }
+      EXPECT_EQ(lines, c.lines);
+      const ui::TextSize size = metrics.Measure(c.text, 24, wrap);
+      EXPECT_LE(size.width, wrap);
+      EXPECT_FLOAT_EQ(size.height, static_cast<float>(c.lines.size()) * layout.line_height);
+    }
+  }
+  ImGui::DestroyContext();
+}
+
 TEST(WindowArgs, Parse) {
   struct Case {
     std::vector<const char*> args;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace engine::ui {
 namespace {
 
@@ -32,6 +35,46 @@ TEST(MonoMetrics, MeasuresAndWraps) {
     const TextSize s = m.Measure(c.text, 20, c.wrap);
     EXPECT_FLOAT_EQ(s.width, c.width) << c.text;
     EXPECT_FLOAT_EQ(s.height, c.lines * 24.0f) << c.text;
+  }
+}
+
+struct BreakCase {
+  const char* text;
+  float wrap;
+  std::vector<std::string> lines;
+};
+
+TEST(MonoMetrics, KeepsPunctuationWithItsNeighbour) {
+  // size 20: ASCII 10 wide, CJK 20 wide
+  const BreakCase cases[] = {
+      // the character before a closing mark is carried down with it
+      {"合理安排时间，享受健康生活。", 120, {"合理安排时", "间，享受健康", "生活。"}},
+      // an opening mark goes down with what it opens
+      {"比赛《足球》开始", 60, {"比赛", "《足", "球》开", "始"}},
+      {"他说：“好。”然后", 80, {"他说：", "“好。”", "然后"}},
+      // a run of closing marks stays together
+      {"等等……", 60, {"等", "等……"}},
+      {"ab(cd)", 30, {"ab", "(c", "d)"}},
+      {"abc,d", 30, {"ab", "c,d"}},
+      // no room to carry anything: break anyway rather than overflow
+      {"好。", 20, {"好", "。"}},
+      {"ab。", 20, {"ab", "。"}},
+      // breaks the rule does not touch stay where they were
+      {"中文中文中文", 50, {"中文", "中文", "中文"}},
+      {"aaa bbb ccc", 75, {"aaa bbb", "ccc"}},
+      {"a, b", 20, {"a,", "b"}},
+  };
+  MonoMetrics m;
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    for (const auto& l : MonoMetrics::Lines(c.text, 20, c.wrap)) lines.push_back(EncodeUtf8(l));
+    EXPECT_EQ(lines, c.lines) << c.text << " at " << c.wrap;
+    const TextSize s = m.Measure(c.text, 20, c.wrap);
+    EXPECT_LE(s.width, c.wrap) << c.text;
+    EXPECT_FLOAT_EQ(s.height, static_cast<float>(c.lines.size()) * 24.0f) << c.text;
+    const TextLayout layout = m.Layout(c.text, 20, c.wrap);
+    ASSERT_FALSE(layout.glyphs.empty());
+    EXPECT_EQ(layout.glyphs.back().line + 1, static_cast<int>(c.lines.size())) << c.text;
   }
 }
 
