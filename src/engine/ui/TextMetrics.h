@@ -45,7 +45,8 @@ class ITextMetrics {
 
 // Fixed advance per code point: half the size for ASCII, the full size for everything
 // wider (CJK); lines are 1.2 × size high. Wraps at the last space of a line when there is
-// one, otherwise between any two code points (as CJK text wraps).
+// one, otherwise between any two code points (as CJK text wraps) that KeepPunctuation
+// allows to part.
 class MonoMetrics : public ITextMetrics {
  public:
   TextSize Measure(std::string_view utf8, float size, float wrap_width) const override;
