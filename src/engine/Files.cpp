@@ -1,13 +1,17 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace engine {
@@ -29,54 +33,33 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::string* 
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
-  std::string tmp = path + ".tmp";
-  auto fail = [&](const char* what) {
-    if (error) *error = path + ": " + what + ": " + std::strerror(errno);
-    return false;
-  };
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create temporary file");
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      errno = saved;
-      return fail("write failed");
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    int saved = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return fail("sync failed");
-  }
-  if (::close(fd) != 0) {
-    int saved = errno;
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return fail("close failed");
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    int saved = errno;
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return fail("rename failed");
-  }
-  // Make the rename itself durable.
+  AtomicFileWriter file;
+  return file.Open(path, error) && file.Append(data, error) && file.Commit(error);
+}
+
+namespace {
+
+// A name part no other writer picks: the process, a counter within it and a random
+// draw (against a process id reused after a crash).
+std::string UniqueSuffix() {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned salt = std::random_device{}();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%ld.%u.%08x", static_cast<long>(::getpid()), counter.fetch_add(1), salt ^ std::random_device{}());
+  return buf;
+}
+
+void SyncFolder(const std::string& path) {
+  // Makes the rename itself durable.
   std::string dir = fs::path(path).parent_path().string();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
 }
+
+}  // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { Abort(); }
 
@@ -90,13 +73,15 @@ bool AtomicFileWriter::Fail(const char* what, std::string* error) {
 bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   Abort();
   path_ = path;
-  tmp_ = path + ".tmp";
-  fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    if (error) *error = path_ + ": cannot create temporary file: " + std::strerror(errno);
-    return false;
+  // Made new: an existing file or a symbolic link at the name is never written into.
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    tmp_ = AtomicFileWriter::TemporaryPrefix(path) + UniqueSuffix();
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd_ >= 0) return true;
+    if (errno != EEXIST) break;
   }
-  return true;
+  if (error) *error = path_ + ": cannot create temporary file: " + std::strerror(errno);
+  return false;
 }
 
 bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
@@ -136,12 +121,7 @@ bool AtomicFileWriter::Commit(std::string* error) {
     if (error) *error = path_ + ": rename failed: " + std::strerror(saved);
     return false;
   }
-  std::string dir = fs::path(path_).parent_path().string();
-  int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  SyncFolder(path_);
   return true;
 }
 
@@ -150,6 +130,35 @@ void AtomicFileWriter::Abort() {
   ::close(fd_);
   fd_ = -1;
   ::unlink(tmp_.c_str());
+}
+
+bool FileLock::Acquire(const std::string& path, std::string* error, bool* busy) {
+  Release();
+  if (busy) *busy = false;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  int rc = 0;
+  do {
+    rc = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    const int saved = errno;
+    ::close(fd);
+    if (busy) *busy = saved == EWOULDBLOCK;
+    if (error) *error = path + (saved == EWOULDBLOCK ? std::string(": held by another process") : ": " + std::string(std::strerror(saved)));
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void FileLock::Release() {
+  if (fd_ < 0) return;
+  ::close(fd_);  // closing the last descriptor drops the lock
+  fd_ = -1;
 }
 
 bool Files::Exists(const std::string& path) {

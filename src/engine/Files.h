@@ -13,15 +13,18 @@ class Files {
  public:
   // The whole file; none when it does not exist or cannot be read (error says which).
   static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
-  // Writes path.tmp in the same folder, flushes it to disk and renames it over path,
+  // Writes a temporary file beside path, flushes it to disk and renames it over path,
   // so that a failure at any point leaves the old file as it was.
   static bool WriteAtomic(const std::string& path, std::string_view data, std::string* error = nullptr);
   static bool Exists(const std::string& path);
 };
 
 // WriteAtomic spread over several calls, so a large file can be written a piece per
-// frame: Open makes path.tmp, Append adds a piece, Commit flushes it to disk and
-// renames it over path.
+// frame: Open makes the temporary file, Append adds a piece, Commit flushes it to disk
+// and renames it over path.
+// The temporary file is path + ".tmp." and a name no other writer uses, made new
+// (never an existing file, never through a symbolic link), so two writers of one path
+// never write into each other's file: the last to commit wins whole.
 // Until Commit succeeds the old file is untouched; a failure, Abort or destruction
 // before Commit removes the temporary file.
 class AtomicFileWriter {
@@ -36,12 +39,36 @@ class AtomicFileWriter {
   bool Commit(std::string* error = nullptr);
   void Abort();
   bool IsOpen() const { return fd_ >= 0; }
+  // The temporary file while open.
+  const std::string& TemporaryPath() const { return tmp_; }
+
+  // What temporary names of path start with (for sweeping those a killed writer left).
+  static std::string TemporaryPrefix(const std::string& path) { return path + ".tmp."; }
 
  private:
   bool Fail(const char* what, std::string* error);
 
   std::string path_;
   std::string tmp_;
+  int fd_ = -1;
+};
+
+// An exclusive advisory lock (flock) on a file, held until Release or destruction; it
+// ends with the process, so a killed holder never leaves it taken.
+class FileLock {
+ public:
+  FileLock() = default;
+  ~FileLock() { Release(); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  // Takes the lock on path (made when missing) without waiting. False when another
+  // holder has it (busy is then true) or the file cannot be opened; error says why.
+  bool Acquire(const std::string& path, std::string* error = nullptr, bool* busy = nullptr);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+ private:
   int fd_ = -1;
 };
 

@@ -9,8 +9,6 @@
 
 namespace GameTool {
 
-namespace {
-
 std::string FilePath(std::string_view name) {
   std::string path = StorageTool::DefaultPath();
   path.append(name);
@@ -18,14 +16,14 @@ std::string FilePath(std::string_view name) {
   return path;
 }
 
-}  // namespace
-
-bool AddFolder(std::string_view name) {
+bool AddFolder(std::string_view name, std::string* error) {
   std::filesystem::path dir = StorageTool::DefaultPath() + std::string(name);
   std::error_code ec;
   if (std::filesystem::is_directory(dir, ec)) return true;
   std::filesystem::create_directories(dir, ec);
-  return !ec && std::filesystem::is_directory(dir, ec);
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+  if (error) *error = dir.string() + ": " + (ec ? ec.message() : std::string("not a folder"));
+  return false;
 }
 
 FileText LoadFile(std::string_view name, std::string_view key) {

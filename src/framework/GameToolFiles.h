@@ -26,8 +26,11 @@ struct FileText {
 
 namespace GameTool {
 
-// Creates the folder root + name (and its parents) when missing; false when that failed.
-bool AddFolder(std::string_view name);
+// Creates the folder root + name (and its parents) when missing; false when that
+// failed, error then giving the folder and the system's reason.
+bool AddFolder(std::string_view name, std::string* error = nullptr);
+// The path of root + name + ".txt".
+std::string FilePath(std::string_view name);
 // Reads and decrypts root + name + ".txt" (a leading byte-order mark is skipped).
 // Never throws; nothing on disk changes.
 FileText LoadFile(std::string_view name, std::string_view key);

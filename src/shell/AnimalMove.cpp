@@ -1,6 +1,6 @@
 #include "shell/AnimalMove.h"
 
-#include "framework/GameToolRandom.h"
+#include "shell/DecorRandom.h"
 
 #include <cmath>
 
@@ -14,8 +14,8 @@ void AnimalMove::OnStart() {
 
 float AnimalMove::DrawOffset() {
   const float a = std::fabs(up_down_offect);
-  const float offset = GameTool::Random(-a, a, -1);
-  u_d_Speed = c_up_Speed + static_cast<float>(GameTool::Random(0, 40));
+  const float offset = DecorRandom::Float(-a, a);
+  u_d_Speed = c_up_Speed + static_cast<float>(DecorRandom::Int(0, 40));
   return offset;
 }
 

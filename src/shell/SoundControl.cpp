@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "framework/GameToolRandom.h"
+#include "shell/DecorRandom.h"
 
 namespace {
 SoundControl* g_instance = nullptr;
@@ -88,7 +88,7 @@ void SoundControl::PlayMusic(PlayType type) {
       index = _music_index < 0 || _music_index >= count ? 0 : _music_index;
       break;
     case PlayType::Random:
-      index = GameTool::Random(0, count);
+      index = DecorRandom::Int(0, count);
       break;
   }
   _music_index = index;

@@ -24,6 +24,8 @@ class TipsControl : public engine::Component {
   void Append(const std::string& text);
 
   std::size_t QueueCount() const { return queue.size(); }
+  // The text queued last while its toast has not ended ("" when none).
+  const std::string& LastQueued() const { return last; }
   std::size_t BusyCount() const { return busys.size(); }
   std::size_t FreeCount() const { return frees.size(); }
 

@@ -91,6 +91,14 @@ class ChannelTest : public ::testing::Test {
     }
     return pred();
   }
+  // Init and Load of the flow runner, run until Load's end action.
+  bool RunLoad() {
+    bool done = false;
+    auto& mgr = chnl::SdkManager::Instance();
+    mgr.Init();
+    mgr.Load([&] { done = true; });
+    return RunUntil([&] { return done; });
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_->Step(0.05f);
   }

@@ -4,12 +4,12 @@
 
 #include "ChannelTestSupport.h"
 #include "channel/Pbz/QzrPbzHandler.h"
-#include "channel/Server/EndpointServer.h"
+#include "EndpointServer.h"
 
 namespace {
 
-using chnl::EndpointScenario;
-using chnl::EndpointServer;
+using endpoints::EndpointScenario;
+using endpoints::EndpointServer;
 
 class ServicesTest : public chnl_test::ChannelTest {
  protected:
@@ -25,14 +25,6 @@ class ServicesTest : public chnl_test::ChannelTest {
       "pbz":{"hdlr":"QzrPbzHandler","url":")" + server.Url("/pbz") + R"("},
       "frm":{"hdlr":"QzrFrmHandler","url":")" + server.Url("/forum") + R"("},
       "frm_cn":{"hdlr":"QzrFrmHandler","url":"file:///etc/passwd"}})");
-  }
-
-  bool RunLoad() {
-    bool done = false;
-    auto& mgr = chnl::SdkManager::Instance();
-    mgr.Init();
-    mgr.Load([&] { done = true; });
-    return RunUntil([&] { return done; });
   }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "framework/GameToolRandom.h"
+#include "shell/DecorRandom.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(SoundScene, MusicChoiceByPlayType) {
 
   // Random draws over every clip; Order through an idle player walks the list.
   SoundControl* s = Create();
-  GameTool::SetSeed(11);
+  DecorRandom::Seed(11);
   std::vector<int> seen(3, 0);
   for (int i = 0; i < 60; ++i) {
     s->PlayMusic(PlayType::Random);

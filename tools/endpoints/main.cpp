@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <chrono>
 
-#include "channel/Base/JsonTool.h"
-#include "channel/Server/EndpointServer.h"
+#include "EndpointServer.h"
 
 namespace {
 
@@ -24,15 +24,15 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int port = 18080;
-  chnl::EndpointScenario scenario = chnl::EndpointScenario::Normal;
+  endpoints::EndpointScenario scenario = endpoints::EndpointScenario::Normal;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--port" && i + 1 < argc) {
-      auto value = chnl::ParseInt32(argv[++i]);
+      auto value = endpoints::ParseNumber(argv[++i]);
       if (!value || *value < 1 || *value > 65535) return Usage();
       port = *value;
     } else if (arg == "--scenario" && i + 1 < argc) {
-      auto value = chnl::EndpointServer::ScenarioFromName(argv[++i]);
+      auto value = endpoints::EndpointServer::ScenarioFromName(argv[++i]);
       if (!value) return Usage();
       scenario = *value;
     } else {
@@ -41,12 +41,12 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  chnl::EndpointServer server(scenario, port);
+  endpoints::EndpointServer server(scenario, port);
   if (!server.ok()) {
     std::fprintf(stderr, "tolmar-endpoints: cannot listen on 127.0.0.1:%d\n", port);
     return 1;
   }
-  std::printf("serving %s on %s\n", chnl::EndpointServer::NameOf(scenario), server.Url("/").c_str());
+  std::printf("serving %s on %s\n", endpoints::EndpointServer::NameOf(scenario), server.Url("/").c_str());
   std::fflush(stdout);
   while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   server.Stop();

@@ -61,6 +61,7 @@ def load(folder, name):
 
 def parse(text):
     """Season summaries of one run: {year: {...}} plus the starting money."""
+    # a new game starts every association and club with no money
     run = {"start": {"unions": {}, "clubs": {}}, "seasons": {}}
     current = run["start"]
     for line in text.splitlines():
@@ -69,7 +70,7 @@ def parse(text):
             current = run["seasons"].setdefault(int(m.group(1)), {
                 "champions": {}, "goals": {}, "unions": {}, "clubs": {}})
             continue
-        m = re.match(r"\s+champion .* \((\d+)\): (-?\d+)$", line)
+        m = re.match(r"\s+champion .* \((\d+)\): (?:.* \()?(-?\d+)\)?$", line)
         if m:
             current["champions"][int(m.group(1))] = int(m.group(2))
             continue

@@ -346,10 +346,11 @@ class Gen:
         slots.sort(key=lambda c: level[c])
         used = set()
         base = HOME * 100
-        # close tiers: a cup tie between the top and the bottom of the pyramid stays
-        # a match (the match engine turns a side twice as strong into a rout)
-        tiers = [(11013, 16, (50, 55)), (11012, 16, (40, 46)), (11011, 16, (30, 36)),
-                 (0, len(slots) - 48, (22, 29))]
+        # each tier at the standard its owners' injection pays for (world.TYCON_LEVELS):
+        # the top league at level 4, the second at level 3, the rest at level 2; close
+        # tiers also keep a cup tie between top and bottom a match
+        tiers = [(11013, 16, (50, 52)), (11012, 16, (38, 43)), (11011, 16, (30, 34)),
+                 (0, len(slots) - 48, (30, 34))]
         n = 0
         for league, count, (lo, hi) in tiers:
             for _ in range(count):
@@ -382,9 +383,11 @@ class Gen:
             used = set()
             for n in range(int(r["clubs"])):
                 city = cities[n % len(cities)]
-                s = max(10, min(92, std + 8 - n * 2 + rng.randrange(-3, 4)))
+                # a country's clubs close to its standard, so that the continental
+                # cups between the best and the weakest leagues stay matches
+                s = max(10, min(92, std + 4 - n + rng.randrange(-2, 3)))
                 self.add_club(cntry * 100 + n + 1, city, cntry, league, 1 if n % 3 else 2, s,
-                              [max(5, s - 5), s + 5], used)
+                              [max(5, s - 3), s + 3], used)
 
     def fields(self):
         rng = random.Random(303)

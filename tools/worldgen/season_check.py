@@ -73,7 +73,27 @@ def expected_closings(item, start, first, last):
     return years
 
 
-def parse(out_text):
+def unit_words(folder):
+    """The unit words of the amounts the report prints, each with its multiplier."""
+    words = {}
+    lang = {r["key"]: r["schinese"] for r in load(folder, "lang_info")}
+    for row in load(folder, "ascii_info"):
+        for k in range(1, 5):
+            word = lang.get(row.get("unit%d" % k, ""))
+            if word:
+                words[word] = row["ascii"] ** k
+    return words
+
+
+def amount(text, words):
+    """An amount as the report writes it ("1.13亿", "7709"), back as a number."""
+    m = re.match(r"(-?[0-9.]+)(\D*)$", text)
+    if not m:
+        raise ValueError(text)
+    return round(float(m.group(1)) * words.get(m.group(2), 1))
+
+
+def parse(out_text, words):
     start = None
     seasons = {}  # year -> {"champions": {id: winner}, "money": .., "power": .., "rank": ..}
     current = None
@@ -88,19 +108,20 @@ def parse(out_text):
             continue
         if current is None:
             continue
-        m = re.match(r"\s+champion .* \((\d+)\): (-?\d+)$", line)
+        m = re.match(r"\s+champion .* \((\d+)\): .* \((-?\d+)\)$", line)
         if m:
             current["champions"][int(m.group(1))] = int(m.group(2))
             continue
-        m = re.match(r"\s+association (\d+): money (-?\d+), power (-?\d+), rank (-?\d+)", line)
+        m = re.match(r"\s+\S+ \((\d+)\): world rank (-?\d+), money (\S+), power (\S+),", line)
         if m:
-            current["money"], current["power"], current["rank"] = (int(m.group(i)) for i in (2, 3, 4))
+            current["rank"] = int(m.group(2))
+            current["money"], current["power"] = amount(m.group(3), words), amount(m.group(4), words)
     return start, seasons
 
 
 def check(out_text, err_text, rc, folder):
     problems = []
-    start, seasons = parse(out_text)
+    start, seasons = parse(out_text, unit_words(folder))
     if start is None or not seasons:
         return ["the output holds no new game or no season"], seasons
     chosen = const(folder, "DefaultSelectCntry")

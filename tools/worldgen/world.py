@@ -184,18 +184,18 @@ CLUB_STATES = [(-1, "入不敷出", [0.0, 0.8]), (0, "收支平衡", [0.8, 1.25]
                (1, "财源充足", [1.25, 1000000000.0])]
 
 # owner levels: level, name, std_inject, can_cont, can_world. A club of the player's
-# country climbs one standard point a rest period while its money exceeds a year of
-# keep cost (12 × (std/10)^9) and falls only once its debt exceeds one, so its
-# standard settles where its income meets its keep cost. An owner's injection is
-# therefore below the keep cost of the clubs he serves (fans, broadcast shares and
-# prizes bring the rest, and the fans' money grows for decades), and the top levels
-# give little more than the middle ones: a rich owner would lift his club far above
-# the league and win it year after year, and the savings a club piles up while its
-# standard climbs (two points a year at most) carry it past the standard its income
-# pays for, into a debt of more than a year of its income.
+# country climbs one standard point a rest period (two a year) while its money exceeds
+# a year of keep cost (12 × (std/10)^9), and falls one only once its debt exceeds a
+# year of keep cost: its standard settles where its income meets its keep cost, and a
+# club that starts far below that point piles up savings while it climbs, overshoots
+# and ends in debt. So an owner serves clubs of his own level only (CLUB_LEVELS) and
+# injects about the keep cost of the standard the generator gives the clubs of that
+# level, less what fans and broadcast shares bring: level 2 about K(32), level 3 about
+# K(43), level 4 about K(51). Levels 5 and 6, reached only by success, give little
+# more than level 4: a rich owner would lift his club far above the league.
 TYCON_LEVELS = [
     (1, "地方企业", 300, 0, 0),
-    (2, "中型企业", 30000, 0, 0),
+    (2, "中型企业", 340000, 0, 0),
     (3, "大型企业", 6000000, 0, 0),
     (4, "知名集团", 28000000, 1, 0),
     (5, "龙头集团", 40000000, 1, 0),
@@ -226,17 +226,22 @@ JUDGE_PROPS = [(1, "规则"), (2, "判罚"), (3, "控场"), (4, "品德")]
 
 # Positions: id, name, abbr, weight, price_ratio, attack share, ability weights
 # (attack, defence, physique, spirit), neighbours (position id -> factor).
+# Prices are low: clubs abroad keep no accounts, so a sale abroad is money from nothing
+# for a club of the player's country, and a windfall of several years' keep cost lets
+# it climb past the standard its income pays for and end in debt. The attack shares
+# make two equal sides score about two and a half goals (the youth teams' even
+# tournaments stay above 2.3 a match).
 PLACES = [
-    (1, "门将", "GK", 6, 0.2, 0.06, (0.05, 0.55, 0.2, 0.2), {}),
-    (2, "中后卫", "CB", 12, 0.225, 0.21, (0.1, 0.5, 0.25, 0.15), {3: 0.85, 4: 0.85, 5: 0.8}),
-    (3, "左后卫", "LB", 8, 0.225, 0.36, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 4: 0.9, 8: 0.8}),
-    (4, "右后卫", "RB", 8, 0.225, 0.36, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 3: 0.9, 9: 0.8}),
-    (5, "后腰", "DM", 8, 0.25, 0.36, (0.2, 0.4, 0.2, 0.2), {2: 0.8, 6: 0.9}),
-    (6, "中场", "CM", 12, 0.25, 0.51, (0.35, 0.3, 0.15, 0.2), {5: 0.9, 7: 0.9, 8: 0.8, 9: 0.8}),
-    (7, "前腰", "AM", 6, 0.275, 0.71, (0.5, 0.1, 0.15, 0.25), {6: 0.9, 10: 0.85, 8: 0.85, 9: 0.85}),
-    (8, "左边锋", "LW", 8, 0.275, 0.76, (0.5, 0.1, 0.25, 0.15), {9: 0.9, 3: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
-    (9, "右边锋", "RW", 8, 0.275, 0.76, (0.5, 0.1, 0.25, 0.15), {8: 0.9, 4: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
-    (10, "中锋", "ST", 12, 0.3, 0.86, (0.6, 0.05, 0.2, 0.15), {7: 0.85, 8: 0.85, 9: 0.85}),
+    (1, "门将", "GK", 6, 0.08, 0.065, (0.05, 0.55, 0.2, 0.2), {}),
+    (2, "中后卫", "CB", 12, 0.09, 0.215, (0.1, 0.5, 0.25, 0.15), {3: 0.85, 4: 0.85, 5: 0.8}),
+    (3, "左后卫", "LB", 8, 0.09, 0.365, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 4: 0.9, 8: 0.8}),
+    (4, "右后卫", "RB", 8, 0.09, 0.365, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 3: 0.9, 9: 0.8}),
+    (5, "后腰", "DM", 8, 0.1, 0.365, (0.2, 0.4, 0.2, 0.2), {2: 0.8, 6: 0.9}),
+    (6, "中场", "CM", 12, 0.1, 0.515, (0.35, 0.3, 0.15, 0.2), {5: 0.9, 7: 0.9, 8: 0.8, 9: 0.8}),
+    (7, "前腰", "AM", 6, 0.11, 0.715, (0.5, 0.1, 0.15, 0.25), {6: 0.9, 10: 0.85, 8: 0.85, 9: 0.85}),
+    (8, "左边锋", "LW", 8, 0.11, 0.765, (0.5, 0.1, 0.25, 0.15), {9: 0.9, 3: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
+    (9, "右边锋", "RW", 8, 0.11, 0.765, (0.5, 0.1, 0.25, 0.15), {8: 0.9, 4: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
+    (10, "中锋", "ST", 12, 0.12, 0.865, (0.6, 0.05, 0.2, 0.15), {7: 0.85, 8: 0.85, 9: 0.85}),
 ]
 
 # formations: id, display name (shown as stored), slots

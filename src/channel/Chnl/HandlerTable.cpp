@@ -2,17 +2,22 @@
 #include <utility>
 
 #include "channel/Ads/CsjUnAdsHandler.h"
+#include "channel/Agrt/QzrAgrtHandler.h"
 #include "channel/Chnl/ChnlControl.h"
 #include "channel/Cmt/AppleCmtHandler.h"
+#include "channel/Cred/QzrCredHandler.h"
 #include "channel/Ctrl/QzrCtrlHandler.h"
 #include "channel/Fcm/HykbFcmHandler.h"
 #include "channel/Fcm/TapFcmHandler.h"
 #include "channel/Frm/QzrFrmHandler.h"
+#include "channel/Link/QzrLinkHandler.h"
 #include "channel/Log/QzrLogHandler.h"
 #include "channel/Pbz/QzrPbzHandler.h"
 #include "channel/Pos/QzrPosHandler.h"
+#include "channel/Rec/QzrRecHandler.h"
 #include "channel/Snd/QzrSndHandler.h"
 #include "channel/Stat/UmengStatHandler.h"
+#include "channel/Upd/QzrUpdHandler.h"
 
 namespace chnl {
 namespace {
@@ -27,27 +32,25 @@ struct Entry {
   HandlerTable::Factory factory;
 };
 
-// Every handler class a channel description may name. The panel services (agreement,
-// credentials, links, recommended games, update check) register their factories from
-// their own folders.
+// Every handler class a channel description may name.
 std::array<Entry, 16>& Table() {
   static std::array<Entry, 16> table = {{
       {"CsjUnAdsHandler", &Make<CsjUnAdsHandler>},
-      {"QzrAgrtHandler", nullptr},
+      {"QzrAgrtHandler", &Make<QzrAgrtHandler>},
       {"AppleCmtHandler", &Make<AppleCmtHandler>},
-      {"QzrCredHandler", nullptr},
+      {"QzrCredHandler", &Make<QzrCredHandler>},
       {"QzrCtrlHandler", &Make<QzrCtrlHandler>},
       {"HykbFcmHandler", &Make<HykbFcmHandler>},
       {"TapFcmHandler", &Make<TapFcmHandler>},
       {"QzrFrmHandler", &Make<QzrFrmHandler>},
-      {"QzrLinkHandler", nullptr},
+      {"QzrLinkHandler", &Make<QzrLinkHandler>},
       {"QzrLogHandler", &Make<QzrLogHandler>},
       {"QzrPbzHandler", &Make<QzrPbzHandler>},
       {"QzrPosHandler", &Make<QzrPosHandler>},
-      {"QzrRecHandler", nullptr},
+      {"QzrRecHandler", &Make<QzrRecHandler>},
       {"QzrSndHandler", &Make<QzrSndHandler>},
       {"UmengStatHandler", &Make<UmengStatHandler>},
-      {"QzrUpdHandler", nullptr},
+      {"QzrUpdHandler", &Make<QzrUpdHandler>},
   }};
   return table;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "BuildConfig.h"
 #include "channel/Base/LogTool.h"
 #include "engine/Engine.h"
 
@@ -25,6 +26,8 @@ struct PlatState {
   std::unique_ptr<Clipboard> clipboard = std::make_unique<MemoryClipboard>();
   std::unique_ptr<UrlOpener> opener = std::make_unique<XdgUrlOpener>();
   int exit_count = 0;
+  std::function<int(const std::string&)> app_check;
+  std::string version;
 };
 
 PlatState& State() {
@@ -37,6 +40,8 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 }  // namespace
 
 bool AppEnv::IsEditor() { return EditorFlag().load(); }
+std::string AppEnv::Version() { return State().version.empty() ? tolmar::build::kVersion : State().version; }
+void AppEnv::SetVersion(std::string version) { State().version = std::move(version); }
 void AppEnv::SetEditor(bool editor) { EditorFlag().store(editor); }
 
 bool XdgUrlOpener::Open(const std::string& url) {
@@ -68,9 +73,10 @@ bool PlatGeneric::JoinQQ(const std::string& key, const std::string& uid) {
 }
 
 int PlatGeneric::CheckApp(const std::string& package_name) {
-  (void)package_name;
-  return 0;
+  return State().app_check ? State().app_check(package_name) : 0;
 }
+
+void PlatGeneric::SetAppCheck(std::function<int(const std::string&)> check) { State().app_check = std::move(check); }
 
 void PlatGeneric::ExitApp() {
   ++State().exit_count;
@@ -131,6 +137,8 @@ void PlatGeneric::Reset() {
   State().clipboard = std::make_unique<MemoryClipboard>();
   State().opener = std::make_unique<XdgUrlOpener>();
   State().exit_count = 0;
+  State().app_check = nullptr;
+  State().version.clear();
 }
 
 }  // namespace chnl

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,6 +22,9 @@ struct AppEnv {
   static std::string ProductName() { return "Tolmar"; }
   static std::string CompanyName() { return "Morvek"; }
   static std::string PackageId() { return "com.vq.tolmar"; }
+  // The installed app's version ("0.1.0"): the build's, unless a test set another.
+  static std::string Version();
+  static void SetVersion(std::string version);
 };
 
 class Clipboard {
@@ -81,6 +85,8 @@ class PlatGeneric {
   // 1 installed, -1 not installed, 0 cannot tell (always 0 here: there is no package
   // manager to ask).
   static int CheckApp(const std::string& package_name);
+  // Puts in another answer for CheckApp (tests); null restores the default.
+  static void SetAppCheck(std::function<int(const std::string&)> check);
   // Asks the engine to finish the frame and stop (components are destroyed in order,
   // so preferences and play time are stored); never ends the process on the spot.
   static void ExitApp();

@@ -9,6 +9,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace engine::gfx {
 
@@ -18,7 +19,46 @@ constexpr ImWchar kReplacement = 0xFFFD;  // drawn for a character the atlas lac
 
 bool Drawable(char32_t cp) { return cp >= 0x20 && cp != 0x7F && cp != 0xFEFF; }
 
+// Length of the UTF-8 sequence that starts with b (a stray byte counts as one).
+std::size_t SequenceLength(unsigned char b) {
+  if ((b & 0xE0) == 0xC0) return 2;
+  if ((b & 0xF0) == 0xE0) return 3;
+  if ((b & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
 }  // namespace
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The lines a text is drawn in, broken where ImGui's own wrapping breaks them (the
+// font's word-wrap position, blanks after a break skipped), so per-line offsets fit
+// the glyphs that AddText would have put on each line. Every step consumes at least
+// one character, so the loop ends.
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end) {
+  std::vector<TextLine> lines;
+  while (true) {
+    const char* para_end = std::find(s, end, '\n');
+    const char* p = s;
+    do {
+      const char* eol = para_end;
+      if (wrap > 0 && p < para_end) {
+        eol = font->CalcWordWrapPositionA(size / font->FontSize, p, para_end, wrap);
+        if (eol <= p) eol = std::min(para_end, p + SequenceLength(static_cast<unsigned char>(*p)));
+        if (eol > para_end) eol = para_end;
+      }
+      lines.push_back({p, eol});
+      p = eol;
+      if (p < para_end) {
+        while (p < para_end && IsBlank(*p)) ++p;
+        if (p == para_end) break;  // a break that only left blanks adds no empty line
+      }
+    } while (p < para_end);
+    if (para_end == end) break;
+    s = para_end + 1;
+  }
+  return lines;
+}
 
 FontFile FindCjkFont() {
   const FontFile candidates[] = {
@@ -141,6 +181,34 @@ ui::TextSize ImGuiTextMetrics::Measure(std::string_view utf8, float size, float 
   const ImVec2 v = f->CalcTextSizeA(size * s, 1e30f, wrap_width > 0 ? wrap_width * s : 0.0f, utf8.data(),
                                     utf8.data() + utf8.size());
   return {v.x / s, v.y / s};
+}
+
+ui::TextLayout ImGuiTextMetrics::Layout(std::string_view utf8, float size, float wrap_width) const {
+  const ImFont* f = fonts_ ? fonts_->ForSize(size) : nullptr;
+  if (!f || !f->IsLoaded()) return ui::MonoMetrics().Layout(utf8, size, wrap_width);
+  const float s = fonts_->scale();
+  const float px = size * s;
+  const float glyph_scale = px / f->FontSize;
+  ui::TextLayout out;
+  out.line_height = size;
+  const char* begin = utf8.data();
+  const std::vector<TextLine> lines = BreakLines(f, px, wrap_width > 0 ? wrap_width * s : 0.0f, begin, begin + utf8.size());
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    float x = 0, inked = 0;
+    const std::string_view line(lines[l].begin, static_cast<std::size_t>(lines[l].end - lines[l].begin));
+    for (std::size_t i = 0; i < line.size();) {
+      const char32_t c = utf8::Next(line, i);
+      if (c == U'\r') continue;
+      const float adv = f->GetCharAdvance(static_cast<ImWchar>(c)) * glyph_scale / s;
+      if (c != U' ' && c != U'\n') {
+        out.glyphs.push_back({x, x + adv, static_cast<int>(l)});
+        inked = x + adv;
+      }
+      x += adv;
+    }
+    out.line_widths.push_back(inked);
+  }
+  return out;
 }
 
 }  // namespace engine::gfx

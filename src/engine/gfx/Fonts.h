@@ -29,13 +29,27 @@ FontFile FindCjkFont();
 // resource folder.
 std::vector<std::string> ShippedTexts();
 
+bool IsBlank(char c);
+
+// One drawn line of a text: a byte range of it.
+struct TextLine {
+  const char* begin;
+  const char* end;
+};
+
+// The lines a text is drawn in at `size` pixels, wrapped at `wrap` pixels (0: only at
+// line feeds), broken where Dear ImGui's own wrapping breaks them (blanks after a
+// break skipped). The painter and the text metrics both use it, so quads and ink agree.
+std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end);
+
 // Code points of `texts` the font cannot draw (control characters excluded).
 std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::string>& texts);
 
 class FontSet {
  public:
   // Sizes are canvas pixels; the atlas holds them at `scale` screen pixels each.
-  static constexpr float kSizes[] = {18.0f, 24.0f, 32.0f, 44.0f};
+  // The screen kit's type sizes: info 18 and 20, body 24, section 28, title 34, score 56.
+  static constexpr float kSizes[] = {18.0f, 20.0f, 24.0f, 28.0f, 34.0f, 56.0f};
 
   FontSet() = default;
   ~FontSet();
@@ -66,6 +80,7 @@ class ImGuiTextMetrics : public ui::ITextMetrics {
  public:
   explicit ImGuiTextMetrics(const FontSet* fonts) : fonts_(fonts) {}
   ui::TextSize Measure(std::string_view utf8, float size, float wrap_width) const override;
+  ui::TextLayout Layout(std::string_view utf8, float size, float wrap_width) const override;
 
  private:
   const FontSet* fonts_;

@@ -47,6 +47,59 @@ void TextureCache::Clear() {
     if (e.id) glDeleteTextures(1, &e.id);
   }
   entries_.clear();
+  for (auto& [key, p] : pictures_) {
+    if (p.entry.id) glDeleteTextures(1, &p.entry.id);
+  }
+  pictures_.clear();
+}
+
+namespace {
+
+unsigned int Upload(int w, int h, int channels, const unsigned char* px) {
+  unsigned int id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum format = channels == 3 ? GL_RGB : GL_RGBA;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, format, GL_UNSIGNED_BYTE, px);
+  return id;
+}
+
+}  // namespace
+
+const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture2D>& picture) {
+  if (!picture || !picture->Valid() || (picture->channels != 3 && picture->channels != 4)) return nullptr;
+  // Pictures whose owners let them go are dropped now and then; their address may
+  // come back for a new picture, which the weak handle tells apart.
+  if (pictures_.size() > 64) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+      if (it->second.picture.expired()) {
+        if (it->second.entry.id) glDeleteTextures(1, &it->second.entry.id);
+        it = pictures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  auto it = pictures_.find(picture.get());
+  if (it != pictures_.end() && it->second.picture.lock() != picture) {
+    if (it->second.entry.id) glDeleteTextures(1, &it->second.entry.id);
+    pictures_.erase(it);
+    it = pictures_.end();
+  }
+  if (it == pictures_.end()) {
+    Picture p;
+    p.picture = picture;
+    p.entry.id = Upload(picture->width, picture->height, picture->channels, picture->pixels.data());
+    p.entry.width = picture->width;
+    p.entry.height = picture->height;
+    it = pictures_.emplace(picture.get(), p).first;
+  }
+  return it->second.entry.id ? &it->second.entry : nullptr;
 }
 
 const TextureCache::Entry* TextureCache::Get(const std::string& sprite) {
@@ -58,14 +111,7 @@ const TextureCache::Entry* TextureCache::Get(const std::string& sprite) {
     int w = 0, h = 0, n = 0;
     unsigned char* px = safe ? stbi_load(path.c_str(), &w, &h, &n, 4) : nullptr;
     if (px) {
-      glGenTextures(1, &e.id);
-      glBindTexture(GL_TEXTURE_2D, e.id);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+      e.id = Upload(w, h, 4, px);
       stbi_image_free(px);
       e.width = w;
       e.height = h;
@@ -106,7 +152,15 @@ void Painter::DrawNode(const Object* obj, float scale) {
         DrawImage(*img, r);
       } else if (const auto* txt = dynamic_cast<const ui::Text*>(c)) {
         DrawText(*txt, r, scale);
-      } else if (const auto* tog = dynamic_cast<const ui::Toggle*>(c)) {
+      } else if (const auto* tog = dynamic_cast<const ui::Toggle*>(c); tog && r.x1 - r.x0 >= 1.5f * (r.y1 - r.y0)) {
+        // A wide toggle is a switch: a pill track with the knob at the side it is on.
+        const ImVec2 a(map_.ToWindowX(r.x0), map_.ToWindowY(r.y1));
+        const ImVec2 b(map_.ToWindowX(r.x1), map_.ToWindowY(r.y0));
+        const float rad = (b.y - a.y) * 0.5f;
+        list_->AddRectFilled(a, b, tog->isOn() ? IM_COL32(0x2E, 0x9D, 0x57, 255) : IM_COL32(0x3A, 0x45, 0x66, 255), rad);
+        const float kx = tog->isOn() ? b.x - rad : a.x + rad;
+        list_->AddCircleFilled(ImVec2(kx, a.y + rad), rad * 0.78f, IM_COL32(0xF1, 0xF4, 0xF9, 255));
+      } else if (tog) {
         const float s = std::min(r.x1 - r.x0, r.y1 - r.y0);
         const ImVec2 a(map_.ToWindowX(r.x0), map_.ToWindowY(r.y0 + s));
         const ImVec2 b(map_.ToWindowX(r.x0 + s), map_.ToWindowY(r.y0));
@@ -148,6 +202,13 @@ void Painter::DrawImage(const ui::Image& image, const ui::WorldRect& r) {
   const ImVec2 a(map_.ToWindowX(r.x0), map_.ToWindowY(r.y1));
   const ImVec2 b(map_.ToWindowX(r.x1), map_.ToWindowY(r.y0));
   if (b.x - a.x < 0.5f || b.y - a.y < 0.5f) return;
+  if (image.texture) {
+    if (const TextureCache::Entry* tex = textures_.Get(image.texture)) {
+      list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex->id)), a, b, ImVec2(0, 0),
+                      ImVec2(1, 1), ToU32(image.color));
+      return;
+    }
+  }
   if (!image.sprite.empty()) {
     if (const TextureCache::Entry* tex = textures_.Get(image.sprite)) {
       list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex->id)), a, b, ImVec2(0, 0),
@@ -161,70 +222,24 @@ void Painter::DrawImage(const ui::Image& image, const ui::WorldRect& r) {
   list_->AddRectFilled(a, b, ToU32(image.color), rounding);
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Length of the UTF-8 sequence that starts with b (a stray byte counts as one).
-std::size_t SequenceLength(unsigned char b) {
-  if ((b & 0xE0) == 0xC0) return 2;
-  if ((b & 0xF0) == 0xE0) return 3;
-  if ((b & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
-struct TextLine {
-  const char* begin;
-  const char* end;
-};
-
-// The lines a text is drawn in, broken where ImGui's own wrapping breaks them (the
-// font's word-wrap position, blanks after a break skipped), so per-line offsets fit
-// the glyphs that AddText would have put on each line. Every step consumes at least
-// one character, so the loop ends.
-std::vector<TextLine> BreakLines(const ImFont* font, float size, float wrap, const char* s, const char* end) {
-  std::vector<TextLine> lines;
-  while (true) {
-    const char* para_end = std::find(s, end, '\n');
-    const char* p = s;
-    do {
-      const char* eol = para_end;
-      if (wrap > 0 && p < para_end) {
-        eol = font->CalcWordWrapPositionA(size / font->FontSize, p, para_end, wrap);
-        if (eol <= p) eol = std::min(para_end, p + SequenceLength(static_cast<unsigned char>(*p)));
-        if (eol > para_end) eol = para_end;
-      }
-      lines.push_back({p, eol});
-      p = eol;
-      if (p < para_end) {
-        while (p < para_end && IsBlank(*p)) ++p;
-        if (p == para_end) break;  // a break that only left blanks adds no empty line
-      }
-    } while (p < para_end);
-    if (para_end == end) break;
-    s = para_end + 1;
-  }
-  return lines;
-}
-
-}  // namespace
-
 // Left and Right hang the text from the rectangle's top edge, as a paragraph does;
 // Center puts the block in the middle both ways (a button's label). Each line is
 // placed on its own, so a wrapped paragraph keeps its lines aligned.
 void Painter::DrawText(const ui::Text& text, const ui::WorldRect& r, float scale) {
-  if (text.text().empty() || text.color.a == 0) return;
+  const std::string& drawn = text.DrawnText();
+  if (drawn.empty() || text.color.a == 0) return;
   ImFont* font = fonts_.ForSize(text.font_size);
   if (!font) return;
   const float size = text.font_size * map_.scale * scale;
   const float left = map_.ToWindowX(r.x0), right = map_.ToWindowX(r.x1);
   const float top = map_.ToWindowY(r.y1), bottom = map_.ToWindowY(r.y0);
   const float wrap = text.wrap ? right - left : 0.0f;
-  const char* begin = text.text().data();
-  const std::vector<TextLine> lines = BreakLines(font, size, wrap, begin, begin + text.text().size());
+  const char* begin = drawn.data();
+  const std::vector<TextLine> lines = BreakLines(font, size, wrap, begin, begin + drawn.size());
   float y = top;
   if (text.align == ui::TextAlign::Center) y = (top + bottom - size * static_cast<float>(lines.size())) * 0.5f;
   const ImU32 colour = ToU32(text.color);
+  const std::vector<ui::ColourRun>& runs = text.ColourRuns();
   for (const TextLine& line : lines) {
     if (line.end > line.begin) {
       float x = left;
@@ -234,7 +249,29 @@ void Painter::DrawText(const ui::Text& text, const ui::WorldRect& r, float scale
         const float w = font->CalcTextSizeA(size, 1e30f, 0.0f, line.begin, last).x;
         x = text.align == ui::TextAlign::Right ? right - w : (left + right - w) * 0.5f;
       }
-      list_->AddText(font, size, ImVec2(x, y), colour, line.begin, line.end);
+      if (runs.empty()) {
+        list_->AddText(font, size, ImVec2(x, y), colour, line.begin, line.end);
+      } else {
+        // The line in pieces, each in its run's colour, placed after the pieces before.
+        const char* p = line.begin;
+        while (p < line.end) {
+          const std::size_t at = static_cast<std::size_t>(p - begin);
+          ImU32 c = colour;
+          std::size_t stop = static_cast<std::size_t>(line.end - begin);
+          for (const ui::ColourRun& run : runs) {
+            if (run.begin <= at && at < run.end) {
+              c = ToU32(run.color);
+              stop = std::min(stop, run.end);
+            } else if (run.begin > at) {
+              stop = std::min(stop, run.begin);
+            }
+          }
+          const char* q = begin + std::max(stop, at + 1);
+          list_->AddText(font, size, ImVec2(x, y), c, p, q);
+          x += font->CalcTextSizeA(size, 1e30f, 0.0f, p, q).x;
+          p = q;
+        }
+      }
     }
     y += size;
   }

@@ -3,6 +3,8 @@
 // so later siblings lie on top, exactly the order hit testing assumes.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -41,10 +43,17 @@ class TextureCache {
   };
   ~TextureCache();
   const Entry* Get(const std::string& sprite);
+  // A picture made at run time, uploaded on first use and kept while it lives.
+  const Entry* Get(const std::shared_ptr<const Texture2D>& picture);
   void Clear();
 
  private:
+  struct Picture {
+    std::weak_ptr<const Texture2D> picture;
+    Entry entry;
+  };
   std::unordered_map<std::string, Entry> entries_;
+  std::map<const Texture2D*, Picture> pictures_;
 };
 
 class Painter {

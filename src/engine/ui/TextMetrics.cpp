@@ -85,4 +85,27 @@ TextSize MonoMetrics::Measure(std::string_view utf8, float size, float wrap_widt
   return out;
 }
 
+TextLayout ITextMetrics::Layout(std::string_view utf8, float size, float wrap_width) const {
+  return MonoMetrics().Layout(utf8, size, wrap_width);
+}
+
+TextLayout MonoMetrics::Layout(std::string_view utf8, float size, float wrap_width) const {
+  TextLayout out;
+  out.line_height = size * 1.2f;
+  const auto lines = Lines(utf8, size, wrap_width);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    float x = 0, inked = 0;
+    for (char32_t c : lines[l]) {
+      const float adv = Advance(c, size);
+      if (c != U' ') {
+        out.glyphs.push_back({x, x + adv, static_cast<int>(l)});
+        inked = x + adv;
+      }
+      x += adv;
+    }
+    out.line_widths.push_back(inked);
+  }
+  return out;
+}
+
 }  // namespace engine::ui

@@ -16,11 +16,30 @@ struct TextSize {
   float height = 0;
 };
 
+// Where each drawn character of a text sits: its cell (advance by line) on its line,
+// x from the line's start. Blanks and line feeds are not drawn and have no cell; every
+// other code point has one, in text order.
+struct GlyphCell {
+  float x0 = 0;
+  float x1 = 0;
+  int line = 0;
+};
+
+struct TextLayout {
+  std::vector<GlyphCell> glyphs;
+  // Width of each line without its trailing blanks (what alignment centres).
+  std::vector<float> line_widths;
+  float line_height = 0;
+};
+
 class ITextMetrics {
  public:
   virtual ~ITextMetrics() = default;
   // Size of utf8 at the font size; wrap_width <= 0 means one line per explicit line break.
   virtual TextSize Measure(std::string_view utf8, float size, float wrap_width) const = 0;
+  // The lines and character cells the text is drawn in; the same breaks as Measure.
+  // The default lays the text out with MonoMetrics.
+  virtual TextLayout Layout(std::string_view utf8, float size, float wrap_width) const;
 };
 
 // Fixed advance per code point: half the size for ASCII, the full size for everything
@@ -29,6 +48,7 @@ class ITextMetrics {
 class MonoMetrics : public ITextMetrics {
  public:
   TextSize Measure(std::string_view utf8, float size, float wrap_width) const override;
+  TextLayout Layout(std::string_view utf8, float size, float wrap_width) const override;
   static float Advance(char32_t cp, float size);
   // The lines the text breaks into (exposed so drawing and measuring agree).
   static std::vector<std::u32string> Lines(std::string_view utf8, float size, float wrap_width);

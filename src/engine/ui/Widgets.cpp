@@ -9,15 +9,47 @@ namespace engine::ui {
 
 void Text::SetText(std::string text) {
   text_ = std::move(text);
+  OnTextChanged();
   RebuildLayout();
 }
 
-float Text::PreferredWidth() const { return Metrics().Measure(text_, font_size, 0).width; }
+float Text::PreferredWidth() const { return Metrics().Measure(DrawnText(), font_size, 0).width; }
 
 float Text::PreferredHeight() const {
   const RectTransform* r = RectOf(object());
   const float wrap_at = wrap && r ? r->Width() : 0.0f;
-  return Metrics().Measure(text_, font_size, wrap_at).height;
+  return Metrics().Measure(DrawnText(), font_size, wrap_at).height;
+}
+
+const std::vector<ColourRun>& Text::ColourRuns() const {
+  static const std::vector<ColourRun> none;
+  return none;
+}
+
+std::vector<GlyphQuad> Text::GlyphQuads() const {
+  std::vector<GlyphQuad> quads;
+  const RectTransform* r = object() ? RectOf(object()) : nullptr;
+  if (!r || DrawnText().empty()) return quads;
+  const float w = r->Width(), h = r->Height();
+  const TextLayout layout = Metrics().Layout(DrawnText(), font_size, wrap ? w : 0.0f);
+  // The rectangle's top-left corner, relative to its pivot.
+  const float left = -r->pivot.x * w;
+  float top = (1.0f - r->pivot.y) * h;
+  if (align == TextAlign::Center) {
+    top -= (h - layout.line_height * static_cast<float>(layout.line_widths.size())) * 0.5f;
+  }
+  quads.reserve(layout.glyphs.size());
+  for (const GlyphCell& g : layout.glyphs) {
+    const std::size_t line = static_cast<std::size_t>(g.line);
+    const float lw = line < layout.line_widths.size() ? layout.line_widths[line] : 0.0f;
+    float x = left;
+    if (align == TextAlign::Right) x += w - lw;
+    if (align == TextAlign::Center) x += (w - lw) * 0.5f;
+    const float y1 = top - layout.line_height * static_cast<float>(g.line);
+    const float y0 = y1 - layout.line_height;
+    quads.push_back({{{x + g.x0, y1}, {x + g.x1, y1}, {x + g.x1, y0}, {x + g.x0, y0}}});
+  }
+  return quads;
 }
 
 void Text::RebuildLayout() {
@@ -25,6 +57,7 @@ void Text::RebuildLayout() {
   if (!r) return;
   if (fit_width) r->SetWidth(PreferredWidth());
   if (fit_height) r->SetHeight(PreferredHeight());
+  OnLayoutRebuilt();
 }
 
 void RebuildLayout(Object* root) {
@@ -116,6 +149,8 @@ ScrollView* ScrollView::Build(Object* obj) {
   auto* sv = obj->AddComponent<ScrollView>();
   Object* vp = CreateNode("Viewport", obj);
   RectOf(vp)->Stretch();
+  // Centred on the view whatever the view's pivot is.
+  RectOf(vp)->SetAnchoredPosition({0, 0});
   vp->AddComponent<RectMask>();
   Object* ct = CreateNode("Content", vp);
   RectTransform* cr = RectOf(ct);

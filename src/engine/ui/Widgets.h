@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Screen.h"
 #include "engine/ui/ChartModel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
@@ -41,6 +43,20 @@ enum class TextAlign { Left, Center, Right };
 // view's viewport).
 class RectMask : public Component {};
 
+// The four corners of one drawn character in the text's local coordinates (around
+// the rectangle's pivot, y up), in the order top-left, top-right, bottom-right,
+// bottom-left, as a text mesh holds them.
+struct GlyphQuad {
+  Vec2 corners[4];
+};
+
+// A stretch of the drawn text (UTF-8 byte range) in a colour of its own.
+struct ColourRun {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  Color color;
+};
+
 class Text : public Graphic {
  public:
   Text() { raycast_target = false; }
@@ -61,6 +77,21 @@ class Text : public Graphic {
   // by whoever reads them; every reader here calls this first).
   void RebuildLayout();
 
+  // What is drawn: the text itself, unless a text with markup shows less of it.
+  virtual const std::string& DrawnText() const { return text_; }
+  // Parts of the drawn text in their own colour (none: all in `color`).
+  virtual const std::vector<ColourRun>& ColourRuns() const;
+  // One quad for every drawn character that leaves ink (none for blanks and line
+  // feeds), in text order, laid out as the installed metrics draw: Left and Right
+  // hang from the top edge, Center sits in the middle both ways.
+  std::vector<GlyphQuad> GlyphQuads() const;
+
+ protected:
+  // Runs after every SetText, before the layout is rebuilt.
+  virtual void OnTextChanged() {}
+  // Runs after every rebuild of the layout (SetText, RebuildLayout).
+  virtual void OnLayoutRebuilt() {}
+
  private:
   std::string text_;
 };
@@ -72,6 +103,8 @@ void RebuildLayout(Object* root);
 class Image : public Graphic {
  public:
   std::string sprite;
+  // A picture made at run time (a downloaded icon); drawn instead of the sprite.
+  std::shared_ptr<const Texture2D> texture;
 };
 
 // Base of the pressable widgets.

@@ -1,5 +1,7 @@
 #include "world/season/DataManager.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -50,6 +52,15 @@ constexpr std::string_view kObjectMembers[] = {"event", "world", "assist", "cont
                                                "club",  "field", "match",  "media", "tycon", "player", "coach",
                                                "judge", "timing"};
 constexpr std::string_view kNumberMembers[] = {"time", "index", "chose", "guide", "figure"};
+
+// The registries of the document, each unit under its own id (offers under their kind).
+struct Registry {
+  std::string_view member;
+  std::string_view id;
+};
+constexpr Registry kRegistries[] = {{"cont", "id"},  {"area", "id"},   {"cntry", "id"}, {"city", "id"},  {"club", "id"},
+                                    {"field", "id"}, {"match", "id"},  {"media", "id"}, {"tycon", "id"}, {"player", "id"},
+                                    {"coach", "id"}, {"judge", "id"},  {"timing", "kind"}};
 
 bool ValidDate(int date) {
   const int year = date / 10000;
@@ -217,37 +228,166 @@ BriefData* DataManager::GetBrief(int slot) {
 
 // ---- summaries ----
 
-bool DataManager::ReadBriefs(const std::string& text) {
+namespace {
+
+// What a game file says of itself: the facts a summary repeats.
+struct GameFacts {
+  int time = 0;
+  int chose = 0;
+  int rank = 0;
+  std::int64_t stamp = 0;
+};
+
+std::int64_t FileStamp(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_mtime) : 0;
+}
+
+int SlotCount() { return ConfManager::Instance().GetConstInt("ArchiveTotalCount"); }
+
+// Why the summary document cannot be taken as it is, or empty.
+std::string CheckBriefs(const JsonObject& doc) {
+  const JsonValue* briefs = doc.Find("briefs");
+  if (!briefs || !briefs->IsObject()) return "there is no \"briefs\" object";
+  for (const auto& [name, value] : *briefs->ObjectPtr()) {
+    int slot = -1;
+    if (!DataTool::ParseInt(name, slot) || slot < 0 || slot >= SlotCount()) return "\"" + name + "\" is no save slot";
+    const std::string which = "the summary of slot " + name;
+    const JsonObject* brief = value.ObjectPtr();
+    if (!brief) return which + " is not an object";
+    for (std::string_view key : {"index", "time", "rank", "stamp", "cntry", "unlock"}) {
+      const JsonValue* v = brief->Find(key);
+      std::int64_t number = 0;
+      if (v && !DataTool::ParseLong(v->Text(), number)) return which + " has a \"" + std::string(key) + "\" that is no number";
+    }
+    int cntry = 0;
+    int time = 0;
+    DataTool::Parse(brief, "cntry", cntry, 0);
+    DataTool::Parse(brief, "time", time, 0);
+    if (cntry != 0 && !ValidDate(time)) return which + " has the date " + std::to_string(time) + ", no calendar day";
+  }
+  return {};
+}
+
+// Reads what the slot's game file says of itself; none when there is no file or it
+// cannot be read as a game (why says which).
+std::optional<GameFacts> ReadFacts(int slot, const std::string& key, std::string* why) {
+  const std::string name = DataManager::ChiefName(slot);
+  FileText file = GameTool::LoadFile(name, key);
+  if (file.Missing()) return std::nullopt;
+  if (file.Damaged()) {
+    *why = file.error;
+    return std::nullopt;
+  }
+  std::string error;
+  JsonObjectPtr doc = Json::ParseObject(file.text, &error);
+  if (!doc) {
+    *why = "not a JSON object: " + error;
+    return std::nullopt;
+  }
+  error = DataManager::CheckChief(*doc);
+  if (!error.empty()) {
+    *why = error;
+    return std::nullopt;
+  }
+  GameFacts facts;
+  DataTool::Parse(doc.get(), "time", facts.time, 0);
+  DataTool::Parse(doc.get(), "chose", facts.chose, 0);
+  const JsonObject* master = doc->Find("cntry")->ObjectPtr()->Find("datas")->ObjectPtr()->Find(std::to_string(facts.chose))->ObjectPtr();
+  DataTool::Parse(master, "rank", facts.rank, 0);
+  facts.stamp = FileStamp(GameTool::FilePath(name));
+  return facts;
+}
+
+}  // namespace
+
+std::string DataManager::ReadBriefs(const std::string& text) {
   std::string error;
   JsonObjectPtr doc = Json::ParseObject(text, &error);
-  briefs_ = {};
-  if (!doc) return false;
+  if (!doc) return "not a JSON object: " + error;
+  error = CheckBriefs(*doc);
+  if (!error.empty()) return error;
   GameTool::Decode(doc.get(), "briefs", [] { return std::make_unique<BriefData>(); }, &briefs_);
   // A summary stored under one slot number describes that slot, whatever it says.
   for (auto& [slot, brief] : briefs_) brief->Index(slot);
-  return true;
+  return {};
 }
 
 void DataManager::KeepBriefAside(const std::string& why) {
-  engine::Log::Error("the save summaries are damaged (" + why + "); they are kept as brief.txt.bad and every slot reads as empty");
   const std::filesystem::path folder = std::filesystem::path(engine::Storage::Root()) / kFolder;
+  // A copy kept aside earlier is never replaced.
+  std::filesystem::path aside = folder / "brief.txt.bad";
   std::error_code ec;
-  std::filesystem::rename(folder / "brief.txt", folder / "brief.txt.bad", ec);
-  if (ec) engine::Log::Error("the damaged save summaries could not be kept aside: " + ec.message());
+  for (int n = 1; n < 1000 && std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n) {
+    aside = folder / ("brief.txt.bad." + std::to_string(n));
+  }
+  std::filesystem::rename(folder / "brief.txt", aside, ec);
+  if (ec) {
+    engine::Log::Error("the save summaries are damaged (" + why + ") and could not be kept aside (" + ec.message() +
+                       "); they are rebuilt from the game files");
+    return;
+  }
+  engine::Log::Error("the save summaries are damaged (" + why + "); they are kept as " + aside.string() +
+                     " and rebuilt from the game files");
+}
+
+void DataManager::RebuildBriefs() {
+  briefs_ = {};
+  for (int slot = 0; slot < SlotCount(); ++slot) {
+    std::string why;
+    std::optional<GameFacts> facts = ReadFacts(slot, key_, &why);
+    if (!facts) {
+      if (!why.empty()) engine::Log::Error("the game of slot " + std::to_string(slot) + " cannot be read (" + why + "); its summary stays empty and the file is left as it is");
+      continue;
+    }
+    BriefData* brief = GetBrief(slot);
+    brief->Cntry(facts->chose);
+    brief->Time(facts->time);
+    brief->Rank(facts->rank);
+    brief->Stamp(facts->stamp);
+    brief->Unlock(1);  // it was played, so it was open
+    engine::Log::Warning("the summary of slot " + std::to_string(slot) + " is rebuilt from its game file");
+  }
+}
+
+void DataManager::MatchBriefs() {
+  for (auto& [slot, brief] : briefs_) {
+    if (brief->Empty()) continue;  // a cleared slot may keep its old game file
+    const std::string which = "the summary of slot " + std::to_string(slot);
+    std::string why;
+    std::optional<GameFacts> facts = ReadFacts(slot, key_, &why);
+    if (!facts) {
+      if (why.empty()) {
+        engine::Log::Warning(which + " names a game whose file is missing; the slot is empty");
+        brief->Refresh(0, 0, 0);
+      }
+      // An unreadable game keeps its summary: the slot stays used and refuses to load.
+      continue;
+    }
+    if (brief->Time() == facts->time && brief->Cntry() == facts->chose) continue;
+    engine::Log::Warning(which + " names " + std::to_string(brief->Time()) + " but its game file holds " +
+                         std::to_string(facts->time) + "; the summary follows the file");
+    brief->Cntry(facts->chose);
+    brief->Time(facts->time);
+    brief->Rank(facts->rank);
+    brief->Stamp(facts->stamp);
+  }
 }
 
 bool DataManager::LoadBrief() {
+  briefs_ = {};
   FileText file = GameTool::LoadFile(kBriefName, key_);
-  if (file.Missing()) return true;
-  if (file.Damaged()) {
-    briefs_ = {};
-    KeepBriefAside(file.error);
+  if (file.Missing()) {
+    RebuildBriefs();
+    return true;
+  }
+  std::string why = file.Damaged() ? file.error : ReadBriefs(file.text);
+  if (!why.empty()) {
+    KeepBriefAside(why);
+    RebuildBriefs();
     return false;
   }
-  if (!ReadBriefs(file.text)) {
-    KeepBriefAside("not a JSON object");
-    return false;
-  }
+  MatchBriefs();
   return true;
 }
 
@@ -263,6 +403,37 @@ engine::RoutineHandle DataManager::AsyncLoad(engine::Component& host, Done done)
   return host.StartRoutine(LoadBrief(std::move(done)));
 }
 
+bool DataManager::Lock(std::string* error, bool* busy) {
+  if (busy) *busy = false;
+  std::string why;
+  if (!GameTool::AddFolder(kFolder, &why)) {
+    if (error) *error = "the save folder cannot be made: " + why;
+    return false;
+  }
+  const std::string folder = StorageTool::DefaultPath() + std::string(kFolder);
+  if (!lock_.Acquire(folder + "/lock", &why, busy)) {
+    if (error) *error = why;
+    return false;
+  }
+  // No other writer can be at work now, so any temporary file is a killed one's.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.find(".txt.tmp.") != std::string::npos) std::filesystem::remove(entry.path(), ec);
+  }
+  return true;
+}
+
+bool DataManager::HasChief(int slot) {
+  std::error_code ec;
+  return std::filesystem::exists(GameTool::FilePath(ChiefName(slot)), ec);
+}
+
+void DataManager::Fail(std::string why) {
+  engine::Log::Error(why);
+  last_error_ = std::move(why);
+}
+
 JsonObjectPtr DataManager::PackBriefs() const {
   auto doc = JsonObject::Make();
   GameTool::Encode(doc.get(), "briefs", briefs_);
@@ -270,13 +441,13 @@ JsonObjectPtr DataManager::PackBriefs() const {
 }
 
 bool DataManager::Write(std::string_view name, const std::string& text) {
-  if (!GameTool::AddFolder(kFolder)) {
-    engine::Log::Error("the save folder cannot be made under " + engine::Storage::Root());
+  std::string error;
+  if (!GameTool::AddFolder(kFolder, &error)) {
+    Fail("the save folder cannot be made: " + error);
     return false;
   }
-  std::string error;
   if (GameTool::SaveFile(name, key_, text, &error)) return true;
-  engine::Log::Error("writing " + std::string(name) + " failed: " + error);
+  Fail("writing " + std::string(name) + " failed: " + error);
   return false;
 }
 
@@ -315,6 +486,22 @@ std::string DataManager::CheckChief(const JsonObject& doc) {
   }
   const JsonValue* notes = doc.Find("notes");
   if (!notes || !notes->IsArray()) return "\"notes\" is missing or not an array";
+  for (const Registry& registry : kRegistries) {
+    const JsonValue* datas = doc.Find(registry.member)->ObjectPtr()->Find("datas");
+    const std::string member(registry.member);
+    if (!datas || !datas->IsObject()) return "\"" + member + "\" holds no \"datas\" object";
+    for (const auto& [name, unit] : *datas->ObjectPtr()) {
+      int key = 0;
+      if (!DataTool::ParseInt(name, key)) return "\"" + member + "\" holds \"" + name + "\", which is no id";
+      const std::string which = "unit " + name + " of \"" + member + "\"";
+      if (!unit.IsObject()) return which + " is not an object";
+      const JsonValue* own = unit.ObjectPtr()->Find(registry.id);
+      int id = 0;
+      if (!own || !DataTool::ParseInt(own->Text(), id) || id != key) {
+        return which + " does not carry its own " + std::string(registry.id) + " " + name;
+      }
+    }
+  }
   int time = 0;
   DataTool::Parse(&doc, "time", time, 0);
   if (!ValidDate(time)) return "the date " + std::to_string(time) + " is no calendar day";
@@ -329,35 +516,61 @@ std::string DataManager::CheckChief(const JsonObject& doc) {
   return {};
 }
 
+// Reads the document into a root of its own, so nothing of the running game is touched:
+// empty when it reads without a logged fault into a game the tables can play, else why not.
+static std::string TryGame(const JsonObject& doc) {
+  std::vector<std::string> faults;
+  {
+    // The lines are told once, in the reason; a sound document logs nothing here.
+    engine::LogCapture capture;
+    auto fresh = std::make_unique<ChiefData>();
+    fresh->Init(&doc);
+    faults = capture.Texts(engine::LogLevel::Error);
+    if (faults.empty() && (!fresh->Master() || fresh->Master()->Name().empty())) {
+      return "the player's country " + std::to_string(fresh->Chose()) + " is not in the tables";
+    }
+  }
+  if (faults.empty()) return {};
+  std::string why = faults.front();
+  if (faults.size() > 1) why += " (and " + std::to_string(faults.size() - 1) + " more)";
+  return why;
+}
+
 SlotLoad DataManager::LoadChief(int slot) {
-  if (slot < 0 || slot >= ConfManager::Instance().GetConstInt("ArchiveTotalCount")) {
-    engine::Log::Warning("there is no save slot " + std::to_string(slot));
+  last_error_.clear();
+  if (slot < 0 || slot >= SlotCount()) {
+    last_error_ = "there is no save slot " + std::to_string(slot) + "; the slots are 0 to " + std::to_string(SlotCount() - 1);
+    engine::Log::Warning(last_error_);
     return SlotLoad::Refused;
   }
   const std::string name = ChiefName(slot);
+  const std::string which = "the game of slot " + std::to_string(slot);
   FileText file = GameTool::LoadFile(name, key_);
   if (file.Missing()) return SlotLoad::Missing;
   if (file.Damaged()) {
-    engine::Log::Error("the game of slot " + std::to_string(slot) + " cannot be read: " + file.error);
+    Fail(which + " cannot be read: " + file.error);
     return SlotLoad::Damaged;
   }
   std::string error;
   JsonObjectPtr doc = Json::ParseObject(file.text, &error);
   if (!doc) {
-    engine::Log::Error("the game of slot " + std::to_string(slot) + " is not a JSON object: " + error);
+    Fail(which + " is not a JSON object: " + error);
     return SlotLoad::Damaged;
   }
   file.text.clear();
   error = CheckChief(*doc);
+  if (error.empty()) error = TryGame(*doc);
   if (!error.empty()) {
-    engine::Log::Error("the game of slot " + std::to_string(slot) + " is damaged: " + error);
+    Fail(which + " is damaged: " + error);
     return SlotLoad::Damaged;
   }
+  // The same document read once more, now into the root: it reads the same way.
   chief_->Init(doc.get());
-  if (!chief_->Master()) {
-    // Only a document that passed the check reaches here, so this is a fault of the
-    // tables (the player's country has no row), not of the file.
-    engine::Log::Error("the game of slot " + std::to_string(slot) + " names a country the tables do not hold");
+  ++generation_;
+  if (chief_->Index() != slot) {
+    // Later saves go where the game came from.
+    engine::Log::Warning(which + " says it is of slot " + std::to_string(chief_->Index()) + "; it stays in slot " + std::to_string(slot));
+    chief_->Index(slot);
   }
   return SlotLoad::Ok;
 }
@@ -374,7 +587,7 @@ engine::RoutineHandle DataManager::AsyncLoad(int slot, engine::Component& host, 
   return host.StartRoutine(LoadChief(slot, std::move(done)));
 }
 
-bool DataManager::UsableTable(const JsonObject& table) const {
+bool DataManager::UsableTable(const JsonObject& table) {
   int index = -1;
   int cntry = 0;
   int time = 0;
@@ -382,34 +595,38 @@ bool DataManager::UsableTable(const JsonObject& table) const {
   DataTool::Parse(&table, "cntry", cntry, 0);
   DataTool::Parse(&table, "time", time, 0);
   if (index < 0 || index >= ConfManager::Instance().GetConstInt("ArchiveTotalCount")) {
-    engine::Log::Error("a new game needs a save slot; " + std::to_string(index) + " is none");
+    Fail("a new game needs a save slot; " + std::to_string(index) + " is none");
     return false;
   }
   if (!ConfManager::Instance().CntryItems.Has(cntry)) {
-    engine::Log::Error("a new game needs a country of the tables; " + std::to_string(cntry) + " is none");
+    Fail("a new game needs a country of the tables; " + std::to_string(cntry) + " is none");
     return false;
   }
   if (!ValidDate(time)) {
-    engine::Log::Error("a new game needs a start date; " + std::to_string(time) + " is no calendar day");
+    Fail("a new game needs a start date; " + std::to_string(time) + " is no calendar day");
     return false;
   }
   return true;
 }
 
 bool DataManager::CreateChief(const JsonObject& table) {
+  last_error_.clear();
   if (!UsableTable(table)) return false;
   chief_->Create(table);
+  ++generation_;
   return SaveChief();
 }
 
 bool DataManager::SyncCreate(const JsonObject& table) { return CreateChief(table); }
 
 engine::Routine DataManager::CreateChief(const JsonObject& table, Done done) {
+  last_error_.clear();
   if (!UsableTable(table)) {
     if (done) done(false);
     co_return;
   }
   chief_->Create(table);
+  ++generation_;
   co_yield engine::NextFrame();
   bool ok = false;
   co_yield SaveChief([&ok](bool saved) { ok = saved; });
@@ -420,10 +637,15 @@ engine::RoutineHandle DataManager::AsyncCreate(const JsonObject& table, engine::
   return host.StartRoutine(CreateChief(table, std::move(done)));
 }
 
+BriefData DataManager::MarkBrief() {
+  const BriefData* brief = GetBrief(chief_->Index());
+  return brief ? *brief : BriefData();
+}
+
 bool DataManager::RefreshBrief() {
   BriefData* brief = GetBrief(chief_->Index());
   if (!brief) {
-    engine::Log::Error("the game's save slot " + std::to_string(chief_->Index()) + " does not exist; nothing is saved");
+    Fail("the game's save slot " + std::to_string(chief_->Index()) + " does not exist; nothing is saved");
     return false;
   }
   const CntryData* master = chief_->Master();
@@ -431,17 +653,28 @@ bool DataManager::RefreshBrief() {
   return true;
 }
 
+void DataManager::RestoreBrief(const BriefData& before) {
+  // The summary announced a save that did not reach the game file: it names the game
+  // the file still holds again.
+  if (BriefData* brief = GetBrief(before.Index())) *brief = before;
+}
+
 bool DataManager::SaveChief() {
+  last_error_.clear();
+  const BriefData before = MarkBrief();
   if (!RefreshBrief()) return false;
   const bool brief_ok = SaveBrief();
   const std::string text = Json::Write(JsonValue(chief_->Pack()));
   const bool chief_ok = Write(ChiefName(chief_->Index()), text);
+  if (!chief_ok) RestoreBrief(before);
   return brief_ok && chief_ok;
 }
 
 bool DataManager::SyncSave() { return SaveChief(); }
 
 engine::Routine DataManager::SaveChief(Done done) {
+  last_error_.clear();
+  const BriefData before = MarkBrief();
   if (!RefreshBrief()) {
     if (done) done(false);
     co_return;
@@ -453,9 +686,11 @@ engine::Routine DataManager::SaveChief(Done done) {
   // rather than writing a document of two games.
   const int slot = chief_->Index();
   const int date = chief_->Today();
-  auto changed = [this, slot, date] {
-    if (chief_->Index() == slot && chief_->Today() == date) return false;
-    engine::Log::Error("the game changed while slot " + std::to_string(slot) + " was being saved; the save is abandoned");
+  const int generation = generation_;
+  auto changed = [this, slot, date, generation, &before] {
+    if (chief_->Index() == slot && chief_->Today() == date && generation_ == generation) return false;
+    Fail("the game changed while slot " + std::to_string(slot) + " was being saved; the save is abandoned");
+    RestoreBrief(before);
     return true;
   };
   ChiefWriter writer(*chief_);
@@ -477,14 +712,17 @@ engine::Routine DataManager::SaveChief(Done done) {
   // file stays as it was until the last step renames the new one over it. Stopping
   // the routine on the way destroys the writer, which removes the temporary file.
   const std::string name = ChiefName(slot);
-  auto fail = [&name](const std::string& why) { engine::Log::Error("writing " + name + " failed: " + why); };
-  if (!GameTool::AddFolder(kFolder)) {
-    engine::Log::Error("the save folder cannot be made under " + engine::Storage::Root());
+  auto fail = [this, &name, &before](const std::string& why) {
+    Fail("writing " + name + " failed: " + why);
+    RestoreBrief(before);
+  };
+  std::string error;
+  if (!GameTool::AddFolder(kFolder, &error)) {
+    fail("the save folder cannot be made: " + error);
     if (done) done(false);
     co_return;
   }
   engine::AtomicFileWriter file;
-  std::string error;
   bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
   std::size_t at = 0;
   bool last = false;

@@ -2,7 +2,10 @@
 // the only way games are created, loaded, saved and cleared. Every file goes through
 // the encrypted text files: "Datas/brief" for the summaries, "Datas/chief_<n>" for the
 // game of slot n. Saves replace files whole, so an interrupted save leaves the previous
-// one readable; a failed load leaves the root exactly as it was.
+// one readable; a load reads and checks the whole game apart from the root first, so a
+// failed one leaves the root exactly as it was. The game files are the truth: each holds
+// its date, slot and country, and the summaries are checked against them and rebuilt
+// from them when they cannot be read.
 #pragma once
 
 #include <functional>
@@ -11,6 +14,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Files.h"
 #include "engine/Routine.h"
 #include "framework/Json.h"
 #include "framework/Ordered.h"
@@ -23,7 +27,8 @@ class ChiefData;
 enum class SlotLoad {
   Ok,       // the root holds the slot's game
   Missing,  // the slot has no game file; the root is unchanged
-  Damaged,  // the file is unreadable or not a whole game; unchanged, the file kept
+  Damaged,  // the file is unreadable or not a whole sound game (LastError says why);
+            // the root is unchanged and the file kept
   Refused,  // the slot number lies outside the slots
 };
 
@@ -48,8 +53,25 @@ class DataManager : public SingleObject<DataManager> {
   // The slot's summary (made empty on first ask), or null outside the slots.
   BriefData* GetBrief(int slot);
 
-  // Summaries. False when the file was damaged: it is then kept aside as
-  // "brief.txt.bad", logged, and every slot reads as empty.
+  // One writer of the saves at a time: takes the lock of the save folder, held until
+  // Unlock or the manager's end (or the process's: a killed holder never leaves it
+  // taken), and sweeps the temporary files a killed writer left. False when another
+  // process holds it (busy is then true) or the folder cannot be used; error says why.
+  bool Lock(std::string* error, bool* busy = nullptr);
+  void Unlock() { lock_.Release(); }
+
+  // Whether the slot has a game file (whatever its summary says).
+  static bool HasChief(int slot);
+  // Why the last load, creation or save failed, with the system's reason where there
+  // is one.
+  const std::string& LastError() const { return last_error_; }
+
+  // Summaries, checked against the game files: a summary whose game file is missing
+  // reads as an empty slot, one that disagrees with its game file takes the file's
+  // date, rank and country (both logged). Without a summary file they are rebuilt from
+  // the game files. False when the file was damaged or of the wrong shape: it is then
+  // kept aside as "brief.txt.bad" (".bad.1" and on when that is taken), logged, and the
+  // summaries are rebuilt from the game files.
   bool SyncLoad();
   engine::RoutineHandle AsyncLoad(engine::Component& host, Done done);
   engine::Routine LoadBrief(Done done);
@@ -88,21 +110,32 @@ class DataManager : public SingleObject<DataManager> {
   static std::string ChiefName(int slot) { return "Datas/chief_" + std::to_string(slot); }
   static constexpr std::string_view kBriefName = "Datas/brief";
 
-  // Checks a decoded game before it may replace the root: a bad date, an event
-  // queue that is not one, or a player's country that the document does not hold
-  // make it unusable. Empty when sound, else why not.
+  // Checks a decoded game before it may replace the root: a member missing or of the
+  // wrong kind, a bad date, an event queue that is not one, a registry unit that is not
+  // an object or whose own id is not its key, or a player's country that the document
+  // does not hold make it unusable. Empty when sound, else why not.
   static std::string CheckChief(const JsonObject& doc);
 
  private:
-  bool ReadBriefs(const std::string& text);
+  std::string ReadBriefs(const std::string& text);
   void KeepBriefAside(const std::string& why);
+  void RebuildBriefs();
+  void MatchBriefs();
   bool RefreshBrief();
+  BriefData MarkBrief();
+  void RestoreBrief(const BriefData& before);
+  void Fail(std::string why);
   JsonObjectPtr PackBriefs() const;
   bool Write(std::string_view name, const std::string& text);
-  bool UsableTable(const JsonObject& table) const;
+  bool UsableTable(const JsonObject& table);
 
   std::string key_;
   std::unique_ptr<ChiefData> chief_;
+  // Moves on with every game loaded or created, so a save running over frames sees
+  // that the root now holds another game.
+  int generation_ = 0;
+  std::string last_error_;
+  engine::FileLock lock_;
   // Held through pointers: a summary handed out stays put when others are added.
   OrderedMap<int, std::unique_ptr<BriefData>> briefs_;
 };

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <system_error>
 #include <vector>
 
 #include "config/ConfCheck.h"
@@ -31,7 +35,9 @@
 #include "world/team/TeamData.h"
 #include "world/team/TeamMgr.h"
 #include "world/season/DataManager.h"
+#include "world/season/DefaultAnswers.h"
 #include "world/season/cntry/CntrySeason.h"
+#include "world/record/WPrizeData.h"
 #include "world/union/CntryData.h"
 #include "world/union/UnionData.h"
 #include "world/union/UnionMgr.h"
@@ -46,43 +52,13 @@ bool ReadNumber(const char* text, std::int64_t& out) {
   return text && DataTool::ParseLong(text, out) && std::strchr(text, '.') == nullptr;
 }
 
-// The default answer of the coach-renewal screen: renew at the asked wage when the
-// association can pay it, else let the coach go.
-void AnswerCoachRenew(ChiefData& root, const EventData& event) {
-  int id = -1;
-  DataTool::Parse(event.args.get(), "id", id, -1);
-  CoachData* coach = root.CoachMgr().GetData(id);
-  CntryData* master = root.Master();
-  if (!coach || !master) return;
-  TeachData& teach = coach->TeachData();
-  if (CoachData::CanWage(master->StdPlayer(), teach.Kind())) {
-    const int wage = coach->TeachWage(master->StdPlayer(), teach.Kind());
-    if (master->Money() >= wage) {
-      master->AddMoney(-static_cast<std::int64_t>(wage));
-      teach.Upd(wage);
-      return;
-    }
-  }
-  coach->DoLeave(master);
-}
-
 // Answers every queued event, the ones the answers queue included; bounded so a
 // handler that keeps queueing cannot hold the run.
 int AnswerEvents(ChiefData& root) {
   ::EventMgr& events = *root.EventMgr();
   int count = 0;
   while (count < 10000 && events.First()) {
-    EventData* first = events.First();
-    if (first->name == "CoachRenew") {
-      AnswerCoachRenew(root, *first);
-    } else if (first->name == "ClubCreate") {
-      // The proposal screen's first button refuses; the proposal leaves its holder.
-      int id = 0;
-      DataTool::Parse(first->args.get(), "id", id, 0);
-      CntrySeason::RefuseClub(root, id);
-    } else if (!ScriptedAnswerer::Answer(root, *first)) {
-      // "FigureOccur" and "AwardGive" only inform: their screens close with nothing to do.
-    }
+    DefaultAnswers::Answer(root, *events.First());
     events.Remove();
     ++count;
   }
@@ -120,7 +96,8 @@ class Balance {
     PrintLineups(root, out);
   }
 
-  // Money of every association and club (clubs with their lifetime income).
+  // Money of every association and club (clubs with their lifetime income); a new game
+  // starts them all at 0.
   static void PrintMoney(ChiefData& root, std::ostream& out) {
     out << "  money unions:";
     for (const auto& [id, unit] : root.UnionMgr().Datas()) out << " " << id << ":" << unit->Money();
@@ -174,13 +151,55 @@ class Balance {
   std::map<int, Tally> tallies_;
 };
 
-void PrintSeason(ChiefData& root, int year, std::int64_t events, std::ostream& out) {
+std::string Name(std::string_view key) { return DescribeTool::GetNameDesc(key); }
+
+// An amount in the unit words of the player's country.
+std::string Amount(const CntryData& cntry, std::int64_t value) {
+  return DescribeTool::AddUnitDesc(value, cntry.Ascii(), 2).value_or(std::to_string(value));
+}
+
+// The competitions the country itself won in the season (its national teams' titles).
+std::vector<std::string> Trophies(const CntryData& cntry, int year) {
+  std::vector<std::string> won;
+  for (const auto& [id, prize] : cntry.Prizes()) {
+    for (const WPrizeInfo& info : prize.Infos()) {
+      if (info.Date() == year && info.Rank() == 1) won.push_back(Name(prize.Name()));
+    }
+  }
+  return won;
+}
+
+// What the run's summary compares: the player's association at the start and the end.
+struct Standing {
+  int date = 0;
+  int rank = 0;
+  std::int64_t money = 0;
+  int power = 0;
+};
+
+Standing StandingOf(const ChiefData& root) {
+  Standing s;
+  s.date = root.Today();
+  if (const CntryData* master = root.Master()) {
+    s.rank = master->Rank();
+    s.money = master->Money();
+    s.power = master->Power();
+  }
+  return s;
+}
+
+void PrintSeason(ChiefData& root, int year, std::int64_t events, std::ostream& out, int& trophies) {
   out << "season " << year << "\n";
-  for (auto& [id, match] : root.MatchMgr().Datas()) {
-    const auto& infos = match->Prize().Infos();
-    if (infos.empty() || infos.back().Date() != year || infos.back().Datas().empty()) continue;
-    out << "  champion " << DescribeTool::GetNameDesc(match->Name()) << " (" << id
-        << "): " << infos.back().Datas().front() << "\n";
+  const CntryData* master = root.Master();
+  if (master) {
+    const std::vector<std::string> won = Trophies(*master, year);
+    trophies += static_cast<int>(won.size());
+    out << "  " << Name(master->Name()) << " (" << master->ID() << "): world rank " << master->Rank() << ", money "
+        << Amount(*master, master->Money()) << ", power " << Amount(*master, master->Power()) << ", environment "
+        << master->EnvIndex() << ", trophies: ";
+    if (won.empty()) out << "none";
+    for (std::size_t i = 0; i < won.size(); ++i) out << (i ? ", " : "") << won[i];
+    out << "\n";
   }
   std::vector<CntryData*> ranked;
   for (auto& [id, cntry] : root.CntryMgr().Datas()) {
@@ -188,17 +207,31 @@ void PrintSeason(ChiefData& root, int year, std::int64_t events, std::ostream& o
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](auto* a, auto* b) { return a->Rank() < b->Rank(); });
   out << "  world ranking:";
-  for (std::size_t i = 0; i < ranked.size() && i < 5; ++i) out << " " << ranked[i]->Rank() << "." << ranked[i]->ID();
+  for (std::size_t i = 0; i < ranked.size() && i < 5; ++i) {
+    out << (i ? ", " : " ") << ranked[i]->Rank() << " " << Name(ranked[i]->Name());
+  }
   out << "\n";
-  if (const CntryData* master = root.Master()) {
-    out << "  association " << master->ID() << ": money " << master->Money() << ", power " << master->Power()
-        << ", rank " << master->Rank() << ", environment " << master->EnvIndex() << "\n";
+  for (auto& [id, match] : root.MatchMgr().Datas()) {
+    const auto& infos = match->Prize().Infos();
+    if (infos.empty() || infos.back().Date() != year || infos.back().Datas().empty()) continue;
+    const int winner = infos.back().Datas().front();
+    out << "  champion " << Name(match->Name()) << " (" << id << "): " << Name(match->FightName(winner)) << " ("
+        << winner << ")\n";
   }
   const std::size_t people =
       root.PlayerMgr().Datas().Size() + root.CoachMgr().Datas().Size() + root.JudgeMgr().Datas().Size();
   out << "  people " << people << " (players " << root.PlayerMgr().Datas().Size() << ", coaches "
       << root.CoachMgr().Datas().Size() << ", referees " << root.JudgeMgr().Datas().Size() << "), clubs "
       << root.ClubMgr().Datas().Size() << ", events " << events << "\n";
+}
+
+void PrintSummary(const ChiefData& root, const Standing& from, const Standing& to, int trophies, std::ostream& out) {
+  const CntryData* master = root.Master();
+  if (!master) return;
+  out << "summary " << Name(master->Name()) << " from " << from.date << " to " << to.date << ": world rank "
+      << from.rank << " -> " << to.rank << ", money " << Amount(*master, from.money) << " -> "
+      << Amount(*master, to.money) << ", power " << Amount(*master, from.power) << " -> "
+      << Amount(*master, to.power) << ", trophies " << trophies << "\n";
 }
 
 struct Figures {
@@ -218,26 +251,26 @@ void PrintFigures(Figures& f, std::ostream& err) {
   err << "slowest frame of a save: " << f.slowest_save_frame << " ms\n";
 }
 
-// A save through the saving routine, one step per frame, as the saving screen runs it.
-bool SaveByFrames(engine::Engine& eng, engine::Component& host, DataManager& dm, Figures& figures) {
-  bool done = false;
-  bool ok = false;
-  const auto start = Clock::now();
-  dm.AsyncSave(host, [&](bool saved) {
-    done = true;
-    ok = saved;
-  });
-  for (int frame = 0; frame < 100 && !done; ++frame) {
+}  // namespace
+
+SaveRun SaveByFrames(engine::Engine& eng, engine::Component& host,
+                     const std::function<engine::Routine(std::function<void(bool)>)>& make) {
+  // Owned with the routine's completion, so a routine that outlives this call writes
+  // into state that still exists.
+  auto result = std::make_shared<std::optional<bool>>();
+  engine::RoutineHandle run = host.StartRoutine(make([result](bool ok) {
+    if (!*result) *result = ok;
+  }));
+  SaveRun outcome;
+  while (!*result && run.Running()) {
     const auto t = Clock::now();
     eng.Step(1.0f / 60.0f);
-    figures.slowest_save_frame = std::max(figures.slowest_save_frame, Ms(Clock::now() - t));
+    outcome.slowest_frame_ms = std::max(outcome.slowest_frame_ms, Ms(Clock::now() - t));
+    ++outcome.frames;
   }
-  figures.saves.push_back(Ms(Clock::now() - start));
-  if (!done) engine::Log::Error("the save did not finish within 100 frames");
-  return done && ok;
+  outcome.ok = result->value_or(false);
+  return outcome;
 }
-
-}  // namespace
 
 bool ParseHeadless(int argc, char** argv, HeadlessOptions& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
@@ -251,8 +284,11 @@ bool ParseHeadless(int argc, char** argv, HeadlessOptions& options, std::string&
       return true;
     };
     std::int64_t value = 0;
-    if (arg == "--headless" || arg == "--strict") {
-      if (arg == "--strict") options.strict = true;
+    if (arg == "--headless") {
+    } else if (arg == "--strict") {
+      options.strict = true;
+    } else if (arg == "--new") {
+      options.fresh = true;
     } else if (arg == "--seed") {
       if (!number(0, value)) return false;
       options.seed = static_cast<std::uint64_t>(value);
@@ -269,12 +305,12 @@ bool ParseHeadless(int argc, char** argv, HeadlessOptions& options, std::string&
       }
       options.slot = static_cast<int>(value);
     } else if (arg == "--data-dir") {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
         error = "--data-dir needs a folder";
         return false;
       }
       options.data_dir = argv[++i];
-    } else if (arg == "--resources") {
+    } else if (arg == "--resources" && i + 1 < argc) {
       ++i;  // handled by the caller
     } else {
       error = "unknown option " + arg;
@@ -287,6 +323,16 @@ bool ParseHeadless(int argc, char** argv, HeadlessOptions& options, std::string&
 int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream& err) {
   engine::Log::ResetErrorCount();
   if (!options.data_dir.empty()) engine::Storage::SetRoot(options.data_dir);
+  {
+    const std::string folder = options.data_dir.empty() ? engine::Storage::Root() : options.data_dir;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+      err << "tolmar: the save folder " << folder << " cannot be made: " << (ec ? ec.message() : "it is not a folder")
+          << "\n";
+      return 1;
+    }
+  }
   engine::Engine eng;
   engine::Component* host = engine::Object::Create("Headless")->AddComponent<engine::Component>();
 
@@ -300,39 +346,75 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
   }
   GameTool::SetSeed(options.seed);
 
-  DataManager& dm = DataManager::Instance();
-  if (!dm.SyncLoad()) err << "tolmar: the save summaries were damaged and are kept aside\n";
-  BriefData* brief = dm.GetBrief(options.slot);
-  if (!brief) {
-    err << "tolmar: there is no save slot " << options.slot << "\n";
+  const int slots = conf.GetConstInt("ArchiveTotalCount");
+  if (options.slot < 0 || options.slot >= slots) {
+    err << "tolmar: there is no save slot " << options.slot << "; the slots are 0 to " << slots - 1 << "\n";
     return 2;
   }
-  if (!brief->Empty()) {
-    const SlotLoad loaded = dm.SyncLoad(options.slot);
-    if (loaded != SlotLoad::Ok) {
-      err << "tolmar: the game of slot " << options.slot << " cannot be loaded; it is left as it is\n";
+  DataManager& dm = DataManager::Instance();
+  std::string why;
+  bool busy = false;
+  if (!dm.Lock(&why, &busy)) {
+    if (busy) {
+      err << "tolmar: slot " << options.slot << " is in use: another tolmar is saving into "
+          << engine::Storage::Root() << "Datas; nothing is changed\n";
+    } else {
+      err << "tolmar: " << why << "\n";
+    }
+    return 1;
+  }
+  // The lock goes with the run (a test may run several in one process).
+  struct Unlock {
+    DataManager& dm;
+    ~Unlock() { dm.Unlock(); }
+  } unlock{dm};
+
+  dm.SyncLoad();
+  BriefData* brief = dm.GetBrief(options.slot);
+  const std::string slot = "slot " + std::to_string(options.slot);
+  if (!options.fresh && DataManager::HasChief(options.slot)) {
+    // The game file is never replaced by a new game without the word for it.
+    if (dm.SyncLoad(options.slot) != SlotLoad::Ok) {
+      err << "tolmar: the game of " << slot << " cannot be loaded (see above); the file is left as it is, and "
+          << "--new starts a new game over it\n";
       return 1;
     }
-    out << "loaded slot " << options.slot << " at " << dm.Chief().Today() << "\n";
+    if (brief->Empty()) {
+      err << "tolmar: " << slot << " was cleared but still holds its game file; --new starts a new game over it\n";
+      return 1;
+    }
+    out << "loaded " << slot << " at " << dm.Chief().Today() << "\n";
   } else {
     JsonObject table;
     table.Set("index", options.slot);
     table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
     table.Set("time", conf.GetConstInt("DefaultStartDate"));
     if (!dm.SyncCreate(table)) {
-      err << "tolmar: the new game could not be made or saved\n";
+      err << "tolmar: the new game in " << slot << " could not be made or saved (see above)\n";
       return 1;
     }
-    out << "new game in slot " << options.slot << " at " << dm.Chief().Today() << "\n";
+    out << "new game in " << slot << " at " << dm.Chief().Today() << "\n";
   }
+  out.flush();
 
   ChiefData& root = dm.Chief();
   Balance balance;
-  out << "start\n";
-  Balance::PrintMoney(root, out);
   Figures figures;
-  bool saved_all = true;
   std::int64_t events = 0;
+  int trophies = 0;
+  int seasons = 0;
+  const Standing from = StandingOf(root);
+  auto save = [&] {
+    const auto start = Clock::now();
+    const SaveRun run = SaveByFrames(eng, *host, [&dm](DataManager::Done done) { return dm.SaveChief(std::move(done)); });
+    figures.saves.push_back(Ms(Clock::now() - start));
+    figures.slowest_save_frame = std::max(figures.slowest_save_frame, run.slowest_frame_ms);
+    if (!run.ok) {
+      err << "tolmar: the save of " << slot << " at " << root.Today() << " failed (see above); the run stops and the "
+          << "slot keeps its last complete save\n";
+    }
+    return run.ok;
+  };
   const int end_year = root.TimeMgr()->CurrentYear() + options.years;
   // The bound keeps a calendar that stops moving from holding the run.
   const int max_days = options.years * 366 + 1;
@@ -344,21 +426,24 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     events += AnswerEvents(root);
     eng.Step(1.0f / 60.0f);
     figures.days.push_back(Ms(Clock::now() - start));
-    if (root.TimeMgr()->CurrentMonth() != month) saved_all = SaveByFrames(eng, *host, dm, figures) && saved_all;
+    if (root.TimeMgr()->CurrentMonth() != month && !save()) return 1;
     if (root.TimeMgr()->CurrentYear() != year) {
-      PrintSeason(root, year, events, out);
+      PrintSeason(root, year, events, out, trophies);
       balance.Print(root, out);
+      out.flush();
       events = 0;
+      ++seasons;
+      if (options.progress) err << "tolmar: season " << year << " done (" << seasons << " of " << options.years << ")\n";
     }
   }
-  saved_all = SaveByFrames(eng, *host, dm, figures) && saved_all;
-  out << "ended at " << root.Today() << "\n";
+  if (!save()) return 1;
+  PrintSummary(root, from, StandingOf(root), trophies, out);
+  out.flush();
   PrintFigures(figures, err);
-  if (!saved_all) err << "tolmar: a save failed\n";
   const std::size_t errors = engine::Log::ErrorCount();
   if (options.strict && errors > 0) {
     err << "tolmar: " << errors << " line(s) were logged at error level\n";
     return 1;
   }
-  return saved_all ? 0 : 1;
+  return 0;
 }

@@ -189,33 +189,194 @@ TEST_F(DataManagerTest, DamagedGameFilesAreReportedKeptAndLeaveTheRootUntouched)
   EXPECT_EQ(GameText(dm.Chief()), before);
 }
 
-TEST_F(DataManagerTest, DamagedSummariesAreKeptAsideAndEverySlotReadsEmpty) {
+TEST_F(DataManagerTest, DamagedOrMisshapenSummariesAreKeptAsideAndRebuiltFromTheGameFiles) {
   {
     DataManager dm(SeasonWorld::kKey);
     ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(0)));
+    ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(2, 102, 20250301)));
   }
   const std::string brief = world.Path("Datas/brief.txt");
-  const std::vector<std::pair<const char*, std::string>> cases = {
-      {"garbage", "%%%%"},
-      {"truncated", ReadRaw(brief).substr(0, 10)},
-  };
   const std::string good = ReadRaw(brief);
-  for (const auto& [what, bytes] : cases) {
-    SCOPED_TRACE(what);
-    WriteRaw(brief, bytes);
+  const std::string game0 = ReadRaw(world.Path("Datas/chief_0.txt"));
+  std::string one_changed = good;
+  one_changed[4] = one_changed[4] == 'A' ? 'B' : 'A';
+  auto plain = [](const std::string& text, const char* key = SeasonWorld::kKey) {
+    EXPECT_TRUE(GameTool::SaveFile("Datas/brief", key, text));
+  };
+  struct Case {
+    const char* what;
+    std::string raw;              // the bytes of the file, when write is none
+    std::function<void()> write;  // writes the file
+  };
+  const std::vector<Case> cases = {
+      {"zero length", "", [&] { WriteRaw(brief, ""); }},
+      {"truncated", good.substr(0, good.size() / 2), nullptr},
+      {"one Base64 character changed", one_changed, nullptr},
+      {"another key", "", [&] { plain("{\"briefs\":{}}", "otherkeyotherkeyotherkeyotherkey"); }},
+      {"an array", "", [&] { plain("[]"); }},
+      {"an empty object", "", [&] { plain("{}"); }},
+      {"briefs a list", "", [&] { plain("{\"briefs\":[1,2]}"); }},
+      {"a slot out of range", "", [&] { plain("{\"briefs\":{\"9\":{\"index\":9,\"unlock\":1}}}"); }},
+      {"a used slot at time 0", "", [&] {
+         plain("{\"briefs\":{\"0\":{\"index\":0,\"time\":0,\"rank\":3,\"stamp\":1,\"cntry\":101,\"unlock\":1}}}");
+       }},
+      {"a rank that is no number", "", [&] { plain("{\"briefs\":{\"0\":{\"rank\":\"high\"}}}"); }},
+  };
+  int kept = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.write) {
+      c.write();
+    } else {
+      WriteRaw(brief, c.raw);
+    }
+    const std::string bytes = ReadRaw(brief);
+    log.Clear();
     DataManager dm(SeasonWorld::kKey);
     EXPECT_FALSE(dm.SyncLoad());
-    EXPECT_TRUE(dm.Briefs().Empty());
-    EXPECT_TRUE(dm.GetBrief(0)->Empty());
     EXPECT_FALSE(fs::exists(brief));
-    EXPECT_EQ(ReadRaw(brief + ".bad"), bytes);
+    const std::string aside = brief + ".bad" + (kept == 0 ? std::string() : "." + std::to_string(kept));
+    ++kept;
+    EXPECT_EQ(ReadRaw(aside), bytes);
+    EXPECT_TRUE(log.Contains("kept as " + aside));
+    // Rebuilt from the game files: each names its own date and country.
+    EXPECT_EQ(dm.GetBrief(0)->Cntry(), SeasonWorld::kMaster);
+    EXPECT_EQ(dm.GetBrief(0)->Time(), SeasonWorld::kStart);
+    EXPECT_GT(dm.GetBrief(0)->Stamp(), 0);
+    EXPECT_EQ(dm.GetBrief(2)->Cntry(), 102);
+    EXPECT_EQ(dm.GetBrief(2)->Time(), 20250301);
+    EXPECT_EQ(dm.GetBrief(2)->Unlock(), 1);
+    EXPECT_TRUE(dm.GetBrief(1)->Empty());
+    EXPECT_EQ(ReadRaw(world.Path("Datas/chief_0.txt")), game0);
+    ASSERT_EQ(dm.SyncLoad(0), SlotLoad::Ok);
+    EXPECT_EQ(dm.Chief().Today(), SeasonWorld::kStart);
   }
-  // Another key or a document that is not an object: the same.
-  ASSERT_TRUE(GameTool::SaveFile("Datas/brief", SeasonWorld::kKey, "[]"));
+  // Without any summary file the slots are rebuilt as well, and that is no damage.
   DataManager dm(SeasonWorld::kKey);
-  EXPECT_FALSE(dm.SyncLoad());
-  EXPECT_TRUE(fs::exists(brief + ".bad"));
-  EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(dm.SyncLoad());
+  EXPECT_EQ(dm.GetBrief(2)->Cntry(), 102);
+}
+
+TEST_F(DataManagerTest, ASummaryNeverNamesAGameItsFileDoesNotHold) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  {
+    DataManager dm(SeasonWorld::kKey);
+    ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(2)));
+    // A save of a later day killed once the summary is written, before the game file.
+    for (int i = 0; i < 3; ++i) dm.Chief().TimeMgr()->Work();
+    engine::RoutineHandle save = dm.AsyncSave(*host, nullptr);
+    eng.Steps(3, 0.016f);
+    ASSERT_EQ(BriefTime(2), 20250113);
+    host->StopRoutine(save);
+    // The first save of a new game killed the same way: the summary names a game that
+    // has no file at all.
+    engine::RoutineHandle create = dm.AsyncCreate(SeasonWorld::NewGame(1), *host, nullptr);
+    eng.Steps(3, 0.016f);
+    ASSERT_EQ(BriefTime(1), SeasonWorld::kStart);
+    host->StopRoutine(create);
+    ASSERT_FALSE(fs::exists(world.Path("Datas/chief_1.txt")));
+  }
+  log.Clear();
+  DataManager dm(SeasonWorld::kKey);
+  EXPECT_TRUE(dm.SyncLoad());
+  EXPECT_EQ(dm.GetBrief(2)->Time(), SeasonWorld::kStart);
+  EXPECT_EQ(dm.GetBrief(2)->Cntry(), SeasonWorld::kMaster);
+  EXPECT_TRUE(dm.GetBrief(1)->Empty());
+  EXPECT_TRUE(log.Contains("slot 1 names a game whose file is missing"));
+  EXPECT_TRUE(log.Contains("slot 2 names 20250113 but its game file holds 20250110"));
+  // The empty slot takes a new game at once.
+  EXPECT_EQ(dm.SyncLoad(1), SlotLoad::Missing);
+  EXPECT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(1)));
+}
+
+TEST_F(DataManagerTest, AFailedSaveLeavesTheSummaryNamingTheGameTheFileHolds) {
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(0)));
+  for (int i = 0; i < 3; ++i) dm.Chief().TimeMgr()->Work();
+  fs::remove(world.Path("Datas/chief_0.txt"));
+  fs::create_directories(world.Path("Datas/chief_0.txt/blocker"));
+  EXPECT_FALSE(dm.SyncSave());
+  EXPECT_NE(dm.LastError().find("writing Datas/chief_0 failed"), std::string::npos);
+  EXPECT_NE(dm.LastError().find("rename failed"), std::string::npos);
+  EXPECT_EQ(dm.GetBrief(0)->Time(), SeasonWorld::kStart);
+}
+
+TEST_F(DataManagerTest, OneManagerAtATimeHoldsTheSaveFolderAndSweepsWhatAKilledWriterLeft) {
+  DataManager first(SeasonWorld::kKey);
+  ASSERT_TRUE(first.SyncCreate(SeasonWorld::NewGame(0)));
+  WriteRaw(world.Path("Datas/chief_0.txt.tmp.123.0.abcd"), "half a game");
+  std::string error;
+  bool busy = false;
+  ASSERT_TRUE(first.Lock(&error, &busy)) << error;
+  EXPECT_FALSE(fs::exists(world.Path("Datas/chief_0.txt.tmp.123.0.abcd")));
+  EXPECT_TRUE(fs::exists(world.Path("Datas/chief_0.txt")));
+  DataManager second(SeasonWorld::kKey);
+  EXPECT_FALSE(second.Lock(&error, &busy));
+  EXPECT_TRUE(busy);
+  first.Unlock();
+  EXPECT_TRUE(second.Lock(&error, &busy)) << error;
+}
+
+TEST_F(DataManagerTest, AGameWithADamagedUnitInAnyRegistryIsRefusedAndTheRootUntouched) {
+  std::string good;
+  {
+    DataManager writer(SeasonWorld::kKey);
+    ASSERT_TRUE(writer.SyncCreate(SeasonWorld::NewGame(0)));
+    for (int i = 0; i < 40; ++i) writer.Chief().TimeMgr()->Work();
+    ASSERT_TRUE(writer.SyncSave());
+    good = FileOf("Datas/chief_0", SeasonWorld::kKey);
+  }
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(3, 102)));
+  const std::string before = GameText(dm.Chief());
+
+  // The document with one change made inside one registry's units.
+  auto damaged = [&](const std::string& member, const std::function<void(JsonObject& units)>& change) {
+    JsonObjectPtr doc = Json::ParseObject(good);
+    JsonObject* units = doc->Find(member)->ObjectPtr()->Find("datas")->ObjectPtr();
+    change(*units);
+    return Json::Write(JsonValue(doc));
+  };
+  auto first_becomes = [](JsonValue value) {
+    // A registry this small world leaves empty (competitions) gets the one unit.
+    return [value](JsonObject& units) { units.Set(units.Empty() ? std::string("1") : units.begin()->first, value); };
+  };
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string why;  // a piece of the reason
+  };
+  std::vector<Case> cases = {
+      {"the player's country is the number 5",
+       damaged("cntry", [](JsonObject& units) { units.Set(std::to_string(SeasonWorld::kMaster), 5); }),
+       "unit 101 of \"cntry\" is not an object"},
+      {"a country under another id", damaged("cntry", [](JsonObject& units) {
+         units.Find(std::to_string(SeasonWorld::kMaster))->ObjectPtr()->Set("id", 102);
+       }), "does not carry its own id 101"},
+      {"a country naming a region that does not exist", damaged("cntry", [](JsonObject& units) {
+         units.Find("102")->ObjectPtr()->Set("area_union", 99);
+       }), "country 102 names 99, which does not exist"},
+  };
+  for (const char* member :
+       {"cont", "area", "cntry", "city", "club", "field", "match", "media", "tycon", "player", "coach", "judge", "timing"}) {
+    cases.push_back({std::string(member) + ": a unit is the number 5", damaged(member, first_becomes(JsonValue(5))),
+                     "of \"" + std::string(member) + "\" is not an object"});
+  }
+  const std::string path = world.Path("Datas/chief_0.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(GameTool::SaveFile("Datas/chief_0", SeasonWorld::kKey, c.text));
+    const std::string on_disk = ReadRaw(path);
+    EXPECT_EQ(dm.SyncLoad(0), SlotLoad::Damaged);
+    EXPECT_NE(dm.LastError().find(c.why), std::string::npos) << dm.LastError();
+    EXPECT_TRUE(GameText(dm.Chief()) == before);
+    EXPECT_EQ(ReadRaw(path), on_disk);
+  }
+  // The sound document still loads.
+  ASSERT_TRUE(GameTool::SaveFile("Datas/chief_0", SeasonWorld::kKey, good));
+  EXPECT_EQ(dm.SyncLoad(0), SlotLoad::Ok);
+  EXPECT_EQ(dm.Chief().Index(), 0);
 }
 
 TEST_F(DataManagerTest, RoutineSavesTheSummaryFirstOneStepPerFrameAndAnInterruptedSaveKeepsTheOldGame) {
@@ -301,6 +462,8 @@ TEST_F(DataManagerTest, ASteppedSaveIsAbandonedWhenTheGameMovesOnAndKeepsTheOldF
     std::function<void()> change;
   };
   const std::vector<Case> cases = {
+      // The same slot and date, but another reading of it: no document of two games.
+      {"the game is loaded again", [&] { ASSERT_EQ(dm.SyncLoad(2), SlotLoad::Ok); }},
       {"a day passes", [&] { dm.Chief().TimeMgr()->Work(); }},
       {"the slot changes", [&] { dm.Chief().Index(3); }},
   };

@@ -1,0 +1,77 @@
+#include "WindowGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Time.h"
+#include "engine/gfx/Window.h"
+#include "engine/ui/Tween.h"
+#include "shell/LoadControl.h"
+#include "shell/ShellScenes.h"
+#include "shell/StartControl.h"
+
+namespace {
+
+bool HaveDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunWindowGame(int argc, char** argv) {
+  engine::gfx::WindowOptions options;
+  std::string error;
+  if (!engine::gfx::ParseWindowArgs(argc, argv, options, &error)) {
+    std::fprintf(stderr, "tolmar: %s\n", error.c_str());
+    return 2;
+  }
+  if (!HaveDisplay()) {
+    std::fprintf(stderr, "tolmar: there is no display to open the window on; run without one with --headless\n");
+    return 1;
+  }
+  engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
+  const double started = engine::WallClock::Monotonic();
+  engine::Engine engine;
+  std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &error);
+  if (!win) {
+    std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
+    return 1;
+  }
+  ShellScenes::Register(engine);
+  engine.LoadScene("load");
+  const int hook = engine::ui::InstallUiFrameHook(engine);
+  engine.SetInputHook([&] { win->PollInput(engine); });
+  int frames = 0;
+  bool ok = true;
+  bool reported = false;
+  engine.Run([&] {
+    win->DrawFrame(engine);
+    ++frames;
+    if (!reported && engine.SceneName() == "main") {
+      reported = true;
+      std::string line = "start-up: the start view after " + std::to_string(engine::WallClock::Monotonic() - started) + " s";
+      if (LoadControl* loader = LoadControl::Instance()) {
+        line += "; loads reported after";
+        for (double t : loader->ReportTimes()) line += " " + std::to_string(t) + " s";
+      }
+      engine::Log::Info(line);
+    }
+    if (!options.screenshot.empty() && frames >= std::max(1, options.screenshot_after)) {
+      ok = win->SaveScreenshot(options.screenshot);
+      return false;
+    }
+    return options.max_frames <= 0 || frames < options.max_frames;
+  });
+  engine.SetInputHook(nullptr);
+  engine.RemoveFrameHook(hook);
+  return ok ? 0 : 1;
+}
