@@ -6,14 +6,18 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
+#include "screens/ScreensI.h"
+#include "screens/ScreensIII.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
+#include "world/season/DataManager.h"
 
 namespace {
 
@@ -38,6 +42,18 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: there is no display to open the window on; run without one with --headless\n");
     return 1;
   }
+  // One game at a time writes the saves, as with the headless runner.
+  std::string why;
+  bool busy = false;
+  if (!DataManager::Instance().Lock(&why, &busy)) {
+    if (busy) {
+      std::fprintf(stderr, "tolmar: another tolmar is using the saves in %sDatas; close it first\n",
+                   engine::Storage::Root().c_str());
+    } else {
+      std::fprintf(stderr, "tolmar: %s\n", why.c_str());
+    }
+    return 1;
+  }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
   const double started = engine::WallClock::Monotonic();
   engine::Engine engine;
@@ -46,6 +62,8 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
     return 1;
   }
+  screens::RegisterScreensI();
+  screens::RegisterScreensIII();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);

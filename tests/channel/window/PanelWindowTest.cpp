@@ -36,6 +36,8 @@ using engine::Object;
 namespace ui = engine::ui;
 namespace gfx = engine::gfx;
 
+const char* kChildFlag = "TOLMAR_CHANNEL_WINDOW_CHILD";
+
 class PanelWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,8 +79,8 @@ int Count(const engine::Texture2D& frame, const gfx::CanvasMap& m, float fs, con
 }
 
 TEST_F(PanelWindowTest, EveryPanelIsDrawnWithItsRowsAndIcons) {
-  if (!testing_support::InWindowChild("TOLMAR_PANEL_CHILD")) {
-    ASSERT_EQ(testing_support::RunWindowChild("PanelWindowTest.EveryPanelIsDrawnWithItsRowsAndIcons", "TOLMAR_PANEL_CHILD"), 0);
+  if (!testing_support::InWindowChild(kChildFlag)) {
+    ASSERT_EQ(testing_support::RunWindowChild("PanelWindowTest.EveryPanelIsDrawnWithItsRowsAndIcons", kChildFlag), 0);
     return;
   }
   engine::Engine eng;
