@@ -47,10 +47,7 @@ FormControl* MatchFight::Build(engine::Object* parent) {
   }
   s->TipsText = screen::Label(box, "TipsText", 16, top + kLineH * (kShownLines - 1), kBarW - 32, kLineH, kit::type::Body);
   s->LeaveButton = p.actions[0];
-  engine::Ref<MatchFight> self(s);
-  screen::Bind(s->LeaveButton, [self] {
-    if (self) self->OnLeaveClick();
-  });
+  screen::Bind(s->LeaveButton, s, &MatchFight::OnLeaveClick);
   return s;
 }
 
