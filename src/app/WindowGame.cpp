@@ -12,6 +12,9 @@
 #include "engine/Time.h"
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
+#include "screens/ScreensI.h"
+#include "screens/ScreensII.h"
+#include "screens/ScreensIII.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -53,6 +56,8 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
+  // The font atlas bakes while the loading scene already counts its frames.
+  options.background_fonts = true;
   const double started = engine::WallClock::Monotonic();
   engine::Engine engine;
   std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &error);
@@ -60,6 +65,10 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
     return 1;
   }
+  const double opened = engine::WallClock::Monotonic() - started;
+  screens::RegisterScreensI();
+  screens::RegisterScreensII();
+  screens::RegisterScreensIII();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);
@@ -72,7 +81,8 @@ int RunWindowGame(int argc, char** argv) {
     ++frames;
     if (!reported && engine.SceneName() == "main") {
       reported = true;
-      std::string line = "start-up: the start view after " + std::to_string(engine::WallClock::Monotonic() - started) + " s";
+      std::string line = "start-up: the window open after " + std::to_string(opened) + " s, the start view after " +
+                         std::to_string(engine::WallClock::Monotonic() - started) + " s";
       if (LoadControl* loader = LoadControl::Instance()) {
         line += "; loads reported after";
         for (double t : loader->ReportTimes()) line += " " + std::to_string(t) + " s";
