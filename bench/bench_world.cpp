@@ -6,6 +6,8 @@
 // root into a JSON tree.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -37,11 +39,20 @@ std::unique_ptr<ChiefData> Make(const benchmark::State& state) {
   return state.range(0) == 0 ? MakeWorld() : MakeCrowdedWorld();
 }
 
+double CpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 // One simulated day; the player's events are answered as the headless runner's
-// defaults would, outside the timed part.
-double Day(ChiefData& root) {
+// defaults would, outside the timed part. The processor time of the day's work goes
+// to cpu_ms, which a busy machine disturbs less than the wall time returned.
+double Day(ChiefData& root, double* cpu_ms = nullptr) {
   const auto t = std::chrono::steady_clock::now();
+  const double c = CpuMs();
   root.TimeMgr()->Work();
+  if (cpu_ms) *cpu_ms = CpuMs() - c;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
   ScriptedAnswerer::AnswerAll(root);
   while (root.EventMgr()->Remove()) {
@@ -52,14 +63,21 @@ double Day(ChiefData& root) {
 void BM_WorldYear(benchmark::State& state) {
   std::vector<double> days;
   double slowest = 0.0;
+  double slowest_cpu = 0.0;
   int slowest_date = 0;
+  int slowest_cpu_date = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto root = Make(state);
     state.ResumeTiming();
     for (int d = 0; d < 365; ++d) {
-      const double ms = Day(*root);
+      double cpu = 0.0;
+      const double ms = Day(*root, &cpu);
       days.push_back(ms);
+      if (cpu > slowest_cpu) {
+        slowest_cpu = cpu;
+        slowest_cpu_date = root->Today();
+      }
       if (ms > slowest) {
         slowest = ms;
         slowest_date = root->Today();
@@ -70,6 +88,8 @@ void BM_WorldYear(benchmark::State& state) {
   state.counters["day_p50_ms"] = days.empty() ? 0.0 : days[days.size() / 2];
   state.counters["day_max_ms"] = days.empty() ? 0.0 : days.back();
   state.counters["day_max_mmdd"] = slowest_date % 10000;
+  state.counters["day_max_cpu_ms"] = slowest_cpu;
+  state.counters["day_max_cpu_mmdd"] = slowest_cpu_date % 10000;
 }
 // 0: the new game as made; 1: crowded with people in every country.
 BENCHMARK(BM_WorldYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

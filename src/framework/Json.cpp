@@ -1,6 +1,7 @@
 #include "framework/Json.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace {
 
@@ -137,25 +138,31 @@ void JsonObject::Set(std::string_view key, JsonValue value) {
     members_[static_cast<std::size_t>(i)].second = std::move(value);
     return;
   }
-  AppendUnique(std::string(key), std::move(value));
+  Append(key, std::move(value));
 }
 
-void JsonObject::AppendUnique(std::string key, JsonValue value) {
+void JsonObject::AppendUnique(std::string key, JsonValue value) { Append(std::move(key), std::move(value)); }
+
+JsonValue& JsonObject::AppendNew(std::string_view key) {
+  Append(key, JsonValue());
+  return members_.back().second;
+}
+
+// The member is made in its place from the key as given, sparing a moved copy of the
+// name and of the value for every member of every packed unit.
+template <typename Key>
+void JsonObject::Append(Key&& key, JsonValue&& value) {
   // Most objects hold a handful of members; starting with room for them spares the
   // first regrowths, each of which moves every member.
   if (members_.capacity() == 0) members_.reserve(kFirstRoom);
-  members_.emplace_back(std::move(key), std::move(value));
+  members_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)),
+                        std::forward_as_tuple(std::move(value)));
   if (index_.empty()) return;  // built on the next lookup, when needed
   if (members_.size() * 2 + 2 > index_.size()) {
     RebuildIndex();
   } else {
     IndexInsert(static_cast<std::uint32_t>(members_.size() - 1), HashKey(members_.back().first));
   }
-}
-
-JsonValue& JsonObject::AppendNew(std::string_view key) {
-  AppendUnique(std::string(key), JsonValue());
-  return members_.back().second;
 }
 
 bool JsonObject::Erase(std::string_view key) {

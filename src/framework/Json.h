@@ -161,6 +161,8 @@ class JsonObject {
     std::uint32_t pos1 = 0;  // member position + 1; 0 marks an empty slot
     std::uint32_t hash = 0;  // low bits of the key's hash, to skip most key compares
   };
+  template <typename Key>
+  void Append(Key&& key, JsonValue&& value);
   std::ptrdiff_t IndexOf(std::string_view key) const;
   void RebuildIndex() const;
   void IndexInsert(std::uint32_t pos, std::uint32_t hash) const;

@@ -60,10 +60,13 @@ const PlayerAges& PlayerMgr::Ages(int today) const {
     return ages_;
   }
   ages_.groups.clear();
+  ages_.ids.clear();
+  ages_.ids.reserve(datas.Size());
   OrderedMap<int, std::size_t> group_of;
   std::uint32_t pos = 0;
   for (const auto& [id, player] : datas) {
     const std::uint32_t at = pos++;
+    ages_.ids.push_back(id);
     if (!player) continue;
     const int age = FigureData::AgeAt(player->Birth(), today);
     const std::size_t* g = group_of.Find(age);

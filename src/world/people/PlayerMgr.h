@@ -25,6 +25,7 @@ struct PlayerAges {
     std::vector<Entry> by_ca;
   };
   std::vector<Group> groups;  // in order of first appearance in the registry
+  std::vector<int> ids;       // every id, in registry order (pos indexes it)
 };
 
 class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {

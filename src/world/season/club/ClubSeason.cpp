@@ -86,19 +86,32 @@ void ClubSeason::CalcTarget(ClubData& club) {
   const int today = main->Today();
   const int club_id = club.ID();
   PlayerMgr& players = main->PlayerMgr();
-  std::vector<const PlayerAges::Entry*> picked;
-  for (const PlayerAges::Group& group : players.Ages(today).groups) {
+  const PlayerAges& ages = players.Ages(today);
+  std::vector<std::uint32_t> picked;
+  for (const PlayerAges::Group& group : ages.groups) {
     const int lim = FigureTool::PlayerLimit(std_player, group.age);
     const std::int64_t top = static_cast<std::int64_t>(lim) + band;
     auto it = std::lower_bound(group.by_ca.begin(), group.by_ca.end(), lim,
                                [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
-    for (; it != group.by_ca.end() && static_cast<std::int64_t>(it->ca) <= top; ++it) picked.push_back(&*it);
+    for (; it != group.by_ca.end() && static_cast<std::int64_t>(it->ca) <= top; ++it) picked.push_back(it->pos);
   }
-  std::sort(picked.begin(), picked.end(), [](const auto* a, const auto* b) { return a->pos < b->pos; });
-  for (const PlayerAges::Entry* entry : picked) {
-    const PlayerData* player = players.GetData(entry->id);
+  // A few are put in order by sorting; many by marking their places and reading the
+  // marks in order, which costs a byte per player of the world.
+  if (picked.size() * 16 < ages.ids.size()) {
+    std::sort(picked.begin(), picked.end());
+  } else {
+    std::vector<std::uint8_t> marks(ages.ids.size(), 0);
+    for (std::uint32_t pos : picked) marks[pos] = 1;
+    picked.clear();
+    for (std::size_t pos = 0; pos < marks.size(); ++pos) {
+      if (marks[pos]) picked.push_back(static_cast<std::uint32_t>(pos));
+    }
+  }
+  for (std::uint32_t pos : picked) {
+    const int id = ages.ids[pos];
+    const PlayerData* player = players.GetData(id);
     if (!player || player->Club() == club_id) continue;
-    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(entry->id);
+    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(id);
   }
 
   OrderedMap<int, int> coach_limit;
