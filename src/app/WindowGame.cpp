@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
+#include "screens/ScreensI.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -60,6 +61,7 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
     return 1;
   }
+  screens::RegisterScreensI();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);

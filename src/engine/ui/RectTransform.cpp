@@ -29,7 +29,14 @@ Accum WorldOf(const Object* obj) {
 Vec2 RectTransform::ParentSize() const {
   const Object* p = object() ? object()->parent() : nullptr;
   const RectTransform* r = RectOf(p);
-  return r ? Vec2{r->Width(), r->Height()} : Vec2{};
+  return r ? r->Size() : Vec2{};
+}
+
+Vec2 RectTransform::Size() const {
+  // One walk up the tree for both sides: asking each side on its own would walk every
+  // stretched ancestor twice per level, which doubles with each level of nesting.
+  const Vec2 ps = ParentSize();
+  return {(anchor_max.x - anchor_min.x) * ps.x + size_delta.x, (anchor_max.y - anchor_min.y) * ps.y + size_delta.y};
 }
 
 Vec2 RectTransform::ParentPivot() const {

@@ -33,6 +33,8 @@ class RectTransform : public Component {
   // Rectangle width and height (read and set: setting keeps the anchors).
   float Width() const;
   float Height() const;
+  // Width and height together.
+  Vec2 Size() const;
   void SetWidth(float w);
   void SetHeight(float h);
   void SetSize(float w, float h) {

@@ -25,6 +25,31 @@ int Arg(const EventData& event, const char* key) {
 
 }  // namespace
 
+StepData* WaitingStep(ChiefData& chief, MatchData& match, int step_no) {
+  StepData* step = match.Step(step_no);
+  if (!step || match.Over() >= 0 || step != &match.Steps().back() || step->IsOver() ||
+      match.Date() != chief.Today() % 10000) {
+    return nullptr;
+  }
+  return step;
+}
+
+std::vector<std::string> DualResult(const MatchFightData& fight) {
+  const MatchStep* row = fight.match->StepRow(fight.step->Step());
+  std::string score = std::to_string(fight.side1_goal);
+  if (fight.point_flag) score += "(" + std::to_string(fight.side1_point) + ")";
+  score += " : " + std::to_string(fight.side2_goal);
+  if (fight.point_flag) score += "(" + std::to_string(fight.side2_point) + ")";
+  return {fight.match->Name(), row ? row->name : std::string(), fight.match->FightName(fight.side1->ID()), score,
+          fight.match->FightName(fight.side2->ID())};
+}
+
+void SettleFight(MatchData& match, StepData& step, MatchFightData* fight, bool flag) {
+  if (fight && flag) match.Main()->AppendNote(&match, "GameNote8011", DualResult(*fight));
+  match.DualDeal(step, fight);
+  match.StepNext(step);
+}
+
 void SettleDual(ChiefData& chief, const EventData& event) {
   MatchData* match = chief.MatchMgr().GetData(Arg(event, "match"));
   if (!match) {
@@ -32,10 +57,9 @@ void SettleDual(ChiefData& chief, const EventData& event) {
                          ", which does not exist");
     return;
   }
-  StepData* step = match->Step(Arg(event, "step"));
   // Only the waiting matchday of the running stage is settled, and only once.
-  if (!step || match->Over() >= 0 || step != &match->Steps().back() || step->IsOver() ||
-      match->Date() != chief.Today() % 10000) {
+  StepData* step = WaitingStep(chief, *match, Arg(event, "step"));
+  if (!step) {
     engine::Log::Warning("\"MatchDual\" of competition " + std::to_string(match->ID()) + " has nothing to settle");
     return;
   }
@@ -45,13 +69,14 @@ void SettleDual(ChiefData& chief, const EventData& event) {
   if (!side1 || !side2) {
     engine::Log::Warning("\"MatchDual\" of competition " + std::to_string(match->ID()) +
                          " names no table entry; the matchday is played without the player");
-    match->DualDeal(*step, nullptr);
+    SettleFight(*match, *step, nullptr, false);
   } else {
     MatchFightData fight(*match, *step, *side1, *side2);
     fight.Start();
-    match->DualDeal(*step, &fight);
+    bool flag = false;
+    DataTool::Parse(event.args.get(), "flag", flag, false);
+    SettleFight(*match, *step, &fight, flag);
   }
-  match->StepNext(*step);
 }
 
 bool Answer(ChiefData& chief, const EventData& event) {
