@@ -34,6 +34,9 @@ constexpr const char* kConstNames[] = {
     "YearCombatLimit",
 };
 
+// Standards of players, coaches and referees are percentages.
+constexpr int kMaxStandard = 100;
+
 constexpr std::string_view kStrategies[] = {
     "WorldCntryCup1Stgy", "WorldCntryCup2Stgy", "WorldClubCupStgy",  "ContCntryCupStgy",
     "ContCntryPreStgy",   "ContClubCupStgy",    "CntryClubLeagStgy", "CntryClubCupStgy",
@@ -98,7 +101,8 @@ int NextOccurrence(int from, int md) {
 // Matchdays of a round robin: an odd group plays around a bye.
 int RoundRobinDays(int teams, int loop) {
   if (teams < 2 || loop < 1) return 0;
-  return (teams % 2 == 0 ? teams - 1 : teams) * loop;
+  const std::int64_t days = static_cast<std::int64_t>(teams % 2 == 0 ? teams - 1 : teams) * loop;
+  return static_cast<int>(std::min<std::int64_t>(days, 1000000));
 }
 
 class Checker {
@@ -134,6 +138,21 @@ class Checker {
     out_.push_back(ConfProblem{std::move(table), std::move(key), std::move(what)});
   }
   static std::string K(int v) { return std::to_string(v); }
+
+  // One line per value that a list of ids holds more than once.
+  void Repeats(const char* table, const std::string& key, const char* field, const std::vector<int>& list) {
+    std::set<int> seen, told;
+    for (int v : list)
+      if (!seen.insert(v).second && told.insert(v).second)
+        Add(table, key, std::string(field) + " lists " + K(v) + " more than once");
+  }
+
+  void Range(const char* table, const std::string& key, const char* field, int v, int lo, int hi) {
+    if (v < lo || v > hi) Add(table, key, std::string(field) + " " + K(v) + " is outside " + K(lo) + " to " + K(hi));
+  }
+  void AtLeast(const char* table, const std::string& key, const char* field, int v, int lo) {
+    if (v < lo) Add(table, key, std::string(field) + " " + K(v) + " is below " + K(lo));
+  }
   int Const(const char* name) const { return c_.GetConstInt(name); }
 
   void Constants() {
@@ -216,6 +235,16 @@ class Checker {
         Add("cntry_item", key, "summer_rest must not wrap over the new year (start after end)");
       for (int league : n.leagues)
         if (!c_.MatchItems.Has(league)) Add("cntry_item", key, "league " + K(league) + " has no match_item row");
+      Repeats("cntry_item", key, "leagues", n.leagues);
+      if (!c_.AreaItems.Has(n.area)) Add("cntry_item", key, "area " + K(n.area) + " names no region");
+      if (!c_.ContItems.Has(n.cont)) Add("cntry_item", key, "cont " + K(n.cont) + " names no continent");
+      Range("cntry_item", key, "std_player", n.std_player, 0, kMaxStandard);
+      Range("cntry_item", key, "std_coach", n.std_coach, 0, kMaxStandard);
+      Range("cntry_item", key, "std_judge", n.std_judge, 0, kMaxStandard);
+      AtLeast("cntry_item", key, "reg_player", n.reg_player, 0);
+      AtLeast("cntry_item", key, "reg_coach", n.reg_coach, 0);
+      AtLeast("cntry_item", key, "reg_judge", n.reg_judge, 0);
+      AtLeast("cntry_item", key, "score", n.score, 0);
     }
     for (auto& [index, e] : c_.CntryEnvirs) {
       if (e.figure_upd <= 0) Add("cntry_envir", K(index), "figure_upd must be above 0 (a divisor)");
@@ -225,6 +254,7 @@ class Checker {
       if (!c_.CntryItems.Has(city.cntry)) Add("city_item", K(id), "cntry " + K(city.cntry) + " has no cntry_item row");
       for (int p : city.policys)
         if (!c_.CityPolicys.Has(p)) Add("city_item", K(id), "policy " + K(p) + " has no city_policy row");
+      Repeats("city_item", K(id), "policys", city.policys);
     }
     for (auto& [ascii, info] : c_.AcsiiInfos) {
       if (ascii < 2) Add("ascii_info", K(ascii), "the base must be at least 2");
@@ -277,6 +307,7 @@ class Checker {
       if (k.formas.empty()) Add("coach_kind", K(kind), "formas is empty");
       for (int f : k.formas)
         if (!c_.FormaItems.Has(f)) Add("coach_kind", K(kind), "forma " + K(f) + " has no forma_item row");
+      Repeats("coach_kind", K(kind), "formas", k.formas);
     }
     for (auto& [id, p] : c_.PlayerPlaces) {
       for (int prop = 1; prop <= 4; ++prop)
@@ -346,6 +377,8 @@ class Checker {
       if (club.match != 0 && !c_.MatchItems.Has(club.match)) Add("club_item", key, "match " + K(club.match) + " has no row");
       if (club.std_players.size() != 2 || club.std_players[1] <= club.std_players[0])
         Add("club_item", key, "std_players needs [low, high)");
+      Range("club_item", key, "std_player", club.std_player, 0, kMaxStandard);
+      AtLeast("club_item", key, "fan_count", club.fan_count, 0);
     }
     for (auto& [id, t] : c_.TyconItems) {
       if (!c_.TyconLevels.Has(t.level)) Add("tycon_item", K(id), "level " + K(t.level) + " has no tycon_level row");
@@ -377,6 +410,8 @@ class Checker {
       if (cont.cntry_cup_pre / 100 > members)
         Add("cont_item", K(id), "cntry_cup_pre " + K(cont.cntry_cup_pre) + " gives more direct places than member countries");
     }
+    // No stage can hold more groups than there are teams.
+    const int teams = static_cast<int>(c_.ClubItems.Size() + c_.CntryItems.Size());
     for (auto& [id, m] : c_.MatchItems) {
       const std::string key = K(id);
       if (!c_.TeamKind1s.Has(m.team)) Add("match_item", key, "team " + K(m.team) + " has no team_kind row");
@@ -399,6 +434,15 @@ class Checker {
         }
         sum_div += st->rank_div;
         if (st->group < 1) Add("match_step", skey, "group must be at least 1 (a divisor)");
+        else if (st->group > teams)
+          Add("match_step", skey, "group " + K(st->group) + " is more than the " + K(teams) + " teams the tables hold");
+        AtLeast("match_step", skey, "up_count", st->up_count, 0);
+        AtLeast("match_step", skey, "rank_div", st->rank_div, 0);
+        for (int date : st->dates)
+          if (!ValidMonthDay(date)) {
+            Add("match_step", skey, "dates holds " + K(date) + ", which is not a month-day");
+            break;
+          }
         if (st->loop < 1 || st->loop > 2) Add("match_step", skey, "loop must be 1 or 2");
         if (st->dates.empty() && st->inter_day < 1) Add("match_step", skey, "inter_day must be at least 1");
         if (st->dates.empty() && st->week_day > 6) Add("match_step", skey, "week_day must be 0 to 6, or negative for any day");
@@ -586,7 +630,8 @@ class Checker {
       groups = std::max(1, steps->Find(last)->group);
       if (last > 1) {
         const MatchStep* prev = steps->Find(last - 1);
-        const int pool = std::max(1, prev->group) * std::max(0, prev->up_count);
+        const int pool = static_cast<int>(std::min<std::int64_t>(
+            static_cast<std::int64_t>(std::max(1, prev->group)) * std::max(0, prev->up_count), INT32_MAX / 2));
         counts.insert(std::min(ranks, pool / groups));
         counts.insert(std::min(ranks, Ceil(pool, groups)));
       }
@@ -619,7 +664,7 @@ class Checker {
     return !InRest(n, md);
   }
 
-  static int Ceil(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+  static int Ceil(int a, int b) { return b <= 0 ? a : static_cast<int>((static_cast<std::int64_t>(a) + b - 1) / b); }
 
   // Walks the first season of each league of the chosen country the way its stages are
   // dated: every matchday must fit between the stage's start and the closing day on days
@@ -647,7 +692,9 @@ class Checker {
         const MatchStep* st = steps->Find(s);
         if (!st || st->group < 1) break;
         const std::string skey = key + "/" + K(s);
-        const int pool = s == 1 ? teams : prev_groups * std::min(prev_up, prev_size);
+        const int pool = s == 1 ? teams
+                                : static_cast<int>(std::min<std::int64_t>(
+                                      static_cast<std::int64_t>(prev_groups) * std::min(prev_up, prev_size), INT32_MAX / 2));
         const int size = Ceil(pool, st->group);
         const int needed = RoundRobinDays(size, st->loop);
         if (st->start_date > 0) {
@@ -743,8 +790,9 @@ class Checker {
     for (auto& [id, n] : c_.CntryItems) {
       if (id == chosen) continue;
       const std::string key = K(id);
+      std::set<int> told;
       for (int league : n.leagues)
-        if (auto* m = c_.MatchItems.Find(league); m && m->load <= 0)
+        if (auto* m = c_.MatchItems.Find(league); m && m->load <= 0 && told.insert(league).second)
           Add("cntry_item", key, "league " + K(league) + " is not loaded (load 0): list only loaded leagues or none");
       if (n.cont_union < 0 && n.world_union < 0) continue;
       int loaded = 0;

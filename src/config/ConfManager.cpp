@@ -2,21 +2,37 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 
+#include "config/RowRead.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 
 namespace {
 
+std::string KeyText(int k) { return std::to_string(k); }
+const std::string& KeyText(const std::string& k) { return k; }
+
+// Names the row being read in its problems; a key that is filed already is reported,
+// and the later row replaces the earlier one in its first place.
+template <typename K, typename Map>
+void File(const Map& map, const K& key, std::string text) {
+  conf_read::RowReport* report = conf_read::CurrentReport();
+  if (!report) return;
+  report->key = std::move(text);
+  if (map.Has(key)) report->problems.push_back("the key is repeated; this row replaces the earlier one");
+}
+
 // Handlers that build a row from the object and file it. Keys are fields of the row
-// (or of its base); a repeated key replaces the earlier row in its first place.
+// (or of its base).
 template <typename Row, typename K, typename B>
 OnConfLoad Keyed(OrderedMap<K, Row>& map, K B::*key) {
   return [&map, key](const JsonObject* t) {
     Row row(t);
     K k = row.*key;
+    File(map, k, std::string(KeyText(k)));
     map.Set(k, std::move(row));
   };
 }
@@ -30,7 +46,9 @@ template <typename Row, typename B1, typename B2>
 OnConfLoad Nested(OrderedMap<int, OrderedMap<int, Row>>& map, int B1::*outer, int B2::*inner) {
   return [&map, outer, inner](const JsonObject* t) {
     Row row(t);
-    map[row.*outer].Set(row.*inner, std::move(row));
+    auto& group = map[row.*outer];
+    File(group, row.*inner, KeyText(row.*outer) + "/" + KeyText(row.*inner));
+    group.Set(row.*inner, std::move(row));
   };
 }
 
@@ -39,6 +57,7 @@ OnConfLoad KeyedGrouped(OrderedMap<int, Row>& map, int B1::*key, OrderedMap<int,
                         int B2::*group) {
   return [&map, key, &groups, group](const JsonObject* t) {
     Row row(t);
+    File(map, row.*key, KeyText(row.*key));
     groups[row.*group].push_back(row);
     map.Set(row.*key, std::move(row));
   };
@@ -49,6 +68,7 @@ OnConfLoad KeyedNested(OrderedMap<int, Row>& map, int B1::*key, OrderedMap<int, 
                        int B2::*outer, int B3::*inner) {
   return [&map, key, &nested, outer, inner](const JsonObject* t) {
     Row row(t);
+    File(map, row.*key, KeyText(row.*key));
     nested[row.*outer].Set(row.*inner, row);
     map.Set(row.*key, std::move(row));
   };
@@ -83,6 +103,7 @@ const std::array<StepDef, 64>& Steps() {
             m.AddLoadProblem(path, name, what);
             return;
           }
+          if (m.ConstInts.Has(name)) m.AddLoadProblem(path, name, "the key is repeated; this row replaces the earlier one");
           m.ConstInts.Set(name, v);
         });
       }),
@@ -308,7 +329,15 @@ void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
       engine::Log::Warning(name + ": " + what);
       AddLoadProblem(name, "", what);
     } else if (handler) {
-      handler(object);
+      conf_read::RowReport report;
+      {
+        conf_read::ReportScope scope(report);
+        handler(object);
+      }
+      for (std::string& what : report.problems) {
+        engine::Log::Warning(name + ": " + what);
+        AddLoadProblem(name, report.key.empty() ? "element " + std::to_string(index) : report.key, std::move(what));
+      }
     }
     ++index;
   }
@@ -317,6 +346,23 @@ void ConfManager::LoadConf(std::string_view path, const OnConfLoad& handler) {
 int ConfManager::GetConstInt(std::string_view key) const {
   const int* value = ConstInts.FindAs(key);
   return value ? *value : 0;
+}
+
+int ConstIntRef::Get() const {
+  const auto& table = ConfManager::Instance().ConstInts;
+  if (at_ < table.Size()) {
+    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(at_)];
+    if (entry.first == name_) return entry.second;
+  }
+  if (!table.FindAs(name_)) return 0;
+  for (std::size_t i = 0; i < table.Size(); ++i) {
+    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(i)];
+    if (entry.first == name_) {
+      at_ = i;
+      return entry.second;
+    }
+  }
+  return 0;
 }
 
 std::string ConfManager::GetConstStr(std::string_view key) const { return ConstStrs.Get(std::string(key)); }

@@ -55,6 +55,20 @@ class ConfLoadTask {
   int next_ = 0;
 };
 
+// A constant of the "const_int" table for the code that reads it often: it remembers
+// where the constant sits in the process-wide tables and reads it there after checking
+// that the name still sits in that place (the tables can be loaded again or changed),
+// so a read costs no lookup by name. A constant the tables lack reads as 0.
+class ConstIntRef {
+ public:
+  explicit constexpr ConstIntRef(std::string_view name) : name_(name) {}
+  int Get() const;
+
+ private:
+  std::string_view name_;
+  mutable std::size_t at_ = static_cast<std::size_t>(-1);
+};
+
 class ConfManager : public SingleObject<ConfManager> {
  public:
   // Problems met while loading (a missing table, a table that is not an array, a bad

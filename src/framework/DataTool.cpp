@@ -358,6 +358,25 @@ bool DataTool::ParseBool(std::string_view text, bool& out) {
   return false;
 }
 
+bool DataTool::TryRead(const JsonValue& v, int& out) {
+  int read = 0;
+  if (!Read(v, read)) return false;
+  out = read;
+  return true;
+}
+bool DataTool::TryRead(const JsonValue& v, std::int64_t& out) {
+  std::int64_t read = 0;
+  if (!Read(v, read)) return false;
+  out = read;
+  return true;
+}
+bool DataTool::TryRead(const JsonValue& v, float& out) {
+  float read = 0;
+  if (!Read(v, read)) return false;
+  out = read;
+  return true;
+}
+
 int DataTool::ToInt(const JsonValue& v) { return ReadOrZero<int>(v); }
 std::int64_t DataTool::ToLong(const JsonValue& v) { return ReadOrZero<std::int64_t>(v); }
 float DataTool::ToFloat(const JsonValue& v) { return ReadOrZero<float>(v); }

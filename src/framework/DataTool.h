@@ -39,6 +39,11 @@ class DataTool {
   static bool ToBool(const JsonValue& v);
   static std::string ToString(const JsonValue& v);
 
+  // Typed reads of one value that tell whether it parsed (out is left as it was when not).
+  static bool TryRead(const JsonValue& v, int& out);
+  static bool TryRead(const JsonValue& v, std::int64_t& out);
+  static bool TryRead(const JsonValue& v, float& out);
+
   // Read with a default: value := init, then the member's parsed text when present.
   static void Parse(const JsonObject* table, std::string_view key, bool& value, bool init);
   static void Parse(const JsonObject* table, std::string_view key, int& value, int init);

@@ -1,14 +1,16 @@
 #include "framework/Json.h"
 
 #include <charconv>
-#include <functional>
 
 namespace {
 
 const std::string kEmptyText;
 
+// FNV-1a: member names are short, where this beats the library's general hash.
 std::uint32_t HashKey(std::string_view key) {
-  return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : key) h = (h ^ c) * 16777619u;
+  return h ^ (h >> 15);
 }
 
 }  // namespace
@@ -139,6 +141,9 @@ void JsonObject::Set(std::string_view key, JsonValue value) {
 }
 
 void JsonObject::AppendUnique(std::string key, JsonValue value) {
+  // Most objects hold a handful of members; starting with room for them spares the
+  // first regrowths, each of which moves every member.
+  if (members_.capacity() == 0) members_.reserve(kFirstRoom);
   members_.emplace_back(std::move(key), std::move(value));
   if (index_.empty()) return;  // built on the next lookup, when needed
   if (members_.size() * 2 + 2 > index_.size()) {

@@ -93,6 +93,8 @@ class JsonArray {
   JsonValue& AddNew() { return items_.emplace_back(); }
   std::size_t Capacity() const { return items_.capacity(); }
   void Reserve(std::size_t n) { items_.reserve(n); }
+  // Gives back room reserved beyond the elements.
+  void ShrinkToFit() { items_.shrink_to_fit(); }
   void Clear() { items_.clear(); }
   Items::const_iterator begin() const { return items_.begin(); }
   Items::const_iterator end() const { return items_.end(); }
@@ -141,6 +143,9 @@ class JsonObject {
   bool Erase(std::string_view key);
   void Clear() { members_.clear(); index_.clear(); }
   void Reserve(std::size_t n) { members_.reserve(n); }
+  std::size_t Capacity() const { return members_.capacity(); }
+  // Gives back room reserved beyond the members.
+  void ShrinkToFit() { members_.shrink_to_fit(); }
 
   Members::const_iterator begin() const { return members_.begin(); }
   Members::const_iterator end() const { return members_.end(); }
@@ -151,6 +156,7 @@ class JsonObject {
 
  private:
   static constexpr std::size_t kLinearLimit = 12;
+  static constexpr std::size_t kFirstRoom = 8;
   struct Slot {
     std::uint32_t pos1 = 0;  // member position + 1; 0 marks an empty slot
     std::uint32_t hash = 0;  // low bits of the key's hash, to skip most key compares

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "framework/Json.h"
@@ -58,6 +59,55 @@ std::optional<long> Magnitude(std::string_view t) {
     mag += negative ? -e : e;
   }
   return mag;
+}
+
+// A lone surrogate escape reaches us encoded on its own (ED A0..BF xx), which is no
+// UTF-8: it becomes U+FFFD, whose encoding has the same length, so the text is mended
+// in the private copy.
+rapidjson::SizeType ReplaceSurrogates(const char* s, rapidjson::SizeType n) {
+  auto* p = const_cast<char*>(s);
+  for (rapidjson::SizeType i = 0; i + 2 < n; ++i) {
+    if (static_cast<unsigned char>(p[i]) != 0xED || (static_cast<unsigned char>(p[i + 1]) & 0xE0) != 0xA0) continue;
+    p[i] = '\xEF';
+    p[i + 1] = '\xBF';
+    p[i + 2] = '\xBD';
+    i += 2;
+  }
+  return n;
+}
+
+bool HexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The escape \uXXXX at text[i], if it is one; its unit in unit.
+bool UnitAt(const std::string& text, std::size_t i, unsigned& unit) {
+  if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return false;
+  for (std::size_t k = i + 2; k < i + 6; ++k)
+    if (!HexDigit(text[k])) return false;
+  unit = static_cast<unsigned>(std::stoul(text.substr(i + 2, 4), nullptr, 16));
+  return true;
+}
+
+// RapidJSON refuses a high surrogate escape without its low half; such escapes are
+// rewritten to the replacement character (same length) before a second reading.
+bool ReplaceLoneHighSurrogates(std::string& text) {
+  bool changed = false;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\') continue;
+    unsigned unit = 0;
+    if (!UnitAt(text, i, unit)) {
+      ++i;  // an escaped character: skip it, so "\\u" is not taken for an escape
+      continue;
+    }
+    unsigned next = 0;
+    if (unit >= 0xD800 && unit <= 0xDBFF && !(UnitAt(text, i + 6, next) && next >= 0xDC00 && next <= 0xDFFF)) {
+      text.replace(i + 2, 4, "fffd");
+      changed = true;
+    } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+      i += 6;  // the pair's low half
+    }
+    i += 5;
+  }
+  return changed;
 }
 
 // Values are built in place in their container. A container is sized up front like
@@ -137,7 +187,7 @@ class TreeBuilder {
     return true;
   }
   bool String(const char* s, rapidjson::SizeType n, bool) {
-    Slot().AssignString(std::string_view(s, n));
+    Slot().AssignString(std::string_view(s, ReplaceSurrogates(s, n)));
     return true;
   }
 
@@ -153,13 +203,14 @@ class TreeBuilder {
   }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
     Frame& top = frames_.back();
-    top.pending = &top.object->AppendNew(std::string_view(s, n));
+    top.pending = &top.object->AppendNew(std::string_view(s, ReplaceSurrogates(s, n)));
     return true;
   }
   bool EndObject(rapidjson::SizeType) {
     JsonObject* obj = frames_.back().object;
     frames_.pop_back();
     Remember(last_object_, obj->Size());
+    if (Oversized(obj->Size(), obj->Capacity())) obj->ShrinkToFit();
     if (HasRepeats(*obj)) {
       // A repeated name keeps the last value, in the first one's place.
       JsonObject fixed;
@@ -179,8 +230,10 @@ class TreeBuilder {
     return true;
   }
   bool EndArray(rapidjson::SizeType) {
-    Remember(last_array_, frames_.back().array->Size());
+    JsonArray* arr = frames_.back().array;
+    Remember(last_array_, arr->Size());
     frames_.pop_back();
+    if (Oversized(arr->Size(), arr->Capacity())) arr->ShrinkToFit();
     return true;
   }
 
@@ -190,6 +243,11 @@ class TreeBuilder {
     JsonArray* array;
     JsonValue* pending;  // the value of the member whose name came last
   };
+
+  // A container sized like a much larger sibling gives the room back when it closes:
+  // a saved game holds many short lists beside long ones at the same depth, and the
+  // room they would keep is most of the tree.
+  static bool Oversized(std::size_t size, std::size_t capacity) { return capacity > size + size / 4 + 4; }
 
   bool Room() {
     if (frames_.size() < kMaxDepth) return true;
@@ -261,19 +319,31 @@ namespace Json {
 
 std::optional<JsonValue> Parse(std::string_view text, std::string* error) {
   JsonValue root;
-  TreeBuilder builder(root);
   std::string buffer;
   buffer.reserve(text.size() + 1);
   buffer.append(text);
-  rapidjson::InsituStringStream stream(buffer.data());
-  rapidjson::Reader reader;
-  rapidjson::ParseResult ok = reader.Parse<kFlags>(stream, builder);
+  auto parse = [&](TreeBuilder& builder) {
+    rapidjson::InsituStringStream stream(buffer.data());
+    rapidjson::Reader reader;
+    return reader.Parse<kFlags>(stream, builder);
+  };
+  std::optional<TreeBuilder> builder(std::in_place, root);
+  rapidjson::ParseResult ok = parse(*builder);
+  if (!ok && ok.Code() == rapidjson::kParseErrorStringUnicodeSurrogateInvalid) {
+    // The in-place reading has overwritten the copy; start again from the text.
+    buffer.assign(text);
+    if (ReplaceLoneHighSurrogates(buffer)) {
+      root = JsonValue();
+      builder.emplace(root);
+      ok = parse(*builder);
+    }
+  }
   if (!ok) {
     if (error) {
-      if (builder.too_deep()) {
+      if (builder->too_deep()) {
         *error = "nesting deeper than " + std::to_string(kMaxDepth) + " levels at offset " +
                  std::to_string(ok.Offset());
-      } else if (builder.number_too_big()) {
+      } else if (builder->number_too_big()) {
         *error = "number out of range at offset " + std::to_string(ok.Offset());
       } else {
         *error = std::string(rapidjson::GetParseError_En(ok.Code())) + " at offset " + std::to_string(ok.Offset());

@@ -18,65 +18,133 @@ constexpr int kMaxDepth = 512;
 
 constexpr char kHex[] = "0123456789abcdef";
 
-void AppendUnit(std::string& out, std::uint32_t unit) {
-  char buf[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
-                 kHex[unit & 0xF]};
-  out.append(buf, 6);
+// Characters written as they are: printable ASCII but the quote and the backslash.
+constexpr bool PlainChar(unsigned c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
+struct PlainTable {
+  bool at[256];
+  constexpr PlainTable() : at() {
+    for (unsigned c = 0; c < 256; ++c) at[c] = PlainChar(c);
+  }
+};
+constexpr PlainTable kPlain;
+
+// The text being written, grown ahead of the writes so that each piece is a plain
+// store; the string is cut back to what was written when the writer ends.
+class Out {
+  static constexpr std::size_t kStep = 4096;
+
+ public:
+  explicit Out(std::string& s) : s_(s), n_(s.size()) {}
+  ~Out() { s_.resize(n_); }
+  Out(const Out&) = delete;
+  Out& operator=(const Out&) = delete;
+
+  // Room for k more characters; the pointer is valid until the next Room. The string
+  // grows by a bounded step past the need (its capacity still doubles), so a writer
+  // that appends a little to a long text fills only that step.
+  char* Room(std::size_t k) {
+    if (s_.size() - n_ < k) s_.resize(n_ + k + kStep);
+    return s_.data() + n_;
+  }
+  void Wrote(std::size_t k) { n_ += k; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++n_;
+  }
+  void Put(std::string_view t) {
+    std::memcpy(Room(t.size()), t.data(), t.size());
+    n_ += t.size();
+  }
+  template <std::size_t N>
+  void Put(const char (&lit)[N]) {
+    Put(std::string_view(lit, N - 1));
+  }
+
+ private:
+  std::string& s_;
+  std::size_t n_;
+};
+
+char* PutUnit(char* p, std::uint32_t unit) {
+  p[0] = '\\';
+  p[1] = 'u';
+  p[2] = kHex[(unit >> 12) & 0xF];
+  p[3] = kHex[(unit >> 8) & 0xF];
+  p[4] = kHex[(unit >> 4) & 0xF];
+  p[5] = kHex[unit & 0xF];
+  return p + 6;
 }
 
-bool Plain(unsigned char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
-
-void WriteString(std::string_view s, std::string& out) {
-  out.push_back('"');
+void WriteString(std::string_view s, Out& out) {
+  // Every byte takes at most six characters (a \uXXXX unit; a four-byte sequence
+  // makes two), and two quotes.
+  char* const start = out.Room(s.size() * 6 + 2);
+  char* p = start;
+  *p++ = '"';
+  const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t size = s.size();
   std::size_t pos = 0;
-  while (pos < s.size()) {
+  while (pos < size) {
     std::size_t run = pos;
-    while (run < s.size() && Plain(static_cast<unsigned char>(s[run]))) ++run;
+    while (run < size && kPlain.at[bytes[run]]) ++run;
     if (run > pos) {
-      out.append(s.data() + pos, run - pos);
+      std::memcpy(p, s.data() + pos, run - pos);
+      p += run - pos;
       pos = run;
-      if (pos >= s.size()) break;
+      if (pos >= size) break;
     }
-    const auto c = static_cast<unsigned char>(s[pos]);
+    const unsigned char c = bytes[pos];
     if (c < 0x80) {
       ++pos;
+      char esc = 0;
       switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\b': out.append("\\b"); break;
-        case '\f': out.append("\\f"); break;
-        case '\n': out.append("\\n"); break;
-        case '\r': out.append("\\r"); break;
-        case '\t': out.append("\\t"); break;
-        default: AppendUnit(out, c); break;
+        case '"': esc = '"'; break;
+        case '\\': esc = '\\'; break;
+        case '\b': esc = 'b'; break;
+        case '\f': esc = 'f'; break;
+        case '\n': esc = 'n'; break;
+        case '\r': esc = 'r'; break;
+        case '\t': esc = 't'; break;
+        default: break;
+      }
+      if (esc) {
+        *p++ = '\\';
+        *p++ = esc;
+      } else {
+        p = PutUnit(p, c);
       }
       continue;
     }
     char32_t cp = engine::utf8::Next(s, pos);
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      AppendUnit(out, 0xD800 + static_cast<std::uint32_t>(cp >> 10));
-      AppendUnit(out, 0xDC00 + static_cast<std::uint32_t>(cp & 0x3FF));
+      p = PutUnit(p, 0xD800 + static_cast<std::uint32_t>(cp >> 10));
+      p = PutUnit(p, 0xDC00 + static_cast<std::uint32_t>(cp & 0x3FF));
     } else {
-      AppendUnit(out, static_cast<std::uint32_t>(cp));
+      p = PutUnit(p, static_cast<std::uint32_t>(cp));
     }
   }
-  out.push_back('"');
+  *p++ = '"';
+  out.Wrote(static_cast<std::size_t>(p - start));
 }
 
-void WriteInt(std::int64_t v, std::string& out) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
+void WriteInt(std::int64_t v, Out& out) {
+  char* p = out.Room(24);
+  auto res = std::to_chars(p, p + 24, v);
+  out.Wrote(static_cast<std::size_t>(res.ptr - p));
 }
 
-void WriteValue(const JsonValue& v, std::string& out, int depth) {
+void WriteValue(const JsonValue& v, Out& out, int depth) {
   switch (v.kind()) {
     case JsonValue::Kind::Null:
-      out.append("null");
+      out.Put("null");
       return;
     case JsonValue::Kind::Bool:
-      out.append(v.AsBool() ? "true" : "false");
+      if (v.AsBool()) {
+        out.Put("true");
+      } else {
+        out.Put("false");
+      }
       return;
     case JsonValue::Kind::Int:
       WriteInt(v.AsInt(), out);
@@ -85,10 +153,10 @@ void WriteValue(const JsonValue& v, std::string& out, int depth) {
       double d = v.AsDouble();
       // JSON has no form for these; null keeps the document readable (and reads as 0).
       if (!std::isfinite(d)) {
-        out.append("null");
+        out.Put("null");
         return;
       }
-      out.append(Json::NumberText(d, 15));
+      out.Put(Json::NumberText(d, 15));
       return;
     }
     case JsonValue::Kind::String:
@@ -100,31 +168,31 @@ void WriteValue(const JsonValue& v, std::string& out, int depth) {
   }
   if (depth >= kMaxDepth) {
     engine::Log::Error("JSON writer: nesting deeper than 512 levels written as null");
-    out.append("null");
+    out.Put("null");
     return;
   }
   if (auto* a = v.ArrayPtr()) {
-    out.push_back('[');
+    out.Put('[');
     bool first = true;
     for (auto& item : *a) {
-      if (!first) out.append(", ");
+      if (!first) out.Put(", ");
       first = false;
       WriteValue(item, out, depth + 1);
     }
-    out.push_back(']');
+    out.Put(']');
   } else if (auto* o = v.ObjectPtr()) {
-    out.push_back('{');
+    out.Put('{');
     bool first = true;
     for (auto& [key, item] : *o) {
-      if (!first) out.append(", ");
+      if (!first) out.Put(", ");
       first = false;
       WriteString(key, out);
-      out.push_back(':');
+      out.Put(':');
       WriteValue(item, out, depth + 1);
     }
-    out.push_back('}');
+    out.Put('}');
   } else {
-    out.append("null");
+    out.Put("null");
   }
 }
 
@@ -138,7 +206,10 @@ std::string Write(const JsonValue& value) {
   return out;
 }
 
-void WriteTo(const JsonValue& value, std::string& out) { WriteValue(value, out, 0); }
+void WriteTo(const JsonValue& value, std::string& out) {
+  Out to(out);
+  WriteValue(value, to, 0);
+}
 
 std::string NumberText(double value, int digits) {
   if (std::isnan(value)) return "NaN";
@@ -170,6 +241,9 @@ std::string NumberText(double value, int digits) {
     if (*p >= '0' && *p <= '9') mant[n++] = *p;
   }
   int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+  // Rounded to fewer digits, the largest doubles round past the largest double and would
+  // no longer read back; only those take the digits that keep them in range.
+  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberText(value, 17);
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') return "0";
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "engine/Utf8.h"
@@ -64,11 +66,12 @@ std::optional<std::string> Encrypt(std::string_view in, std::string_view key, st
   return out;
 }
 
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 constexpr std::array<signed char, 256> MakeDecodeTable() {
   std::array<signed char, 256> t{};
   for (auto& v : t) v = -1;
-  const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
   return t;
 }
 constexpr auto kDecode = MakeDecodeTable();
@@ -76,20 +79,33 @@ constexpr auto kDecode = MakeDecodeTable();
 }  // namespace
 
 std::string SecretTool::Base64Encode(std::string_view bytes) {
+  // Every save passes through here whole, so three bytes become four characters
+  // with two lookups of a table of character pairs, twelve bits each.
+  static const auto kPairs = [] {
+    std::array<std::uint16_t, 4096> t{};
+    for (unsigned i = 0; i < 4096; ++i) {
+      const char two[2] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+      std::memcpy(&t[i], two, 2);
+    }
+    return t;
+  }();
   std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  if (bytes.empty()) return out;
-  // EVP_EncodeBlock takes an int length: encode in slices whose length is a multiple of 3.
-  constexpr std::size_t kSlice = 3u << 24;
-  std::size_t done_in = 0;
-  std::size_t done_out = 0;
-  while (done_in < bytes.size()) {
-    std::size_t n = std::min(kSlice, bytes.size() - done_in);
-    int w = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + done_out),
-                            reinterpret_cast<const unsigned char*>(bytes.data() + done_in), static_cast<int>(n));
-    done_in += n;
-    done_out += static_cast<std::size_t>(w);
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* o = out.data();
+  const std::size_t whole = bytes.size() / 3 * 3;
+  for (std::size_t i = 0; i < whole; i += 3, o += 4) {
+    const std::uint32_t v = (std::uint32_t{in[i]} << 16) | (std::uint32_t{in[i + 1]} << 8) | in[i + 2];
+    std::memcpy(o, &kPairs[v >> 12], 2);
+    std::memcpy(o + 2, &kPairs[v & 0xFFF], 2);
   }
-  out.resize(done_out);
+  const std::size_t rest = bytes.size() - whole;
+  if (rest > 0) {
+    const std::uint32_t v = (std::uint32_t{in[whole]} << 16) | (rest == 2 ? std::uint32_t{in[whole + 1]} << 8 : 0u);
+    o[0] = kAlphabet[v >> 18];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    o[3] = '=';
+  }
   return out;
 }
 

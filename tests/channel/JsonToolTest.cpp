@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "channel/Base/JsonTool.h"
 
 using chnl::JsonError;
@@ -18,6 +20,19 @@ struct ReadCase {
   const char* json;
   const char* written;  // the decoded value written back
 };
+
+// The case's text in the test's name, every byte outside printable ASCII as \xNN.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (const char* p = c.json; *p; ++p) {
+    const auto b = static_cast<unsigned char>(*p);
+    if (b >= 0x20 && b < 0x7f) {
+      *os << *p;
+    } else {
+      *os << "\\x" << kHex[b >> 4] << kHex[b & 0xF];
+    }
+  }
+}
 
 class JsonReadTest : public ::testing::TestWithParam<ReadCase> {};
 

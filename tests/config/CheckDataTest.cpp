@@ -51,13 +51,23 @@ TEST(CheckData, BrokenSetIsReportedLineByLine) {
       "cntry_item 102: has no loaded city: it makes no people abroad",
       "lang_info GameNote8091: missing (result news of competition 1002)",
       "match_item 52: inter_year 0 holds one edition, in last_year 2022, which the game's start passes: it never runs",
+      // Values that cannot be read, or lie outside their field's range; repeated keys and entries.
+      "club_item 2: fan_count \"lots\" is not a 32-bit whole number; read as 0",
+      "club_item 3: std_player 1E+20 is not a 32-bit whole number; read as 0",
+      "club_item 4: the key is repeated; this row replaces the earlier one",
+      "match_step 1002/1: dates \"\" is not a list; read as empty",
+      "cntry_item 102: leagues lists 1001 more than once",
+      "cntry_item 102: area 999 names no region",
+      "cntry_item 102: std_player -50 is outside 0 to 100",
+      "cntry_item 102: reg_coach -5 is below 0",
+      "match_step 1002/2: group 2000000000 is more than the 6 teams the tables hold",
   };
   for (const auto& want : expected) {
     bool found = false;
     for (const auto& line : lines) found = found || line == want;
     EXPECT_TRUE(found) << "missing line: " << want << "\nin:\n" << out.str();
   }
-  EXPECT_EQ(lines.back(), "26 problem(s) in " + TestDataSet("conf_broken") + "/");
+  EXPECT_EQ(lines.back(), "35 problem(s) in " + TestDataSet("conf_broken") + "/");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "ConfTestSupport.h"
@@ -106,6 +107,8 @@ const Case kCases[] = {
      },
      "lang_info GameNote8091: missing (result news of competition 1001)"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class ConfCheckCase : public ::testing::TestWithParam<Case> {};
 

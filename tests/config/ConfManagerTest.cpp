@@ -171,3 +171,32 @@ TEST(ConfManagerLoad, InactiveHostStillLoadsAndEndsOnce) {
 }
 
 }  // namespace
+
+// A handle reads what a lookup by name would, whatever happened to the tables since it
+// last read: a changed value, the constant moved by a reload, removed, or added later.
+TEST(ConstIntRef, ReadsWhatTheTablesHoldNow) {
+  auto& ints = ConfManager::Instance().ConstInts;
+  const auto saved = ints;
+  const ConstIntRef ref("RefProbe");
+  struct Step {
+    const char* what;
+    std::vector<std::pair<std::string, int>> table;
+    int expected;
+  };
+  const std::vector<Step> steps = {
+      {"missing", {{"Other", 1}}, 0},
+      {"added later", {{"Other", 1}, {"RefProbe", 7}}, 7},
+      {"value changed", {{"Other", 1}, {"RefProbe", 8}}, 8},
+      {"moved by a reload", {{"RefProbe", 9}, {"Other", 1}}, 9},
+      {"another name in its place", {{"Other", 1}, {"Third", 5}}, 0},
+      {"back at the end", {{"Other", 1}, {"Third", 5}, {"RefProbe", 4}}, 4},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    ints.Clear();
+    for (const auto& [name, value] : step.table) ints.Set(name, value);
+    EXPECT_EQ(ref.Get(), step.expected);
+    EXPECT_EQ(ref.Get(), ConfManager::Instance().GetConstInt("RefProbe"));
+  }
+  ints = saved;
+}

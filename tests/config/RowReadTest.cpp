@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ConfManager.h"
+#include "config/RowRead.h"
 #include "framework/Json.h"
 
 namespace {
@@ -63,6 +64,44 @@ TEST(RowRead, FieldsFollowTheReadingConventions) {
   MatchItem none(nullptr);
   EXPECT_EQ(none.id, 0);
   EXPECT_TRUE(none.stgy.empty());
+}
+
+// Read under a loader's report, a value that cannot be read is named with its member;
+// it is still 0 (or left out of its list).
+TEST(RowRead, UnreadableValuesAreReported) {
+  const struct {
+    const char* json;
+    const char* problem;  // nullptr: nothing to report
+  } cases[] = {
+      {R"({"fan_count": "lots"})", "fan_count \"lots\" is not a 32-bit whole number; read as 0"},
+      {R"({"fan_count": 1e20})", "fan_count 1E+20 is not a 32-bit whole number; read as 0"},
+      {R"({"fan_count": 2.5})", "fan_count 2.5 is not a 32-bit whole number; read as 0"},
+      {R"({"fan_count": null})", "fan_count null is not a 32-bit whole number; read as 0"},
+      {R"({"fan_count": [1]})", "fan_count a list is not a 32-bit whole number; read as 0"},
+      {R"({"fan_count": "12"})", nullptr},
+      {R"({"fan_count": 3000000000})", "fan_count 3000000000 is not a 32-bit whole number; read as 0"},
+      {R"({"std_players": "10, 20"})", "std_players \"10, 20\" is not a list; read as empty"},
+      {R"({"std_players": [10, "x", 20, {}]})", "std_players: 2 of 4 elements cannot be read; left out"},
+      {R"({"std_players": []})", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto obj = Obj(c.json);
+    conf_read::RowReport report;
+    {
+      conf_read::ReportScope scope(report);
+      ClubItem row(obj.get());
+    }
+    if (c.problem) {
+      ASSERT_EQ(report.problems.size(), 1u) << c.json;
+      EXPECT_EQ(report.problems[0], c.problem);
+    } else {
+      EXPECT_TRUE(report.problems.empty()) << c.json << ": " << report.problems[0];
+    }
+  }
+  // With no loader around, nothing is collected.
+  auto obj = Obj(R"({"fan_count": "lots"})");
+  EXPECT_EQ(ClubItem(obj.get()).fan_count, 0);
+  EXPECT_EQ(conf_read::CurrentReport(), nullptr);
 }
 
 TEST(RowRead, EffectObjectReadsNumberedTriplesStrictly) {

@@ -1,8 +1,11 @@
 #include "framework/Json.h"
+#include "framework/DataTool.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +61,25 @@ TEST(JsonWrite, FixedForm) {
   for (auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text) << c.name;
 }
 
+// The writer grows the text ahead of its writes and cuts it back at the end: what was
+// in the text stays, and long runs of escaped text come out whole.
+TEST(JsonWrite, AppendsToTheTextGivenWhateverTheLength) {
+  for (std::size_t n : {0u, 1u, 700u, 5000u}) {
+    SCOPED_TRACE(n);
+    std::string wide;
+    std::string escaped;
+    for (std::size_t i = 0; i < n; ++i) {
+      wide += i % 2 ? "\xF0\x9F\x98\x80" : "\"";
+      escaped += i % 2 ? "\\ud83d\\ude00" : "\\\"";
+    }
+    std::string out = "prefix ";
+    Json::WriteTo(JsonValue(Arr({JsonValue(wide), 7})), out);
+    EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]");
+    Json::WriteTo(JsonValue(Obj({{"k", JsonValue(wide)}})), out);
+    EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]{\"k\":\"" + escaped + "\"}");
+  }
+}
+
 TEST(JsonWrite, NumberTextWithSevenDigits) {
   EXPECT_EQ(Json::NumberText(static_cast<double>(2.0f / 3.0f), 7), "0.6666667");
   EXPECT_EQ(Json::NumberText(1234567.8, 7), "1234568");
@@ -97,6 +119,27 @@ TEST(JsonRead, OrderAndRepeatedNames) {
   EXPECT_EQ(big->members()[0].second.AsString(), "last");
   EXPECT_EQ(Json::Write(*big->Find("k7")), R"({"x":[2]})");
   EXPECT_EQ(big->Find("k39")->AsInt(), 39);
+}
+
+// A list read after a much longer one at the same depth keeps no room for the longer
+// one's elements: a saved game's tree would otherwise be mostly unused room.
+TEST(JsonRead, ShortContainersAfterLongOnesKeepLittleRoom) {
+  std::string text = "[[";
+  for (int i = 0; i < 1000; ++i) text += (i ? ", " : "") + std::to_string(i);
+  text += "], [1, 2], {\"a\":[";
+  for (int i = 0; i < 1000; ++i) text += (i ? ", {" : "{") + std::string("\"k") + std::to_string(i) + "\":1}";
+  text += "]}, {\"a\":[{\"k\":1}]}]";
+  auto doc = Json::Parse(text);
+  ASSERT_TRUE(doc);
+  const JsonArray& top = *doc->ArrayPtr();
+  ASSERT_EQ(top.Size(), 4u);
+  EXPECT_EQ(top[0].ArrayPtr()->Size(), 1000u);
+  EXPECT_EQ(top[1].ArrayPtr()->Size(), 2u);
+  EXPECT_LE(top[1].ArrayPtr()->Capacity(), 8u);
+  const JsonArray& short_list = *top[3].ObjectPtr()->Find("a")->ArrayPtr();
+  EXPECT_EQ(short_list.Size(), 1u);
+  EXPECT_LE(short_list.Capacity(), 8u);
+  EXPECT_EQ(Json::Write(*doc), text);
 }
 
 TEST(JsonRead, ErrorsAndTrailingText) {
@@ -144,6 +187,65 @@ TEST(JsonRead, WrittenDoublesReadBackToTheirText) {
   }
   auto f = Json::Parse(Json::Write(JsonValue(0.7f)));
   EXPECT_EQ(static_cast<float>(f->AsDouble()), 0.7f);
+}
+
+// Every finite double is written in a form the reader takes back, and values whose
+// 15-digit form reads back keep that form.
+TEST(JsonRead, ExtremeDoublesReadBack) {
+  const struct {
+    double value;
+    const char* text;  // nullptr: the text only has to read back to the same double
+  } cases[] = {
+      {DBL_MAX, "1.7976931348623157E+308"},
+      {-DBL_MAX, "-1.7976931348623157E+308"},
+      {std::nextafter(DBL_MAX, 0.0), nullptr},
+      {1.7976931348623e308, "1.7976931348623E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
+      {DBL_MIN, "2.2250738585072E-308"},
+      {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
+      {1e308, "1E+308"},
+  };
+  for (auto& c : cases) {
+    const std::string text = Json::Write(JsonValue(c.value));
+    if (c.text) EXPECT_EQ(text, c.text);
+    auto back = Json::Parse(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(Json::Write(*back), text);
+    if (std::fabs(c.value) > 1e300) EXPECT_EQ(back->AsDouble(), c.value) << text;
+    // The text of a value (what the typed reads parse) reads back too.
+    double again = 0;
+    EXPECT_TRUE(DataTool::ParseDouble(JsonValue(c.value).Text(), again)) << JsonValue(c.value).Text();
+  }
+}
+
+// A surrogate escape without its other half is one replacement character, read and
+// written once; pairs and escaped backslashes are untouched.
+TEST(JsonRead, LoneSurrogatesReadAsOneReplacement) {
+  const struct {
+    const char* text;
+    const char* value;
+    const char* written;
+  } cases[] = {
+      {R"(["\udc00"])", "\xEF\xBF\xBD", R"(["\ufffd"])"},
+      {R"(["a\udfffb"])", "a\xEF\xBF\xBD" "b", R"(["a\ufffdb"])"},
+      {R"(["\ud800"])", "\xEF\xBF\xBD", R"(["\ufffd"])"},
+      {R"(["\udbffx"])", "\xEF\xBF\xBDx", R"(["\ufffdx"])"},
+      {R"(["\ud800\ud800\ude00"])", "\xEF\xBF\xBD\xF0\x90\x88\x80", R"(["\ufffd\ud800\ude00"])"},
+      {R"(["\udc00\ud800"])", "\xEF\xBF\xBD\xEF\xBF\xBD", R"(["\ufffd\ufffd"])"},
+      {R"(["\\ud800", "\ud83d\ude00"])", "\\ud800", R"(["\\ud800", "\ud83d\ude00"])"},
+      {R"([{"k\udc00":1}])", nullptr, R"([{"k\ufffd":1}])"},
+  };
+  for (auto& c : cases) {
+    std::string error;
+    auto v = Json::Parse(c.text, &error);
+    ASSERT_TRUE(v) << c.text << ": " << error;
+    if (c.value) EXPECT_EQ((*v->ArrayPtr())[0].AsString(), c.value) << c.text;
+    const std::string written = Json::Write(*v);
+    EXPECT_EQ(written, c.written) << c.text;
+    auto again = Json::Parse(written);
+    ASSERT_TRUE(again) << written;
+    EXPECT_EQ(Json::Write(*again), written);
+  }
 }
 
 TEST(JsonObject, LargeObjectsKeepOrderAndFindEveryMember) {

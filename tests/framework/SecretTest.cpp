@@ -1,6 +1,7 @@
 #include "framework/SecretTool.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,21 @@ TEST(SecretTool, StrictBase64) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes.push_back(static_cast<char>(i));
   EXPECT_EQ(SecretTool::Base64Decode(SecretTool::Base64Encode(bytes)).value_or(""), bytes);
+}
+
+// The encoder is our own; its text must be OpenSSL's to the character, since saves made
+// before it are compared and read in that form.
+TEST(SecretTool, Base64EncodeMatchesOpenSsl) {
+  std::string bytes;
+  for (int n = 0; n < 300; ++n) {
+    SCOPED_TRACE(n);
+    std::string expected(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int w = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    expected.resize(static_cast<std::size_t>(w));
+    EXPECT_EQ(SecretTool::Base64Encode(bytes), expected);
+    bytes.push_back(static_cast<char>((n * 151 + 7) & 0xFF));
+  }
 }
 
 TEST(SecretTool, BrokenUtf8IsReplaced) {

@@ -91,6 +91,8 @@ void ClubData::Init(const JsonObject* table) {
   DataTool::Parse(table, "fan_count", fan_count_, 0);
   DataTool::Parse(table, "std_player", std_player_, 0);
   DataTool::Parse(table, "trf_window", trf_window_, 0);
+  std_player_ = NumTool::Clamp(std_player_, 0, NumTool::kMaxStandard);
+  rank_ = NumTool::Count(rank_);
   GameTool::Decode(table, "fiscal", fiscal_);
   GameTool::Decode(table, "team", *team_mgr_);
   RecordTool::ReadMap(table, "awards", awards_);
@@ -277,11 +279,11 @@ void ClubData::StdUpdate() {
     if (money <= 0) {
       // The standard never falls below 1: at 0 the keep cost and every formula built
       // on the standard stop making sense.
-      if (ClubTool::KeepCost(static_cast<float>(std_player_)) < -money && std_player_ > 1) --std_player_;
+      if (money < -ClubTool::KeepCost(static_cast<float>(std_player_)) && std_player_ > 1) --std_player_;
     } else {
       const std::int64_t keep = ClubTool::KeepCost(static_cast<float>(std_player_ + 1));
       const std::int64_t month = keep / 12;
-      if (money > keep + month) {
+      if (money > NumTool::SatAdd(keep, month)) {
         ++std_player_;
         fiscal_.AddExpend(month);
       }

@@ -40,12 +40,24 @@ void ClubMgr::Init(const JsonObject* table) {
   GameTool::Decode(table, "pends", [main] { return std::make_unique<ClubData>(main); }, &pends_);
 }
 
-JsonObjectPtr ClubMgr::Pack() const {
+JsonObjectPtr ClubMgr::PackHead() const {
   auto table = JsonObject::Make();
   table->Set("index", index_);
   table->Set("tycons", JsonValue(tycons_.Encode()));
-  GameTool::Encode(table.get(), "datas", Datas());
+  return table;
+}
+
+JsonObjectPtr ClubMgr::PackTail() const {
+  auto table = JsonObject::Make();
   GameTool::Encode(table.get(), "pends", pends_);
+  return table;
+}
+
+JsonObjectPtr ClubMgr::Pack() const {
+  JsonObjectPtr table = PackHead();
+  GameTool::Encode(table.get(), "datas", Datas());
+  const JsonObjectPtr tail = PackTail();
+  for (const auto& [key, value] : *tail) table->AppendUnique(key, value);
   return table;
 }
 

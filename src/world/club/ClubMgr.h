@@ -24,6 +24,10 @@ class ClubMgr : public UnitMgr<ChiefData, ClubData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  // The saved members before the units ("index", "tycons") and after them ("pends"),
+  // so that a stepped save can write the units between them one at a time.
+  JsonObjectPtr PackHead() const;
+  JsonObjectPtr PackTail() const;
   // Stores the club under its id (replacing any club of that id) and attaches it.
   ClubData* Add(std::unique_ptr<ClubData> data);
   void Del(int id);

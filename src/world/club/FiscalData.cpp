@@ -1,9 +1,12 @@
 #include "world/club/FiscalData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
+#include "world/NumTool.h"
 
 void FiscalData::Init(const JsonObject* table) {
   if (!table) return;
@@ -12,6 +15,9 @@ void FiscalData::Init(const JsonObject* table) {
   DataTool::Parse(table, "money", money_, std::int64_t{0});
   DataTool::Parse(table, "expend", expend_, std::int64_t{0});
   DataTool::Parse(table, "income", income_, std::int64_t{0});
+  money_ = NumTool::Money(money_);
+  expend_ = NumTool::Money(expend_);
+  income_ = NumTool::Money(income_);
 }
 
 JsonObjectPtr FiscalData::Pack() const {
@@ -26,14 +32,14 @@ JsonObjectPtr FiscalData::Pack() const {
 
 void FiscalData::AddExpend(std::int64_t money) {
   if (tycon_ == 0) return;
-  money_ -= money;
-  expend_ += money;
+  money_ = NumTool::SatAdd(money_, money == INT64_MIN ? INT64_MAX : -money);
+  expend_ = NumTool::SatAdd(expend_, money);
 }
 
 void FiscalData::AddIncome(std::int64_t money) {
   if (tycon_ == 0) return;
-  money_ += money;
-  income_ += money;
+  money_ = NumTool::SatAdd(money_, money);
+  income_ = NumTool::SatAdd(income_, money);
 }
 
 void FiscalData::DoSettle() {

@@ -8,6 +8,7 @@
 #include "config/LanguageTool.h"
 #include "framework/GameToolRandom.h"
 #include "world/ChiefData.h"
+#include "world/NumTool.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
 #include "world/match/GroupData.h"
@@ -44,9 +45,10 @@ void FightData::Begin(int corou) {
     side2_defend = team2->GetDefend();
   }
   holder_ = GameTool::Random(0, 100) / 50 + 1;
-  const ConfManager& conf = ConfManager::Instance();
-  shoot_ratio_ = conf.GetConstInt("FightShootRatio");
-  goal_ratio_ = conf.GetConstInt("FightGoalRatio");
+  static const ConstIntRef kShootRatio("FightShootRatio");
+  static const ConstIntRef kGoalRatio("FightGoalRatio");
+  shoot_ratio_ = kShootRatio.Get();
+  goal_ratio_ = kGoalRatio.Get();
 }
 
 template <bool kLines>
@@ -222,12 +224,12 @@ void FightData::SetSide(ChiefData& chief, int side, int id, bool club) {
   std::string& name = side == 1 ? side1_name : side2_name;
   if (club) {
     if (ClubData* data = chief.ClubMgr().GetData(id)) {
-      import += data->Impact();
+      import = NumTool::SatInt(static_cast<std::int64_t>(import) + data->Impact());
       team = data->TeamMgr().GetData(team_kind);
       name = DescribeTool::GetNameDesc(data->Name());
     }
   } else if (CntryData* data = chief.CntryMgr().GetData(id)) {
-    import += data->Impact();
+    import = NumTool::SatInt(static_cast<std::int64_t>(import) + data->Impact());
     team = data->TeamMgr().GetData(team_kind);
     name = LanguageTool::Get(data->Name());
   }

@@ -1,10 +1,13 @@
 #include "world/match/GroupData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "world/NumTool.h"
 
 int GroupData::redo_factor = 10;
 
@@ -24,6 +27,8 @@ void GroupUnit::Init(const JsonObject* table) {
   DataTool::Parse(table, "away_goal", away_goal, 0);
   DataTool::Parse(table, "host_lost", host_lost, 0);
   DataTool::Parse(table, "away_lost", away_lost, 0);
+  for (int* tally : {&win, &draw, &fail, &host_goal, &away_goal, &host_lost, &away_lost}) *tally = NumTool::Count(*tally);
+  point = NumTool::Clamp(point, -NumTool::kMaxCount, NumTool::kMaxCount);
 }
 
 JsonObjectPtr GroupUnit::Pack() const {

@@ -25,6 +25,7 @@ void InviteData::Init(const JsonObject* table) {
   DataTool::Parse(table, "count", count_, 0);
   DataTool::Parse(table, "advert", advert_, 0);
   DataTool::Parse(table, "rivals", &rivals_);
+  count_ = std::max(count_, 0);
 }
 
 JsonObjectPtr InviteData::Pack() const {
@@ -51,6 +52,8 @@ struct Side {
 std::vector<int> DrawRivals(const std::vector<Side>& sides, int self, int k) {
   const int c = ConfManager::Instance().GetConstInt("CombatRandStd");
   const int total = static_cast<int>(sides.size());
+  // Ranks come from the world's own ranking, but a loaded one may be anything.
+  k = std::clamp(k, 0, total);
   int up = k - c;
   if (up < c / 2) up = c / 2;
   int dw = k + c;
@@ -65,7 +68,8 @@ std::vector<int> DrawRivals(const std::vector<Side>& sides, int self, int k) {
       int best = -1;
       for (const Side& s : sides) {
         if (taken(s.id)) continue;
-        if (best < 0 || std::abs(s.rank - k) < std::abs(sides[static_cast<std::size_t>(best)].rank - k)) {
+        auto distance = [k](const Side& side) { return std::llabs(static_cast<long long>(side.rank) - k); };
+        if (best < 0 || distance(s) < distance(sides[static_cast<std::size_t>(best)])) {
           best = static_cast<int>(&s - sides.data());
         }
       }

@@ -65,6 +65,9 @@ void MatchData::Init(const JsonObject* table) {
   DataTool::Parse(table, "undiv", undiv_, 0);
   DataTool::Parse(table, "score", score_, 0);
   DataTool::Parse(table, "impact", impact_, 0);
+  money_ = NumTool::Money(money_);
+  undiv_ = std::clamp(undiv_, 0, 100);
+  rank_ = NumTool::Count(rank_);
   prize_.Init(id_);
   if (table) {
     if (const JsonValue* prize = table->Find("prize"); prize && prize->IsObject()) prize_.Init(prize->ObjectPtr());
@@ -608,7 +611,8 @@ std::int64_t MatchData::RelayFee() const {
   const float ratio = conf_ ? conf_->relay_ratio : 0.0f;
   const float fee = powf(static_cast<float>(impact_) / 1000.0f, 9.0f) *
                     powf(static_cast<float>(joins_.Count()), ratio);
-  return NumTool::ToLong(fee);
+  // A loaded impact may be far beyond any played one; the fee stays a sum of money.
+  return NumTool::Money(NumTool::ToLong(fee));
 }
 
 const RelayItem* MatchData::RandRelay() const {
@@ -647,7 +651,7 @@ void MatchData::RelayDeal() {
 
 void MatchData::RelaySign(const RelayItem* relay, std::int64_t money) {
   relay_ = relay ? relay->id : 0;
-  money_ = money;
+  money_ = NumTool::Money(money);
   if (OfMaster() && !IsMasked()) {
     auto args = JsonObject::Make();
     args->Set("id", id_);

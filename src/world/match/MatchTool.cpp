@@ -63,7 +63,8 @@ int CompareUnit1(const GroupUnit& a, const GroupUnit& b, const MatchStep& row) {
 }
 
 float Expect(int own, int other) {
-  return 1.0f / (powf(10.0f, static_cast<float>(other - own) / 600.0f) + 1.0f);
+  // The difference in float: scores read from a game file may lie far apart.
+  return 1.0f / (powf(10.0f, (static_cast<float>(other) - static_cast<float>(own)) / 600.0f) + 1.0f);
 }
 
 int Change(float w, float expect, float k) { return NumTool::ToInt((w - expect) * k); }

@@ -273,7 +273,7 @@ void CoachData::StateUpd() {
     state_ = CoachStateRetire;
     return;
   }
-  teach_.Days(teach_.Days() + 1);
+  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
   const bool posted = teach_.Main() != TeamMainNone;
   const CoachState* row = conf.CoachStates.Find(posted ? CoachStateContract : CoachStateFree);
   if (row && row->next_state != row->state && row->next_state == CoachStateRetire && teach_.Days() >= row->next_days) {

@@ -73,7 +73,9 @@ JsonObjectPtr FigureData::Pack() const {
 int FigureData::CA() const { return NumTool::ToInt(ca_); }
 int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }
 
-int FigureData::AgeAt(int birth, int date) { return (date - birth - 1) / 10000 + 1; }
+int FigureData::AgeAt(int birth, int date) {
+  return NumTool::SatInt((static_cast<std::int64_t>(date) - birth - 1) / 10000 + 1);
+}
 int FigureData::Age() const { return AgeAt(birth_, Today()); }
 
 int FigureData::Today() const { return Main()->Today(); }

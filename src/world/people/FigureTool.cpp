@@ -119,8 +119,10 @@ int FigureTool::PlayerLimit(float std, int age) {
   const FigureKind* row = conf.FigureKinds.Find(FigureKindPlayer);
   const int peak = row ? row->peak_age : 0;
   const int start = row ? row->start_age : 0;
-  const float ratio = static_cast<float>(conf.GetConstInt("PlayerLimitRatio"));
-  const float mean = static_cast<float>(conf.GetConstInt("AmbitMeanValue"));
+  static const ConstIntRef kRatio("PlayerLimitRatio");
+  static const ConstIntRef kMean("AmbitMeanValue");
+  const float ratio = static_cast<float>(kRatio.Get());
+  const float mean = static_cast<float>(kMean.Get());
   const float limit = std * 0.5f * ratio / 100.0f +
                       std / 200.0f * mean / 100.0f * static_cast<float>(std::min(peak, age) - start) * 12.0f;
   return NumTool::ToInt(limit);

@@ -1,5 +1,6 @@
 #include "world/people/PlayerData.h"
 
+#include <limits>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -39,6 +40,7 @@ void PlayerData::Init(int id, int pa, std::string name, int icon, int club, int 
   place_ = place;
   price_ = 0;
   state_ = (club <= 0 ? PlayerStateFree : PlayerStateContract) * FigureTool::PlayerStateStd;
+  ++profile_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -56,6 +58,7 @@ void PlayerData::Init(const JsonObject* table) {
   DataTool::Parse(table, "physic", physic_, 0.0f);
   DataTool::Parse(table, "spirit", spirit_, 0.0f);
   DataTool::Parse(table, "injury", injury_, 0);
+  ++profile_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -118,6 +121,7 @@ void PlayerData::CalcAbility() {
   if (const PlayerPlace* row = PlaceRow()) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
+  if (sum != ca_ || !(sum == sum)) ++profile_changes_;
   ca_ = sum;
 }
 
@@ -237,7 +241,7 @@ void PlayerData::StateUpd() {
     state_ = 0;
     return;
   }
-  state_ += 1;
+  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
   const PlayerState* row = ConfManager::Instance().PlayerStates.Find(StateEnum());
   if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
   if (row->next_state == PlayerStateFree) {

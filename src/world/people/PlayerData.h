@@ -3,6 +3,7 @@
 // advances day by day until he retires.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "world/people/FigureData.h"
@@ -29,6 +30,9 @@ class PlayerData : public FigureData {
   void DetachData() override;
   void DealFoster() override;
   void CalcAbility() override;
+  // Counts the changes of any player's ability or birth date, so that what is derived
+  // from those of many players knows when to derive it again.
+  static std::uint64_t ProfileChanges() { return profile_changes_; }
   float GetProp(int key) const override;
   void AddProp(int key, float value) override;
 
@@ -65,6 +69,8 @@ class PlayerData : public FigureData {
   bool CanMaster() const;
 
  private:
+  static inline std::uint64_t profile_changes_ = 0;
+
   const PlayerPlace* PlaceRow() const;
   float Weighted(const PlayerPlace& weights, bool attack) const;
   void SetState(int kind);

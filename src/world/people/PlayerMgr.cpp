@@ -1,10 +1,12 @@
 #include "world/people/PlayerMgr.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
+#include "world/NumTool.h"
 #include "world/union/CntryData.h"
 
 void PlayerMgr::Init() { Reset(); }
@@ -12,6 +14,7 @@ void PlayerMgr::Init() { Reset(); }
 void PlayerMgr::Init(const JsonObject* table) {
   if (!table) return;
   Reset();
+  Changed();
   ChiefData* root = Main();
   GameTool::Decode(table, "datas", [root] { return std::make_unique<PlayerData>(root); }, &datas);
 }
@@ -25,6 +28,7 @@ JsonObjectPtr PlayerMgr::Pack() const {
 PlayerData* PlayerMgr::Add(std::unique_ptr<PlayerData> data) {
   if (!data) return nullptr;
   PlayerData* unit = data.get();
+  Changed();
   datas.Set(unit->ID(), std::move(data));
   unit->AttachData();
   return unit;
@@ -35,8 +39,51 @@ void PlayerMgr::Del(int id) {
   if (!slot) return;
   // Kept alive until detached: detaching still reads the person.
   std::unique_ptr<PlayerData> unit = std::move(*slot);
+  Changed();
   datas.Erase(id);
   if (unit) unit->DetachData();
+}
+
+void PlayerMgr::Remove(int id) {
+  Changed();
+  UnitMgr<ChiefData, PlayerData>::Remove(id);
+}
+
+void PlayerMgr::Reset() {
+  Changed();
+  UnitMgr<ChiefData, PlayerData>::Reset();
+}
+
+const PlayerAges& PlayerMgr::Ages(int today) const {
+  if (ages_made_ && ages_day_ == today && ages_changes_ == changes_ &&
+      ages_abilities_ == PlayerData::ProfileChanges() && ages_size_ == datas.Size()) {
+    return ages_;
+  }
+  ages_.groups.clear();
+  OrderedMap<int, std::size_t> group_of;
+  std::uint32_t pos = 0;
+  for (const auto& [id, player] : datas) {
+    const std::uint32_t at = pos++;
+    if (!player) continue;
+    const int age = FigureData::AgeAt(player->Birth(), today);
+    const std::size_t* g = group_of.Find(age);
+    if (!g) {
+      g = &group_of.Set(age, ages_.groups.size());
+      ages_.groups.push_back(PlayerAges::Group{age, {}});
+    }
+    ages_.groups[*g].by_ca.push_back(PlayerAges::Entry{NumTool::ToInt(player->RawCA()), at, id});
+  }
+  for (auto& group : ages_.groups) {
+    std::sort(group.by_ca.begin(), group.by_ca.end(), [](const PlayerAges::Entry& a, const PlayerAges::Entry& b) {
+      return a.ca != b.ca ? a.ca < b.ca : a.pos < b.pos;
+    });
+  }
+  ages_made_ = true;
+  ages_day_ = today;
+  ages_changes_ = changes_;
+  ages_abilities_ = PlayerData::ProfileChanges();
+  ages_size_ = datas.Size();
+  return ages_;
 }
 
 void PlayerMgr::NextDay() {

@@ -3,10 +3,29 @@
 // state each day and removes the retired, and grows the players without a club monthly.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/UnitMgr.h"
 #include "world/people/PlayerData.h"
+
+// The players grouped by their age on one day, each group ordered by ability (then by
+// registry order), so a search for the players within an ability band at each age
+// reads only those players instead of walking the world.
+struct PlayerAges {
+  struct Entry {
+    int ca = 0;              // the player's whole ability
+    std::uint32_t pos = 0;   // his place in the registry's order
+    int id = 0;
+  };
+  struct Group {
+    int age = 0;
+    std::vector<Entry> by_ca;
+  };
+  std::vector<Group> groups;  // in order of first appearance in the registry
+};
 
 class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
  public:
@@ -20,4 +39,22 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   PlayerData* Add(std::unique_ptr<PlayerData> data);
   // Detaches the player of that id and drops him.
   void Del(int id);
+  void Remove(int id) override;
+  void Reset() override;
+
+  // The registry by age on the day. Kept between calls and made again only when the
+  // day, the registry or any player's ability or birth date has changed since, so it always matches
+  // the players as they are.
+  const PlayerAges& Ages(int today) const;
+
+ private:
+  void Changed() { ++changes_; }
+
+  std::uint64_t changes_ = 0;
+  mutable PlayerAges ages_;
+  mutable bool ages_made_ = false;
+  mutable int ages_day_ = 0;
+  mutable std::uint64_t ages_changes_ = 0;
+  mutable std::uint64_t ages_abilities_ = 0;
+  mutable std::size_t ages_size_ = 0;
 };

@@ -36,7 +36,6 @@
 #include "world/people/PlayerMgr.h"
 #include "world/place/CityData.h"
 #include "world/place/FieldData.h"
-#include "world/record/RecordTool.h"
 #include "world/timing/TimingData.h"
 #include "world/union/CntryData.h"
 #include "world/union/ContData.h"
@@ -72,29 +71,35 @@ bool ValidDate(int date) {
 
 using Clock = std::chrono::steady_clock;
 
-// The work a stepped save does in one frame before it hands the frame back: half of a
-// 60 Hz frame, leaving the rest for drawing.
-constexpr auto kFrameBudget = std::chrono::milliseconds(8);
+// The work a stepped save does in one frame before it hands the frame back. The step
+// that passes the deadline (one unit, one slice) still ends, so the budget leaves
+// room for it within 4 ms of a 60 Hz frame, the rest being the day's and the drawing's.
+constexpr auto kFrameBudget = std::chrono::microseconds(3000);
 
 // Plain text encrypted per slice. The envelope encrypts 16-byte blocks each on its own
 // and writes them as Base64, so a slice that is a whole number of 48 bytes (whole
 // blocks and whole Base64 groups) encrypts to exactly its part of the whole envelope,
 // followed by one padding block that only the last slice keeps.
-constexpr std::size_t kCipherSlice = 48 * 4096;
+constexpr std::size_t kCipherSlice = 48 * 2048;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
-// member and, for the people registries, unit by unit, so no single step has to pack
-// or encode the whole game. The member order follows the root's Pack.
+// member and, for every registry, unit by unit, so no single step packs or encodes
+// more than one unit. The member order follows the root's Pack.
 class ChiefWriter {
  public:
-  explicit ChiefWriter(const ChiefData& root) : root_(root) { text_.push_back('{'); }
+  explicit ChiefWriter(const ChiefData& root) : root_(root) {
+    // Room for a document a little larger than the last one, so that no step has to
+    // move the whole text to grow it.
+    text_.reserve(last_size_ + last_size_ / 8 + 4096);
+    text_.push_back('{');
+  }
 
   // Works until the deadline has passed; true once the document is whole.
   bool Step(Clock::time_point until) {
-    while (stage_ < kStages) {
+    while (stage_ < kStages || more_) {
       if (Clock::now() >= until) return false;
-      if (units_) {
-        if (!NextUnit()) units_ = false;
+      if (more_) {
+        if (!more_()) more_ = nullptr;
         continue;
       }
       Stage(stage_++);
@@ -106,7 +111,10 @@ class ChiefWriter {
     return true;
   }
 
-  std::string Take() { return std::move(text_); }
+  std::string Take() {
+    last_size_ = text_.size();
+    return std::move(text_);
+  }
 
  private:
   static constexpr int kStages = 22;
@@ -121,38 +129,65 @@ class ChiefWriter {
     Name(key);
     Json::WriteTo(value, text_);
   }
-  // A registry saved as {"datas": {id: unit, ...}}, written a unit at a time.
-  template <typename Mgr>
-  void Units(std::string_view key, const Mgr& mgr) {
-    Name(key);
-    text_.append("{\"datas\":{");
-    ids_ = mgr.Datas().Keys();
-    next_ = 0;
-    first_ = true;
-    pack_ = [&mgr](int id) -> JsonObjectPtr {
-      const auto* unit = mgr.Datas().Find(id);
-      return unit && *unit ? (*unit)->Pack() : nullptr;
-    };
-    units_ = true;
+  // The members of a table without its braces; lead says whether the first one
+  // follows another member.
+  void Members(const JsonObject& table, bool lead) {
+    for (const auto& [key, value] : table) {
+      if (lead) text_.append(", ");
+      lead = true;
+      Json::WriteTo(JsonValue(std::string_view(key)), text_);
+      text_.push_back(':');
+      Json::WriteTo(value, text_);
+    }
   }
-  bool NextUnit() {
-    if (next_ >= ids_.size()) {
-      text_.append("}}");
-      return false;
-    }
-    const int id = ids_[next_++];
-    JsonObjectPtr unit = pack_(id);
-    if (!first_) text_.append(", ");
-    first_ = false;
-    text_.push_back('"');
-    text_.append(std::to_string(id));
-    text_.append("\":");
-    if (unit) {
-      Json::WriteTo(JsonValue(std::move(unit)), text_);
-    } else {
-      text_.append("null");
-    }
-    return true;
+  // A registry saved as {head..., "datas": {id: unit, ...}, tail...}, written a unit
+  // per piece over a snapshot of its ids. The head members are packed as the registry
+  // starts, the tail ones once its last unit is written.
+  template <typename Mgr>
+  void Units(std::string_view key, const Mgr& mgr, JsonObjectPtr head = nullptr,
+             std::function<JsonObjectPtr()> tail = nullptr) {
+    Name(key);
+    text_.push_back('{');
+    const bool lead = head && !head->Empty();
+    if (lead) Members(*head, false);
+    text_.append(lead ? ", \"datas\":{" : "\"datas\":{");
+    more_ = [this, &mgr, ids = mgr.Datas().Keys(), next = std::size_t{0}, tail = std::move(tail)]() mutable {
+      if (next >= ids.size()) {
+        text_.push_back('}');
+        if (tail) {
+          if (JsonObjectPtr rest = tail()) Members(*rest, true);
+        }
+        text_.push_back('}');
+        return false;
+      }
+      const int id = ids[next];
+      if (next++ > 0) text_.append(", ");
+      text_.push_back('"');
+      text_.append(std::to_string(id));
+      text_.append("\":");
+      const auto* unit = mgr.Datas().Find(id);
+      if (unit && *unit) {
+        Json::WriteTo(JsonValue((*unit)->Pack()), text_);
+      } else {
+        text_.append("null");
+      }
+      return true;
+    };
+  }
+  // A list of records saved as an array, written a record per piece.
+  template <typename T>
+  void Records(std::string_view key, const std::vector<T>& list) {
+    Name(key);
+    text_.push_back('[');
+    more_ = [this, &list, next = std::size_t{0}]() mutable {
+      if (next >= list.size()) {
+        text_.push_back(']');
+        return false;
+      }
+      if (next > 0) text_.append(", ");
+      Json::WriteTo(JsonValue(list[next++].Pack()), text_);
+      return true;
+    };
   }
 
   void Stage(int stage) {
@@ -166,25 +201,24 @@ class ChiefWriter {
       case 5: Member("figure", JsonValue(r.PeekFigure())); break;
       case 6: Whole("world", r.World()); break;
       case 7: Whole("assist", r.Assist()); break;
-      case 8: Whole("cont", &r.ContMgr()); break;
-      case 9: Whole("area", &r.AreaMgr()); break;
-      case 10: Whole("cntry", &r.CntryMgr()); break;
-      case 11: Whole("city", &r.CityMgr()); break;
-      case 12: Whole("club", &r.ClubMgr()); break;
-      case 13: Whole("field", &r.FieldMgr()); break;
-      case 14: Whole("match", &r.MatchMgr()); break;
-      case 15: Whole("media", &r.MediaMgr()); break;
-      case 16: Whole("tycon", &r.TyconMgr()); break;
+      case 8: Units("cont", r.ContMgr()); break;
+      case 9: Units("area", r.AreaMgr()); break;
+      case 10: Units("cntry", r.CntryMgr()); break;
+      case 11: Units("city", r.CityMgr()); break;
+      case 12: {
+        const ClubMgr& clubs = r.ClubMgr();
+        Units("club", clubs, clubs.PackHead(), [&clubs] { return clubs.PackTail(); });
+        break;
+      }
+      case 13: Units("field", r.FieldMgr()); break;
+      case 14: Units("match", r.MatchMgr()); break;
+      case 15: Units("media", r.MediaMgr()); break;
+      case 16: Units("tycon", r.TyconMgr()); break;
       case 17: Units("player", r.PlayerMgr()); break;
       case 18: Units("coach", r.CoachMgr()); break;
       case 19: Units("judge", r.JudgeMgr()); break;
       case 20: Whole("timing", &r.TimingMgr()); break;
-      case 21: {
-        JsonObject table;
-        RecordTool::WriteList(table, "notes", r.Notes());
-        Member("notes", *table.Find("notes"));
-        break;
-      }
+      case 21: Records("notes", r.Notes()); break;
       default: break;
     }
   }
@@ -194,15 +228,15 @@ class ChiefWriter {
     if (info) Member(key, JsonValue(info->Pack()));
   }
 
+  // The size of the last document written; games only grow slowly between saves.
+  static inline std::size_t last_size_ = 0;
+
   const ChiefData& root_;
   std::string text_;
   int stage_ = 0;
   bool closed_ = false;
-  bool units_ = false;
-  bool first_ = true;
-  std::vector<int> ids_;
-  std::size_t next_ = 0;
-  std::function<JsonObjectPtr(int)> pack_;
+  // The registry or list being written, one piece per call; false once it is closed.
+  std::function<bool()> more_;
 };
 
 }  // namespace

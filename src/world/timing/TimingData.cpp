@@ -1,8 +1,12 @@
 #include "world/timing/TimingData.h"
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "config/ConfManager.h"
+#include "config/DescribeTool.h"
+#include "config/LanguageTool.h"
 #include "config/SponsItem.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
@@ -115,8 +119,42 @@ void TimingData::SetState(int state) {
   Main()->DoTimingChange(this);
 }
 
+std::string TimingData::ShowDesc() const {
+  const TimingKind* row = Conf();
+  if (!row) return std::string();
+  const std::string text = LanguageTool::Get(row->show_desc);
+  if (state_ != TimingStateShow) return text;
+  const CntryData* master = Main()->Master();
+  const int ascii = master ? master->Ascii() : 0;
+  auto amount = [&] { return DescribeTool::AddUnitDesc(arg_num_, ascii, 2).value_or(std::to_string(arg_num_)); };
+  switch (kind_) {
+    case TimingKindSpons: {
+      const SponsItem* spons = ConfManager::Instance().SponsItem1s.Find(arg_key_);
+      return DescribeTool::Format(text, {spons ? DescribeTool::GetNameDesc(spons->name) : std::string(), amount()});
+    }
+    case TimingKindSupot:
+      return DescribeTool::Format(text, {amount(), LanguageTool::Get(arg_key_ == 2 ? "PowerDesc" : "MoneyDesc")});
+    case TimingKindWork:
+      return DescribeTool::Format(text, {std::to_string(arg_key_)});
+    default:
+      return text;
+  }
+}
+
+std::string TimingData::ShowOprt() const {
+  const TimingKind* row = Conf();
+  return row ? LanguageTool::Get(row->show_oprt) : std::string();
+}
+
+std::string TimingData::EndDesc() const {
+  const TimingKind* row = Conf();
+  return row ? LanguageTool::Get(row->end_desc) : std::string();
+}
+
 void TimingData::NextDay() {
-  if (day_ != kCoolDay) --day_;
+  // The cooldown counts down too, from its start at the int maximum; a loaded value at
+  // the int minimum stays there.
+  if (day_ > std::numeric_limits<int>::min()) --day_;
   if (day_ <= 0 && (state_ == TimingStateShow || state_ == TimingStateLast)) SetState(TimingStateCool);
 }
 
@@ -153,7 +191,7 @@ JsonObjectPtr TimingMgr::Pack() const {
 
 void TimingMgr::NextDay() {
   UnitMgr<ChiefData, TimingData>::NextDay();
-  --cd_;
+  if (cd_ > std::numeric_limits<int>::min()) --cd_;
   if (cd_ != 0) return;
   std::vector<TimingData*> offers;
   for (auto& [kind, offer] : Datas()) offers.push_back(offer.get());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "config/TimingKind.h"
 #include "framework/UnitData.h"
@@ -33,6 +34,14 @@ class TimingData : public UnitData<ChiefData> {
   // 3 gives it up or lets it cool down.
   void SetState(int state);
   bool CanShow() const;
+
+  // The offer's text: while shown, filled in with the sponsor and the amount in the
+  // player's country's unit words (sponsorship), the amount and what it is (funding) or
+  // the multiplier (work boost); in other states as written.
+  std::string ShowDesc() const;
+  // The accept button's label, and the tip shown once the offer is accepted.
+  std::string ShowOprt() const;
+  std::string EndDesc() const;
 
   int Kind() const { return kind_; }
   int State() const { return state_; }

@@ -135,6 +135,11 @@ void CntryData::Init(const JsonObject* table) {
   RecordTool::ReadMap(table, "sponss", sponss_);
   RecordTool::ReadMap(table, "prizes", prizes_);
   DataTool::Parse(table, "policys", &policys_.idents);
+  std_player_ = NumTool::Clamp(std_player_, 0, NumTool::kMaxStandard);
+  std_coach_ = NumTool::Clamp(std_coach_, 0, NumTool::kMaxStandard);
+  std_judge_ = NumTool::Clamp(std_judge_, 0, NumTool::kMaxStandard);
+  pop_count_ = std::max(pop_count_, 0);
+  rank_ = NumTool::Count(rank_);
   team_mgr_->Refresh(static_cast<float>(std_player_));
   CalcLimit();
   CalcPotent();
@@ -197,15 +202,17 @@ void CntryData::CalcPotent() {
 void CntryData::CalcImpact(bool init) {
   auto& conf = ConfManager::Instance();
   const int old_impact = impact_;
-  impact_ = 100 * std_player_;
+  // Summed in 64 bits: a loaded record may hold any impact.
+  std::int64_t impact = 100 * static_cast<std::int64_t>(std_player_);
   const int since = Main()->TimeMgr()->CurrentYear() - conf.GetConstInt("CntryImpactYear");
   for (const auto& [match, prize] : prizes_) {
     const auto* ranks = conf.PrizeRanks.Find(match);
     for (const WPrizeInfo& info : prize.Infos()) {
       if (info.Date() < since) continue;
-      if (ranks && ranks->Has(info.Rank())) impact_ += info.Impact();
+      if (ranks && ranks->Has(info.Rank())) impact = NumTool::SatAdd(impact, info.Impact());
     }
   }
+  impact_ = NumTool::SatInt(impact);
   const int old_level = level_;
   level_ = -1;
   bool first = true;
@@ -224,7 +231,7 @@ void CntryData::CalcImpact(bool init) {
   }
   if (IsMaster() && impact_ > old_impact) {
     Main()->DoTipNotify(LanguageTool::Get(KindName()) + LanguageTool::Get("ImpactDesc") + "+" +
-                        std::to_string(impact_ - old_impact));
+                        std::to_string(static_cast<std::int64_t>(impact_) - old_impact));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
 #include "world/ChiefData.h"
+#include "world/NumTool.h"
 #include "world/match/MatchMgr.h"
 #include "world/record/RecordTool.h"
 
@@ -32,6 +33,7 @@ void UnionData::Init(const JsonObject* table) {
   DataTool::Parse(table, "union", union_);
   DataTool::Parse(table, "power", power_);
   DataTool::Parse(table, "money", money_);
+  money_ = NumTool::Money(money_);
   RecordTool::ReadMap(table, "awards", awards_);
 }
 
@@ -63,7 +65,7 @@ void UnionData::NextDay() {
 void UnionData::CalcAward(GAwardData&) {}
 
 void UnionData::AddMoney(std::int64_t amount) {
-  money_ += amount;
+  money_ = NumTool::SatAdd(money_, amount);
   if (union_ == Main()->Chose()) Main()->DoMoneyChange(money_);
 }
 

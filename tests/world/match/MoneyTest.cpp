@@ -108,3 +108,106 @@ TEST_F(MoneyTest, PlayersMatchdayWaitsForItsAnswerAndADroppedOneIsPlayedNextDay)
 }
 
 }  // namespace
+
+namespace {
+
+class BroadcastTest : public MoneyTest {
+ protected:
+  void SetUp() override {
+    auto& conf = ConfManager::Instance();
+    MatchLevel low;
+    low.level = 1;
+    low.name = "LevelLow";
+    low.dw_impact = 0;
+    low.up_impact = 1999;
+    low.relay_level = 7;
+    MatchLevel high = low;
+    high.level = 2;
+    high.name = "LevelHigh";
+    high.dw_impact = 2000;
+    high.up_impact = 5000;
+    high.relay_level = 8;
+    conf.MatchLevels.Set(1, low);
+    conf.MatchLevels.Set(2, high);
+    RelayItem unweighted;
+    unweighted.id = 81;
+    unweighted.level = 8;
+    unweighted.dw_ratio = 1.0f;
+    unweighted.up_ratio = 1.0f;
+    RelayItem weighted = unweighted;
+    weighted.id = 82;
+    weighted.weight = 5;
+    conf.RelayItem2s[8] = {unweighted, weighted};
+  }
+
+  int NewsCount(const std::string& desc) const {
+    int n = 0;
+    for (const auto& note : world.root->Notes()) n += note.Desc() == desc;
+    return n;
+  }
+};
+
+// A competition of another association: the fee from its impact and entrants, the
+// broadcaster of its level by weight, and the offer shared out at once.
+TEST_F(BroadcastTest, FeeBroadcasterAndTheDealOfAnotherAssociation) {
+  MatchData& match = Cup(430, 1);
+  ConfManager::Instance().MatchItems.Find(430)->relay_ratio = 0.5f;
+  ASSERT_FALSE(match.OfMaster());
+  match.Score(4000);
+  match.UpdImpact(2000 - match.Impact());
+  ASSERT_EQ(match.Impact(), 2000);
+  EXPECT_EQ(match.Level(), 2);
+  EXPECT_EQ(match.RelayFee(), 1024);  // (2000 / 1000)^9 × 4^0.5
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(match.RandRelay()->id, 82);  // the unweighted one never
+  match.Undiv(30);
+  const std::int64_t union_before = world.root->UnionMgr().GetData(1)->Money();
+  const std::int64_t entrant_before = world.Cntry(102).Money();
+  match.RelayDeal();
+  EXPECT_EQ(match.Relay(), 82);
+  // The offer lies between 1 × fee and (1 + 1) × fee / 2: 1024. The association takes 30 %
+  // (307), the entrants half of the rest (358, 89 each), the rank money keeps 359.
+  EXPECT_EQ(world.root->UnionMgr().GetData(1)->Money() - union_before, 307);
+  EXPECT_EQ(world.Cntry(102).Money() - entrant_before, 89);
+  EXPECT_EQ(match.Money(), 359);
+  EXPECT_EQ(world.root->EventMgr()->First(), nullptr);  // nothing asked of the player
+}
+
+// A competition of the player's association asks the player to choose: the offer waits.
+TEST_F(BroadcastTest, TheDealOfThePlayersAssociationWaitsForTheChoice) {
+  MatchData& match = Cup(431, MatchWorld::kMaster);
+  ASSERT_TRUE(match.OfMaster());
+  match.Score(4000);
+  match.UpdImpact(3000 - match.Impact());
+  match.RelayDeal();
+  EventData* e = world.root->EventMgr()->First();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->name, "RelayChose");
+  EXPECT_EQ(match.Money(), 0);
+  const std::int64_t fee = 19683;  // (3000 / 1000)^9 × 4^0
+  EXPECT_EQ(match.RelayFee(), fee);
+}
+
+// Impact moves within the floor and the edition's score; falling into a lower level is
+// news once, rising is not.
+TEST_F(BroadcastTest, ImpactMovesTheLevelAndOnlyAFallIsNews) {
+  MatchData& match = Cup(432, MatchWorld::kMaster);
+  match.Score(4000);  // score 5000
+  match.UpdImpact(1000000);
+  EXPECT_EQ(match.Impact(), 5000);
+  EXPECT_EQ(match.Level(), 2);
+  EXPECT_EQ(NewsCount("GameNote8001"), 0);
+  match.UpdImpact(-3500);
+  EXPECT_EQ(match.Impact(), 1500);
+  EXPECT_EQ(match.Level(), 1);
+  EXPECT_EQ(NewsCount("GameNote8001"), 1);
+  match.UpdImpact(-1000000);
+  EXPECT_EQ(match.Impact(), 100);  // ImpactDwLimit
+  EXPECT_EQ(NewsCount("GameNote8001"), 1);
+  match.UpdImpact(600);
+  EXPECT_EQ(match.Level(), 1);
+  match.UpdImpact(2000);
+  EXPECT_EQ(match.Level(), 2);
+  EXPECT_EQ(NewsCount("GameNote8001"), 1);
+}
+
+}  // namespace

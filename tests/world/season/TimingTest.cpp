@@ -5,6 +5,9 @@
 
 #include "SeasonWorld.h"
 #include "config/CntryItem.h"
+#include "config/DescribeTool.h"
+#include "config/LangInfo.h"
+#include "config/SponsItem.h"
 #include "world/timing/TimingData.h"
 #include "world/union/CntryData.h"
 
@@ -148,4 +151,83 @@ TEST_F(TimingTest, ASponsorshipIsOfferedOnlyWhileOneMayBeSignedAndDrawn) {
   spons.SetState(TimingStateShow);
   EXPECT_EQ(spons.State(), TimingStateCool);
   EXPECT_GE(mgr().Cd(), 3);
+}
+
+// The offer screen's texts: the shown offer's description filled in per kind, in the
+// player's country's unit words; the button and the end tip as written.
+TEST_F(TimingTest, OfferTextsAreFilledInWhileShown) {
+  auto& conf = ConfManager::Instance();
+  auto text = [&](const std::string& key, const std::string& value) {
+    LangInfo row;
+    row.key = key;
+    row.schinese = value;
+    conf.LangInfos.Set(key, row);
+  };
+  text("Spons", "{0} offers {1}");
+  text("Supot", "a grant of {0} {1}");
+  text("Work", "work x{0}");
+  text("Accept", "Take it");
+  text("Done", "Taken");
+  text("PowerDesc", "power");
+  text("MoneyDesc", "money");
+  text("SponsorA", "Acme");
+  text("Wan", "W");
+  AcsiiInfo units;
+  units.ascii = 10000;
+  units.units.Set(1, "Wan");
+  units.units.Set(2, "Yi");
+  units.units.Set(3, "Zhao");
+  conf.AcsiiInfos.Set(10000, units);
+  const char* descs[] = {"", "Spons", "Supot", "Work"};
+  for (auto& [kind, row] : conf.TimingKinds) {
+    row.show_desc = descs[kind];
+    row.show_oprt = "Accept";
+    row.end_desc = "Done";
+  }
+  ASSERT_EQ(root().Master()->Ascii(), 10000);
+  level().supot_money = {1234500, 1234501};
+  conf.ConstInts.Set("CntryResWeight", 0);
+  conf.ConstInts.Set("WorkMulWeight", 100);
+
+  TimingData& funding = *mgr().GetData(TimingKindSupot);
+  EXPECT_EQ(funding.ShowDesc(), "a grant of {0} {1}");  // cooling: as written
+  funding.SetState(TimingStateShow);
+  EXPECT_EQ(funding.ShowDesc(), "a grant of 123.45W money");
+  EXPECT_EQ(funding.ShowOprt(), "Take it");
+  EXPECT_EQ(funding.EndDesc(), "Taken");
+
+  TimingData& work = *mgr().GetData(TimingKindWork);
+  work.SetState(TimingStateShow);
+  EXPECT_EQ(work.ShowDesc(), "work x3");
+  work.SetState(TimingStateLast);
+  EXPECT_EQ(work.ShowDesc(), "work x{0}");
+
+  // A sponsorship names its sponsor row's name.
+  SponsItem sponsor;
+  sponsor.id = 77;
+  sponsor.name = "SponsorA";
+  sponsor.level = level().spons_level;
+  sponsor.weight = 1;
+  sponsor.dw_ratio = 1.0f;
+  sponsor.up_ratio = 1.0f;
+  conf.SponsItem1s.Set(77, sponsor);
+  conf.SponsItem2s[level().spons_level] = {sponsor};
+  level().spons_count = 5;
+  TimingData& spons = *mgr().GetData(TimingKindSpons);
+  spons.SetState(TimingStateShow);
+  ASSERT_EQ(spons.ArgsKey(), 77);
+  const std::string amount =
+      DescribeTool::AddUnitDesc(spons.ArgsNum(), 10000, 2).value_or(std::to_string(spons.ArgsNum()));
+  EXPECT_EQ(spons.ShowDesc(), "Acme offers " + amount);
+}
+
+// A cooling offer's day counter counts down from the int maximum, as the other states'.
+TEST_F(TimingTest, TheCooldownCounterCountsDown) {
+  TimingData& work = *mgr().GetData(TimingKindWork);
+  ASSERT_EQ(work.State(), TimingStateCool);
+  EXPECT_EQ(work.Day(), TimingData::kCoolDay);
+  work.NextDay();
+  work.NextDay();
+  EXPECT_EQ(work.Day(), TimingData::kCoolDay - 2);
+  EXPECT_EQ(work.State(), TimingStateCool);
 }

@@ -1,11 +1,11 @@
 #include "world/season/club/ClubSeason.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -41,11 +41,17 @@ bool CanAfford(const ClubData& club, std::int64_t cost) {
   return club.Fiscal().Money() >= cost;
 }
 
+// Removes every id of gone from the list, keeping the order of the rest; one pass
+// over each, so a long target list with many dropped ids stays cheap.
 void EraseIds(std::vector<int>& list, const std::vector<int>& gone) {
   if (gone.empty()) return;
-  list.erase(std::remove_if(list.begin(), list.end(),
-                            [&gone](int id) { return std::find(gone.begin(), gone.end(), id) != gone.end(); }),
-             list.end());
+  if (gone.size() == 1) {
+    list.erase(std::remove(list.begin(), list.end(), gone.front()), list.end());
+    return;
+  }
+  // Asked for membership only, never walked.
+  const std::unordered_set<int> drop(gone.begin(), gone.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [&drop](int id) { return drop.count(id) != 0; }), list.end());
 }
 
 void EraseId(std::vector<int>& list, int id) { EraseIds(list, {id}); }
@@ -73,34 +79,26 @@ void ClubSeason::CalcTarget(ClubData& club) {
   const int band = ConstInt("DesireAbilityLimit");
   const float std_player = static_cast<float>(club.StdPlayer());
 
-  // This walks every player of the world for every club whose window opens, so the
-  // per-player work is kept to plain loads: today is read once, and the limit, which
-  // depends on the age alone and costs table lookups by name, sits in a flat table for
-  // the ages people live to (a map catches any other age).
+  // The players come from the registry's age groups: in each group only those within
+  // the band over the club's limit at that age are read, and they are then taken in
+  // registry order, as a walk of the whole registry would meet them (the draws of
+  // CanAfford follow that order). Club and price are read as they are now.
   const int today = main->Today();
   const int club_id = club.ID();
-  constexpr int kAges = 128;
-  std::array<int, kAges> limit_at{};
-  std::array<bool, kAges> limit_known{};
-  OrderedMap<int, int> limit_other;
-  auto limit_for = [&](int age) {
-    if (age >= 0 && age < kAges) {
-      const auto at = static_cast<std::size_t>(age);
-      if (!limit_known[at]) {
-        limit_at[at] = FigureTool::PlayerLimit(std_player, age);
-        limit_known[at] = true;
-      }
-      return limit_at[at];
-    }
-    const int* cached = limit_other.Find(age);
-    return cached ? *cached : limit_other.Set(age, FigureTool::PlayerLimit(std_player, age));
-  };
-  for (auto& [id, player] : main->PlayerMgr().Datas()) {
-    if (player->Club() == club_id) continue;
-    const int lim = limit_for(FigureData::AgeAt(player->Birth(), today));
-    const int ca = NumTool::ToInt(player->RawCA());
-    if (ca < lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(lim) + band) continue;
-    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(id);
+  PlayerMgr& players = main->PlayerMgr();
+  std::vector<const PlayerAges::Entry*> picked;
+  for (const PlayerAges::Group& group : players.Ages(today).groups) {
+    const int lim = FigureTool::PlayerLimit(std_player, group.age);
+    const std::int64_t top = static_cast<std::int64_t>(lim) + band;
+    auto it = std::lower_bound(group.by_ca.begin(), group.by_ca.end(), lim,
+                               [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
+    for (; it != group.by_ca.end() && static_cast<std::int64_t>(it->ca) <= top; ++it) picked.push_back(&*it);
+  }
+  std::sort(picked.begin(), picked.end(), [](const auto* a, const auto* b) { return a->pos < b->pos; });
+  for (const PlayerAges::Entry* entry : picked) {
+    const PlayerData* player = players.GetData(entry->id);
+    if (!player || player->Club() == club_id) continue;
+    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(entry->id);
   }
 
   OrderedMap<int, int> coach_limit;

@@ -211,11 +211,14 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
 
 void CntrySeason::PropUpdate(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  int power = GameTool::Random(ConstInt("PowerRandDw"), ConstInt("PowerRandUp"));
+  static const ConstIntRef kPowerDw("PowerRandDw");
+  static const ConstIntRef kPowerUp("PowerRandUp");
+  static const ConstIntRef kUpdateDay("CntryUpdateDay");
+  int power = GameTool::Random(kPowerDw.Get(), kPowerUp.Get());
   if (cntry.IsMaster()) power = ClampInt(static_cast<std::int64_t>(power) * root.TimingMgr().WorkMul());
   cntry.AddPower(power);
 
-  if (DayOfMonth(root) != ConstInt("CntryUpdateDay")) return;
+  if (DayOfMonth(root) != kUpdateDay.Get()) return;
   float eff_player = 0.0f;
   float eff_coach = 0.0f;
   float eff_judge = 0.0f;

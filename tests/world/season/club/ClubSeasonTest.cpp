@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +112,41 @@ TEST_F(ClubSeasonTest, OpeningTheWindowTargetsPlayersInTheBandOnly) {
   buyer.TrfWindow(0);
   EXPECT_TRUE(buyer.TgtPlayers().empty());
   EXPECT_TRUE(buyer.TgtCoachs().Empty());
+}
+
+// The search reads the players through an index kept between windows; a player whose
+// ability changed, who was added or who left the same day is seen as he is now.
+TEST_F(ClubSeasonTest, TheTargetsFollowPlayersChangedAddedOrGoneTheSameDay) {
+  w.AddClub(700, 102, 60, -10);
+  ClubData& buyer = RichClub(701, 50);
+  PlayerData& first = Wanted(1, 700, 50);
+  PlayerData& second = w.AddPlayer(2, 102, 700, 5.0f, 25);
+  const float band_attr = static_cast<float>(FigureTool::PlayerLimit(50.0f, 25)) + 2.0f;
+  auto targets = [&buyer] {
+    buyer.TrfWindow(0);
+    buyer.TrfWindow(1);
+    return buyer.TgtPlayers();
+  };
+  auto raise = [](PlayerData& p, float by) {
+    for (int key : {PlayerPropAttack, PlayerPropDefend, PlayerPropPhysic, PlayerPropSpirit}) p.AddProp(key, by);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> expected;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}, {1}},
+      {"the second raised into the band", [&] { raise(second, band_attr - 5.0f); }, {1, 2}},
+      {"the first dropped below it", [&] { raise(first, -50.0f); }, {2}},
+      {"a third added", [&] { Wanted(3, 700, 50); }, {2, 3}},
+      {"the second gone", [&] { w.root->PlayerMgr().Del(2); }, {3}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(targets(), step.expected);
+  }
 }
 
 TEST_F(ClubSeasonTest, APlayerForSaleIsBoughtAtAPriceInHisRange) {
