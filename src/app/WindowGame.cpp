@@ -13,6 +13,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
 #include "screens/ScreensI.h"
+#include "screens/ScreensIV.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -62,6 +63,7 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   screens::RegisterScreensI();
+  screens::RegisterScreensIV();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);

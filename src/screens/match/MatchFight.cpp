@@ -19,6 +19,11 @@ constexpr ui::Color kSide2{0xC9, 0x40, 0x40, 255};
 
 FormControl* MatchFight::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchFight>(parent, "MatchFight");
+  Lay(s);
+  return s;
+}
+
+void MatchFight::Lay(MatchFight* s) {
   screen::Panel p = screen::BuildPanel(s->object(), 1100 - 88 - 112, false, {{"LeaveButton", kit::Tone::Neutral}},
                                        "MatchText");
   s->MatchText = p.title;
@@ -51,7 +56,6 @@ FormControl* MatchFight::Build(engine::Object* parent) {
   screen::Bind(s->LeaveButton, [self] {
     if (self) self->OnLeaveClick();
   });
-  return s;
 }
 
 std::string MatchFight::ScoreDesc(int g1, int g2, int p1, int p2, bool point) {
