@@ -44,7 +44,8 @@ void BuildHead(engine::Object* node) {
 void BuildCell(engine::Object* cell) {
   kit::Place(cell, 0, 0, kCellW, kCellH);
   kit::Paint(cell, kit::colors::RowEven, false);
-  screen::Label(cell, "Name", kit::kStep * 2, (kCellH - 40) * 0.5f, kCellW - kit::kToggleWidth - kit::kStep * 4, 40,
+  const float line = kit::type::LineHeight(kit::type::Body);
+  screen::Label(cell, "Name", kit::kStep * 2, (kCellH - line) * 0.5f, kCellW - kit::kToggleWidth - kit::kStep * 4, line,
                 kit::type::Body);
   engine::Object* sw = kit::Node("Mask", cell, kCellW - kit::kToggleWidth - kit::kStep, (kCellH - kit::kToggleHeight) * 0.5f,
                                  kit::kToggleWidth, kit::kToggleHeight);
@@ -166,6 +167,7 @@ void AssistControl::OnTipsClick() {
     engine::Object* item = TransformEx::GetChildEx(TipsPanel, i++, 0);
     if (!item) break;
     // The help texts are shown as they stand in the table.
+    kit::Paint(item, kit::RowColor(static_cast<std::size_t>(i - 1)), false);
     screen::SetText(item, "Q", tip.q);
     screen::SetText(item, "A", tip.a);
   }

@@ -89,7 +89,7 @@ void MatchsControl::ShowData(engine::Object* row, std::size_t index) {
   screen::SetText(row, "Level",
                   screen::LabelValue("ImpactDesc", std::to_string(match->Impact()) + "/" + std::to_string(match->Score())));
   engine::Object* oprt = row->FindChild("Oprt");
-  screen::SetButton(oprt, LanguageTool::Get("SpreadDesc"));
+  screen::SetText(oprt, "Text", LanguageTool::Get("SpreadDesc"));
   engine::Ref<MatchsControl> self(this);
   screen::Bind(oprt, [self, id, index] {
     auto param = JsonObject::Make();
@@ -111,7 +111,7 @@ void MatchsControl::ShowData(engine::Object* row, std::size_t index) {
 
 FormControl* MatchSpread::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchSpread>(parent, "MatchSpread");
-  screen::Panel p = screen::BuildPanel(s->object(), 440, true, {{"SpreadButton", kit::Tone::Positive}}, "NameText");
+  screen::Panel p = screen::BuildPanel(s->object(), 372, true, {{"SpreadButton", kit::Tone::Positive}}, "NameText");
   s->NameText = p.title;
   const float w = kit::kPanelWidth - 2 * kit::kMargin;
   const float row = kit::kValueRowHeight;
@@ -121,7 +121,9 @@ FormControl* MatchSpread::Build(engine::Object* parent) {
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 24 + 3 * row + kit::kGroupGap, w, 80, kit::type::Info,
                               kit::colors::TextSecondary, ui::TextAlign::Center);
   const float cost_top = 24 + 3 * row + kit::kGroupGap + 96;
-  s->CostText = screen::Label(p.content, "CostText", kit::kMargin, cost_top, 120, 40, kit::type::Body,
+  const float cost_line = kit::type::LineHeight(kit::type::Body);
+  s->CostText = screen::Label(p.content, "CostText", kit::kMargin, cost_top + (40 - cost_line) * 0.5f, 120, cost_line,
+                              kit::type::Body,
                               kit::colors::TextSecondary);
   s->CostForm = kit::CostLine(p.content, "CostForm", kit::kMargin + 128, cost_top, w - 128);
   s->SpreadButton = p.actions[0];
