@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfManager.h"
 #include "engine/Engine.h"
@@ -30,6 +31,53 @@
 #include "world/ChiefData.h"
 #include "world/season/DataManager.h"
 #include "world/season/DefaultAnswers.h"
+
+// The node named `name` anywhere below o.
+inline engine::Object* FindBelow(engine::Object* o, const std::string& name) {
+  if (!o) return nullptr;
+  if (o->name() == name) return o;
+  for (std::size_t i = 0; i < o->ChildCount(); ++i) {
+    if (engine::Object* hit = FindBelow(o->GetChild(i), name)) return hit;
+  }
+  return nullptr;
+}
+
+// Presses the button named `button` of the screen as a player would.
+inline void PressIn(ShellDriver& driver, const std::string& screen_name, const std::string& button) {
+  FormControl* f = FormRegistry::Instance().Find(screen_name);
+  ASSERT_NE(f, nullptr) << screen_name;
+  engine::Object* b = FindBelow(f->object(), button);
+  ASSERT_NE(b, nullptr) << screen_name << "/" << button;
+  std::string path;
+  for (engine::Object* o = b; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+  auto r = driver.Click(path);
+  ASSERT_TRUE(r) << r.message;
+}
+
+// The default buttons of the event screens: what the headless runner answers.
+inline void PressDefault(ShellDriver& driver, const std::string& name) {
+  if (name == "MatchDual" || name == "MatchStart" || name == "MatchOver" || name == "AwardGive" ||
+      name == "FigureOccur" || name == "ClubCreate") {
+    PressIn(driver, name, "LeftButton");
+  } else if (name == "RelayChose") {
+    PressIn(driver, name, "RightButton");
+  } else if (name == "MatchSetup") {
+    PressIn(driver, name, "ComfirmButton");
+  } else if (name == "CoachRenew") {
+    PressIn(driver, name, "RightButton");
+    // Without the money for the new wage the renewal only shows the refusal.
+    if (driver.IsOpen(name)) PressIn(driver, name, "LeftButton");
+  } else {
+    ADD_FAILURE() << "no screen answers \"" << name << "\"";
+  }
+}
+
+// The event screens, by their events' names.
+inline const std::vector<std::string>& EventScreenNames() {
+  static const std::vector<std::string> names = {"FigureOccur", "ClubCreate", "CoachRenew", "RelayChose", "MatchStart",
+                                                 "MatchSetup",  "MatchDual",  "MatchOver",  "AwardGive"};
+  return names;
+}
 
 class ScreensWorld : public ::testing::Test {
  protected:
@@ -117,52 +165,19 @@ class ScreensWorld : public ::testing::Test {
     return false;
   }
 
-  // The default buttons: what the headless runner answers.
-  void PressDefault(const std::string& name) {
-    if (name == "MatchDual" || name == "MatchStart" || name == "MatchOver" || name == "AwardGive" ||
-        name == "FigureOccur" || name == "ClubCreate") {
-      Press(name, "LeftButton");
-    } else if (name == "RelayChose") {
-      Press(name, "RightButton");
-    } else if (name == "MatchSetup") {
-      Press(name, "ComfirmButton");
-    } else if (name == "CoachRenew") {
-      Press(name, "RightButton");
-      // Without the money for the new wage the renewal only shows the refusal.
-      if (driver.IsOpen(name)) Press(name, "LeftButton");
-    } else {
-      ADD_FAILURE() << "no screen answers \"" << name << "\"";
-    }
-  }
+  void PressDefault(const std::string& name) { ::PressDefault(driver, name); }
 
   // The node named `name` anywhere below the screen's object.
   engine::Object* Node(const std::string& screen_name, const std::string& name) {
     FormControl* f = FormRegistry::Instance().Find(screen_name);
     return f ? FindBelow(f->object(), name) : nullptr;
   }
-  static engine::Object* FindBelow(engine::Object* o, const std::string& name) {
-    if (!o) return nullptr;
-    if (o->name() == name) return o;
-    for (std::size_t i = 0; i < o->ChildCount(); ++i) {
-      if (engine::Object* hit = FindBelow(o->GetChild(i), name)) return hit;
-    }
-    return nullptr;
-  }
   std::string Text(const std::string& screen_name, const std::string& name) {
     engine::Object* n = Node(screen_name, name);
     const engine::ui::Text* t = n ? kit::TextOf(n) : nullptr;
     return t ? t->text() : std::string("<no node " + name + ">");
   }
-  void Press(const std::string& screen_name, const std::string& button) {
-    FormControl* f = FormRegistry::Instance().Find(screen_name);
-    ASSERT_NE(f, nullptr) << screen_name;
-    engine::Object* b = FindBelow(f->object(), button);
-    ASSERT_NE(b, nullptr) << screen_name << "/" << button;
-    std::string path;
-    for (engine::Object* o = b; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
-    auto r = driver.Click(path);
-    ASSERT_TRUE(r) << r.message;
-  }
+  void Press(const std::string& screen_name, const std::string& button) { PressIn(driver, screen_name, button); }
   template <class T>
   T* Screen(const std::string& name) {
     return driver.Screen<T>(name);
