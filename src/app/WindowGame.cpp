@@ -13,6 +13,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
 #include "screens/ScreensI.h"
+#include "screens/ScreensIII.h"
 #include "screens/ScreensIV.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
@@ -63,6 +64,7 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   screens::RegisterScreensI();
+  screens::RegisterScreensIII();
   screens::RegisterScreensIV();
   ShellScenes::Register(engine);
   engine.LoadScene("load");

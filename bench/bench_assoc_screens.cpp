@@ -1,0 +1,149 @@
+// Opening the association, club and sponsor screens: the shipped world after ten
+// seasons (0) and the new game crowded with a full squad's worth of people in every
+// country (1). One iteration opens the screen with its usual parameters and closes it;
+// a screen must open far within one 60 Hz frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ConfManager.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/EventMgr.h"
+#include "framework/GameToolRandom.h"
+#include "screens/ScreensIII.h"
+#include "screens/assoc/AssocText.h"
+#include "screens/common/ScreenData.h"
+#include "shell/FormManager.h"
+#include "shell/FormRegistry.h"
+#include "shell/ShellDriver.h"
+#include "world/ChiefData.h"
+#include "world/club/ClubMgr.h"
+#include "world/match/ScriptedAnswerer.h"
+#include "world/people/CoachMgr.h"
+#include "world/people/FigureTool.h"
+#include "world/people/JudgeMgr.h"
+#include "world/people/PlayerMgr.h"
+#include "world/place/CityData.h"
+#include "world/timing/TimingData.h"
+#include "world/union/CntryData.h"
+#include "world/union/ContData.h"
+
+namespace {
+
+std::unique_ptr<ChiefData> NewWorld() {
+  static bool loaded = false;
+  auto& conf = ConfManager::Instance();
+  if (!loaded) {
+    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
+    engine::Log::SetConsoleLevel(3);
+    conf.LoadAll();
+    loaded = true;
+  }
+  GameTool::SetSeed(1);
+  JsonObject table;
+  table.Set("index", 0);
+  table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
+  table.Set("time", conf.GetConstInt("DefaultStartDate"));
+  auto root = std::make_unique<ChiefData>();
+  root->Create(table);
+  return root;
+}
+
+std::unique_ptr<ChiefData> TenSeasons() {
+  auto root = NewWorld();
+  for (int d = 0; d < 10 * 365; ++d) {
+    root->TimeMgr()->Work();
+    ScriptedAnswerer::AnswerAll(*root);
+    while (root->EventMgr()->Remove()) {
+    }
+  }
+  return root;
+}
+
+std::unique_ptr<ChiefData> Crowded() {
+  auto root = NewWorld();
+  ChiefData& r = *root;
+  for (int id : r.CntryMgr().Datas().Keys()) {
+    CntryData& c = *r.CntryMgr().GetData(id);
+    for (int i = 0; i < 44; ++i) r.PlayerMgr().Add(FigureTool::CreatePlayer(c, 0, 18 + i % 15));
+    for (int i = 0; i < 4; ++i) r.CoachMgr().Add(FigureTool::CreateCoach(c, 35 + i * 5));
+    for (int i = 0; i < 4; ++i) r.JudgeMgr().Add(FigureTool::CreateJudge(c, 28 + i * 4));
+    c.TeamUpdate();
+  }
+  return root;
+}
+
+ChiefData& World(int kind) {
+  static std::unique_ptr<ChiefData> worlds[2];
+  if (!worlds[kind]) worlds[kind] = kind == 0 ? TenSeasons() : Crowded();
+  return *worlds[kind];
+}
+
+struct Scene {
+  engine::Engine engine;
+  ShellDriver driver{engine};
+  engine::Object* canvas = engine::ui::CreateNode("Canvas", nullptr, 720, 1280);
+  Scene() {
+    FormManager::Instance().Init();
+    FormRegistry::Instance().Reset(false);
+    screens::RegisterScreensIII();
+    FormRegistry::Instance().BuildAll(canvas);
+  }
+  ~Scene() { FormRegistry::Instance().Reset(false); }
+};
+
+const char* const kScreens[] = {"Cntry1Control", "Cntry2Control", "CntryHistory", "UnionsControl", "UnionControl",
+                                "UnionJoin",     "CitysControl",  "ClubBuild",    "ClubsControl",  "ClubControl",
+                                "ClubSupot",     "FieldControl",  "SponssControl", "TimingControl"};
+
+// The parameter each screen is opened with in the world: the player's association, the
+// world body (every person and club), a continent, a city, the player's biggest club.
+int ParamFor(const std::string& name, ChiefData& root) {
+  CntryData& master = *root.Master();
+  if (name == "UnionControl") return 0;
+  if (name == "UnionJoin") {
+    for (int id : root.ContMgr().Datas().Keys())
+      if (id != master.ContUnion()) return id;
+  }
+  if (name == "ClubBuild") return master.Citys().front()->ID();
+  ClubData* club = nullptr;
+  for (ClubData* k : master.Members())
+    if (!club || k->PlayerSet().Count() > club->PlayerSet().Count()) club = k;
+  if (name == "ClubControl" || name == "ClubSupot") return club ? club->ID() : 0;
+  if (name == "FieldControl") return club ? club->Field() : 0;
+  if (name == "TimingControl") return TimingKindSupot;
+  if (name == "UnionsControl" || name == "SponssControl") return -1;
+  return master.ID();
+}
+
+void BM_OpenScreen(benchmark::State& state) {
+  ChiefData& root = World(static_cast<int>(state.range(1)));
+  screen::UseChief(&root);
+  Scene scene;
+  const std::string name = kScreens[state.range(0)];
+  const int data = ParamFor(name, root);
+  FormRegistry& forms = FormRegistry::Instance();
+  // The first opening runs the screen's creation; every later one is what a player waits for.
+  forms.Open(name, data < 0 ? nullptr : assoc::DataParam(data));
+  forms.Find(name)->Close();
+  for (auto _ : state) {
+    forms.Open(name, data < 0 ? nullptr : assoc::DataParam(data));
+    forms.Find(name)->Close();
+  }
+  state.SetLabel(name + (state.range(1) == 0 ? " ten seasons" : " crowded"));
+  state.counters["people"] = static_cast<double>(root.PlayerMgr().Datas().Size() + root.CoachMgr().Datas().Size() +
+                                                 root.JudgeMgr().Datas().Size());
+  screen::UseChief(nullptr);
+}
+BENCHMARK(BM_OpenScreen)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 13, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
