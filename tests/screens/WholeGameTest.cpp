@@ -16,6 +16,9 @@
 #include "screens/ScreensIV.h"
 #include "screens/match/FightSession.h"
 #include "screens/match/MatchFight.h"
+#include "screens/match/MatchsControl.h"
+#include "world/match/MatchData.h"
+#include "world/match/MatchMgr.h"
 #include "shell/ChiefControl.h"
 #include "shell/LayoutControl.h"
 #include "shell/ShellScenes.h"
@@ -104,8 +107,13 @@ class WholeGame : public ::testing::Test {
       if (screen == "MatchsControl") {
         Click(Form(screen) + "/Panel/Content/ItemPanel/Viewport/Content/Row0/Oprt");
         ASSERT_TRUE(D().IsOpen("MatchSpread"));
+        const int match = D().Screen<MatchSpread>("MatchSpread")->data;
+        const std::int64_t cost = MatchSpread::SpreadCost(match);
+        const std::int64_t money = Root().Master()->Money();
+        const bool can = money >= cost && Root().MatchMgr().GetData(match)->CanSpread();
         Click(Form("MatchSpread") + "/Panel/ActionBar/SpreadButton");
-        ++spent_["promotion"];
+        EXPECT_EQ(money - Root().Master()->Money(), can ? cost : 0);
+        ++spent_[can ? "promotion" : "promotion refused"];
         CloseForm("MatchSpread");
       } else if (screen == "ClubsControl") {
         // Funding the strongest club.
