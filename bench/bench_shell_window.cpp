@@ -19,6 +19,7 @@
 #include "engine/Files.h"
 #include "engine/Prefs.h"
 #include "engine/gfx/Window.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Tween.h"
 #include "shell/FormRegistry.h"
 #include "shell/GameControl.h"
@@ -66,13 +67,22 @@ void BM_WindowYear(benchmark::State& state) {
     eng.LoadScene("load");
     engine::ui::InstallUiFrameHook(eng);
     eng.SetInputHook([&] { win->PollInput(eng); });
-    std::vector<double> frames;
+    // Whole frames, and apart: the engine's step (simulation, dispatch, saves, UI) and
+    // the drawing (llvmpipe renders on the CPU under Xvfb).
+    std::vector<double> frames, steps, draws;
     bool timing = false;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     auto frame = [&] {
       const auto t = Clock::now();
       eng.StepRealtime();
+      const auto s = Clock::now();
       win->DrawFrame(eng);
-      if (timing) frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+      const auto e = Clock::now();
+      if (timing) {
+        frames.push_back(ms(e - t));
+        steps.push_back(ms(s - t));
+        draws.push_back(ms(e - s));
+      }
       eng.WaitForNextFrame();
     };
     while (!(GameControl::Instance() && eng.SceneName() == "main")) frame();
@@ -95,12 +105,20 @@ void BM_WindowYear(benchmark::State& state) {
     timing = true;
     while (chief.Today() < end) frame();
     timing = false;
-    std::sort(frames.begin(), frames.end());
     state.counters["startup_s"] = startup;
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-    state.counters["max_ms"] = frames.back();
+    const struct {
+      const char* name;
+      std::vector<double>* v;
+    } sets[] = {{"frame", &frames}, {"step", &steps}, {"draw", &draws}};
+    for (const auto& set : sets) {
+      std::vector<double>& v = *set.v;
+      std::sort(v.begin(), v.end());
+      const std::string n = set.name;
+      state.counters[n + "_median_ms"] = v[v.size() / 2];
+      state.counters[n + "_p99_ms"] = v[v.size() * 99 / 100];
+      state.counters[n + "_max_ms"] = v.back();
+    }
     state.counters["peak_MB"] = PeakMegabytes();
     eng.SetInputHook(nullptr);
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "config/ConfManager.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -29,43 +30,8 @@
 
 namespace {
 
-constexpr int kStart = 20250101;
-
-// A new game as the new-game screen makes it: the default country at the default start
-// date, every registry filled from the shipped tables, the first people and squads.
-std::unique_ptr<ChiefData> MakeWorld() {
-  static bool loaded = false;
-  auto& conf = ConfManager::Instance();
-  if (!loaded) {
-    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
-    engine::Log::SetConsoleLevel(3);
-    conf.LoadAll();
-    loaded = true;
-  }
-  GameTool::SetSeed(1);
-  JsonObject table;
-  table.Set("index", 0);
-  table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
-  table.Set("time", conf.GetConstInt("DefaultStartDate"));
-  auto root = std::make_unique<ChiefData>();
-  root->Create(table);
-  return root;
-}
-
-// The same game with a full squad's worth of people in every country, for the model's
-// cost when people are everywhere rather than where a new game puts them.
-std::unique_ptr<ChiefData> MakeCrowdedWorld() {
-  auto root = MakeWorld();
-  ChiefData& r = *root;
-  for (int id : r.CntryMgr().Datas().Keys()) {
-    CntryData& c = *r.CntryMgr().GetData(id);
-    for (int i = 0; i < 44; ++i) r.PlayerMgr().Add(FigureTool::CreatePlayer(c, 0, 18 + i % 15));
-    for (int i = 0; i < 4; ++i) r.CoachMgr().Add(FigureTool::CreateCoach(c, 35 + i * 5));
-    for (int i = 0; i < 4; ++i) r.JudgeMgr().Add(FigureTool::CreateJudge(c, 28 + i * 4));
-    c.TeamUpdate();
-  }
-  return root;
-}
+using bench_world::MakeCrowdedWorld;
+using bench_world::MakeWorld;
 
 std::unique_ptr<ChiefData> Make(const benchmark::State& state) {
   return state.range(0) == 0 ? MakeWorld() : MakeCrowdedWorld();

@@ -13,6 +13,7 @@
 #include "engine/gfx/Window.h"
 #include "engine/ui/Tween.h"
 #include "screens/ScreensI.h"
+#include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
 #include "screens/ScreensIV.h"
 #include "shell/LoadControl.h"
@@ -56,6 +57,8 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
+  // The font atlas bakes while the loading scene already counts its frames.
+  options.background_fonts = true;
   const double started = engine::WallClock::Monotonic();
   engine::Engine engine;
   std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &error);
@@ -63,7 +66,9 @@ int RunWindowGame(int argc, char** argv) {
     std::fprintf(stderr, "tolmar: the window cannot be opened (%s); run without one with --headless\n", error.c_str());
     return 1;
   }
+  const double opened = engine::WallClock::Monotonic() - started;
   screens::RegisterScreensI();
+  screens::RegisterScreensII();
   screens::RegisterScreensIII();
   screens::RegisterScreensIV();
   ShellScenes::Register(engine);
@@ -78,7 +83,8 @@ int RunWindowGame(int argc, char** argv) {
     ++frames;
     if (!reported && engine.SceneName() == "main") {
       reported = true;
-      std::string line = "start-up: the start view after " + std::to_string(engine::WallClock::Monotonic() - started) + " s";
+      std::string line = "start-up: the window open after " + std::to_string(opened) + " s, the start view after " +
+                         std::to_string(engine::WallClock::Monotonic() - started) + " s";
       if (LoadControl* loader = LoadControl::Instance()) {
         line += "; loads reported after";
         for (double t : loader->ReportTimes()) line += " " + std::to_string(t) + " s";

@@ -1,6 +1,7 @@
 // The JSON reader: RapidJSON's event reader feeding our insertion-ordered tree
 // directly, so member order is the text's order and no intermediate document exists.
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -66,12 +67,16 @@ std::optional<long> Magnitude(std::string_view t) {
 // in the private copy.
 rapidjson::SizeType ReplaceSurrogates(const char* s, rapidjson::SizeType n) {
   auto* p = const_cast<char*>(s);
-  for (rapidjson::SizeType i = 0; i + 2 < n; ++i) {
-    if (static_cast<unsigned char>(p[i]) != 0xED || (static_cast<unsigned char>(p[i + 1]) & 0xE0) != 0xA0) continue;
-    p[i] = '\xEF';
-    p[i + 1] = '\xBF';
-    p[i + 2] = '\xBD';
-    i += 2;
+  char* end = p + n;
+  for (char* c = p; (c = static_cast<char*>(std::memchr(c, 0xED, static_cast<std::size_t>(end - c)))) != nullptr;) {
+    if (end - c < 3 || (static_cast<unsigned char>(c[1]) & 0xE0) != 0xA0) {
+      ++c;
+      continue;
+    }
+    c[0] = '\xEF';
+    c[1] = '\xBF';
+    c[2] = '\xBD';
+    c += 3;
   }
   return n;
 }

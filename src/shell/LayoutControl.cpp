@@ -43,6 +43,18 @@ const ContItem* ContinentOf(const ChiefData& root) {
 
 bool Running(const MatchData* m) { return m && m->Over() <= 0; }
 
+// The shown offer buttons and badges stand side by side from the left, in their order.
+void LayoutPills(Object* pills) {
+  if (!pills) return;
+  const float pw = (kit::kCanvasWidth - 2 * kit::kMargin - 6 * 6) / 7.0f;
+  int k = 0;
+  for (std::size_t i = 0; i < pills->ChildCount(); ++i) {
+    Object* p = pills->GetChild(i);
+    if (!p->ActiveSelf()) continue;
+    kit::Place(p, kit::kMargin + static_cast<float>(k++) * (pw + 6), 0, pw, kPills);
+  }
+}
+
 }  // namespace
 
 const std::vector<LayoutControl::Link>& LayoutControl::Links() {
@@ -329,6 +341,7 @@ void LayoutControl::ShowData() {
     Object* b = object()->Find(std::string("BottomBar/") + link.button);
     kit::SetInteractable(b, FormRegistry::Instance().Find(link.screen) != nullptr);
   }
+  pending_notes_.clear();
   std::vector<ReportItem> items;
   items.reserve(root.Notes().size());
   for (const NoteData& note : root.Notes()) items.push_back(std::make_shared<ReportData<std::string>>(note.ToString()));
@@ -378,16 +391,15 @@ void LayoutControl::ShowTiming(TimingData* data) {
   } else if (state == 2 || state == 3) {
     b->SetActive(false);
   }
+  LayoutPills(object()->FindChild("Pills"));
 }
 
 void LayoutControl::SetBadge(const char* name, MatchData* match) {
   Object* b = object()->Find(std::string("Pills/On") + name);
   if (!b) return;
-  if (!Running(match)) {
-    b->SetActive(false);
-    return;
-  }
-  b->SetActive(true);
+  b->SetActive(Running(match));
+  LayoutPills(object()->FindChild("Pills"));
+  if (!Running(match)) return;
   const MatchItem* conf = match->Conf();
   if (ui::Text* t = kit::TextOf(b->FindChild(name))) {
     t->font_size = kit::type::Smallest;
@@ -428,8 +440,13 @@ void LayoutControl::ShowMatch(MatchData* data) {
 void LayoutControl::ShowUnion(UnionData*) { ShowMatch(); }
 
 void LayoutControl::AppendNote(const NoteData& note) {
-  if (auto* report = object()->Find("ReportCtrl")->GetComponent<ReportCtrl>())
-    report->Add(std::make_shared<ReportData<std::string>>(note.ToString()));
+  pending_notes_.push_back(std::make_shared<ReportData<std::string>>(note.ToString()));
+}
+
+void LayoutControl::OnFrame(float) {
+  if (pending_notes_.empty()) return;
+  if (auto* report = object()->Find("ReportCtrl")->GetComponent<ReportCtrl>()) report->Add(std::move(pending_notes_));
+  pending_notes_.clear();
 }
 
 void LayoutControl::TipNotify(std::string text) {

@@ -14,6 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Widgets.h"
+#include "shell/ReportCtrl.h"
 #include "shell/ViewControl.h"
 
 class ChiefData;
@@ -64,6 +65,8 @@ class LayoutControl : public ViewControl {
   void OnHide() override;
   // A HUD that goes with its scene while shown must not stay subscribed to the root.
   void OnDestroy() override { Unsubscribe(); }
+  // The news of a step reaches the feed in one layout pass.
+  void OnFrame(float dt) override;
 
  private:
   void ShowData();
@@ -75,6 +78,7 @@ class LayoutControl : public ViewControl {
   engine::ui::Text* T(const char* path) const;
 
   ChiefData* subscribed_ = nullptr;
+  std::vector<std::shared_ptr<ReportData<>>> pending_notes_;
   std::string time_desc;
   std::string pause_desc;
 };

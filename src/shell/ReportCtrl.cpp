@@ -76,6 +76,7 @@ void ReportCtrl::OnCreate() {
 void ReportCtrl::Show(const std::vector<ReportItem>& list, float limit) {
   count_limit = limit;
   data_list.assign(list.begin(), list.end());
+  height_list.clear();
   while (!data_list.empty() && static_cast<float>(data_list.size()) > count_limit) data_list.pop_front();
   Redraw();
 }
@@ -83,12 +84,24 @@ void ReportCtrl::Show(const std::vector<ReportItem>& list, float limit) {
 void ReportCtrl::Show(float limit) {
   count_limit = limit;
   data_list.clear();
+  height_list.clear();
   Redraw();
 }
 
 void ReportCtrl::Add(ReportItem item) {
-  data_list.push_back(std::move(item));
-  if (static_cast<float>(data_list.size()) > count_limit) data_list.pop_front();
+  std::vector<ReportItem> one;
+  one.push_back(std::move(item));
+  Add(std::move(one));
+}
+
+void ReportCtrl::Add(std::vector<ReportItem> items) {
+  for (ReportItem& item : items) {
+    data_list.push_back(std::move(item));
+    if (static_cast<float>(data_list.size()) > count_limit) {
+      data_list.pop_front();
+      if (!height_list.empty()) height_list.pop_front();
+    }
+  }
   Redraw();
 }
 
@@ -105,14 +118,10 @@ void ReportCtrl::Redraw() {
   ypos_list.reserve(data_list.size());
   // The template is measured while active (its text lays out) and hidden after.
   engine::Object* refer = refer_cell->object();
+  if (height_list.size() > data_list.size()) height_list.clear();
+  while (height_list.size() < data_list.size()) height_list.push_back(Measure(data_list[height_list.size()]));
   float y = 0;
-  for (const auto& item : data_list) {
-    if (item) {
-      refer_cell->Set(*item);
-    } else {
-      refer_cell->Set(ReportData<>());
-    }
-    const float h = refer_cell->Height();
+  for (float h : height_list) {
     ypos_list.push_back(y);
     y = y - h - SpaceHeight;
   }
@@ -127,6 +136,15 @@ void ReportCtrl::Redraw() {
 
 void ReportCtrl::OnValueChange(engine::ui::Vec2) {
   if (scroll_view) UpdateView(scroll_view->VerticalOffset());
+}
+
+float ReportCtrl::Measure(const ReportItem& item) {
+  if (item) {
+    refer_cell->Set(*item);
+  } else {
+    refer_cell->Set(ReportData<>());
+  }
+  return refer_cell->Height();
 }
 
 ReportCell* ReportCtrl::TakeCell() {

@@ -76,6 +76,8 @@ class ReportCtrl : public engine::Component {
   void Show(const std::vector<ReportItem>& list, float limit);
   void Show(float limit);
   void Add(ReportItem item);
+  // Appends several items with one layout pass (a day's news at once).
+  void Add(std::vector<ReportItem> items);
   void Hide();
 
   // What the view shows now (tests and the HUD read these).
@@ -91,7 +93,10 @@ class ReportCtrl : public engine::Component {
   void OnCreate() override;
 
  private:
+  // Lays the items out from their measured heights; only items not measured yet are
+  // measured (an append measures one item, not the whole list).
   void Redraw();
+  float Measure(const ReportItem& item);
   void OnValueChange(engine::ui::Vec2 pos);
   void UpdateView(float offset);
   ReportCell* TakeCell();
@@ -103,6 +108,7 @@ class ReportCtrl : public engine::Component {
   std::vector<float> ypos_list;
   std::vector<engine::Ref<ReportCell>> cell_list;
   std::deque<ReportItem> data_list;
+  std::deque<float> height_list;  // measured heights of the first items of data_list
   float total_height = 0;
   float count_limit = 2147483648.0f;
 };

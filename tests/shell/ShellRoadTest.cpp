@@ -171,7 +171,30 @@ TEST_F(ShellRoad, WholeRoadFromStartUpToLoadingTheSlotAgain) {
   EXPECT_EQ(Root().Guide(), 1);
   EXPECT_EQ(Root().Master()->Money(), money + ConfManager::Instance().GetConstInt("DefaultInitMoney"));
 
-  // The clock: about a day a second while nothing holds it.
+  // A HUD button whose screen does not exist cannot be pressed; those of the shell can.
+  EXPECT_FALSE(driver->Click("Canvas/ChiefControl/LayoutControl/BottomBar/OnFigureClick").ok);
+  EXPECT_FALSE(driver->Find("Canvas/ChiefControl/LayoutControl/BottomBar/OnFigureClick")
+                   ->GetComponent<engine::ui::Button>()
+                   ->interactable);
+
+  // The clock: a day every ten steps of 0.1 s while nothing holds it; an event in
+  // between only ever makes a day longer.
+  std::vector<long> day_steps;
+  int seen = Today();
+  driver->RunUntil([&] {
+    if (Today() != seen) {
+      seen = Today();
+      day_steps.push_back(ChiefControl::Instance()->Steps());
+    }
+    return day_steps.size() >= 8;
+  }, 30);
+  ASSERT_EQ(day_steps.size(), 8u);
+  int exact = 0;
+  for (std::size_t i = 1; i < day_steps.size(); ++i) {
+    EXPECT_GE(day_steps[i] - day_steps[i - 1], 10);
+    if (day_steps[i] - day_steps[i - 1] == 10) ++exact;
+  }
+  EXPECT_GE(exact, 3);
   driver->RunUntil([&] { return Today() != start; }, 5);
   const int day1 = Today();
   driver->RunUntil([&] { return !FormManager::Instance().CheckOpen() && !ChiefControl::Instance()->work_task()->Paused(); }, 5);

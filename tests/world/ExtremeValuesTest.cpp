@@ -66,6 +66,19 @@ struct Extreme {
 
 void PrintTo(const Extreme& e, std::ostream* os) { *os << e.name; }
 
+// Reads the game with the extreme values into a fresh root and plays the days; the root's
+// own members (date, slot, chosen country) stay, every unit's change.
+void LoadAndPlay(const JsonObject& packed, const Extreme& e, int days) {
+  auto table = JsonObject::Make();
+  for (const auto& [key, item] : packed)
+    table->AppendUnique(key, item.IsObject() || item.IsArray() ? Replace(item, e.value, e.scope, false) : item);
+  engine::LogCapture quiet;
+  ChiefData loaded;
+  loaded.Init(table.get());
+  for (int i = 0; i < days; ++i) loaded.TimeMgr()->Work();
+  EXPECT_TRUE(Json::ParseObject(Json::Write(JsonValue(loaded.Pack()))));
+}
+
 class ExtremeValues : public ::testing::TestWithParam<Extreme> {};
 
 TEST_P(ExtremeValues, LoadAndPlayWithoutOverflow) {
@@ -78,17 +91,7 @@ TEST_P(ExtremeValues, LoadAndPlayWithoutOverflow) {
     c.TeamUpdate();
   }
   w.Days(200);
-  // The root's own members (date, slot, chosen country) stay; every unit's change.
-  auto packed = w.root->Pack();
-  auto table = JsonObject::Make();
-  for (const auto& [key, item] : *packed)
-    table->AppendUnique(key, item.IsObject() || item.IsArray() ? Replace(item, GetParam().value, GetParam().scope, false) : item);
-  engine::LogCapture quiet;
-  ChiefData loaded;
-  loaded.Init(table.get());
-  for (int i = 0; i < 40; ++i) loaded.TimeMgr()->Work();
-  const std::string again = Json::Write(JsonValue(loaded.Pack()));
-  EXPECT_TRUE(Json::ParseObject(again));
+  LoadAndPlay(*w.root->Pack(), GetParam(), 40);
 }
 
 // The shipped world, a season in: its competitions, broadcasts and transfers all run
@@ -104,17 +107,7 @@ TEST_P(ExtremeValues, ShippedWorldPlaysOnWithoutOverflow) {
   ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(0, conf.GetConstInt("DefaultSelectCntry"),
                                                  conf.GetConstInt("DefaultStartDate"))));
   for (int i = 0; i < 300; ++i) dm.Chief().TimeMgr()->Work();
-  auto packed = dm.Chief().Pack();
-  auto table = JsonObject::Make();
-  for (const auto& [key, item] : *packed)
-    table->AppendUnique(key, item.IsObject() || item.IsArray() ? Replace(item, GetParam().value, GetParam().scope, false) : item);
-  {
-    engine::LogCapture quiet;
-    ChiefData loaded;
-    loaded.Init(table.get());
-    for (int i = 0; i < 60; ++i) loaded.TimeMgr()->Work();
-    EXPECT_TRUE(Json::ParseObject(Json::Write(JsonValue(loaded.Pack()))));
-  }
+  LoadAndPlay(*dm.Chief().Pack(), GetParam(), 60);
   engine::Storage::SetRoot(engine::Storage::DefaultRoot());
 }
 

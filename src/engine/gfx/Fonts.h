@@ -48,8 +48,9 @@ std::vector<char32_t> MissingGlyphs(const ImFont* font, const std::vector<std::s
 class FontSet {
  public:
   // Sizes are canvas pixels; the atlas holds them at `scale` screen pixels each.
-  // The screen kit's type sizes: info 18 and 20, body 24, section 28, title 34, score 56.
-  static constexpr float kSizes[] = {18.0f, 20.0f, 24.0f, 28.0f, 34.0f, 56.0f};
+  // The screen kit's type sizes: info 18 and 20, body 24, section 28, title 34. Larger
+  // texts (a score) scale the 34: every size more costs start-up time to bake.
+  static constexpr float kSizes[] = {18.0f, 20.0f, 24.0f, 28.0f, 34.0f};
 
   FontSet() = default;
   ~FontSet();

@@ -320,7 +320,21 @@ void Painter::DrawLineChart(const ui::LineChartModel& m, const ui::WorldRect& r)
     const float gy = map_.ToWindowY(y0 + (y1 - y0) * static_cast<float>(g) / 4.0f);
     list_->AddLine(ImVec2(map_.ToWindowX(x0), gy), ImVec2(map_.ToWindowX(x1), gy), kGrid, 1.0f);
   }
+  // Labels too many to stand side by side are thinned to every step-th, counted back
+  // from the newest, so the latest value is always named.
+  std::size_t step = 1;
+  if (labels > 1) {
+    float widest = 0;
+    if (ImFont* font = fonts_.ForSize(kLabel)) {
+      for (const std::string& l : m.Labels()) {
+        widest = std::max(widest, font->CalcTextSizeA(kLabel, 1e30f, 0.0f, l.data(), l.data() + l.size()).x);
+      }
+    }
+    const float spacing = (x1 - x0) / (xmax - xmin);
+    if (spacing > 0) step = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil((widest + 8.0f) / spacing)));
+  }
   for (std::size_t i = 0; i < labels; ++i) {
+    if ((labels - 1 - i) % step != 0) continue;
     const float cx = labels > 1 ? x0 + (static_cast<float>(i) - xmin) / (xmax - xmin) * (x1 - x0) : (x0 + x1) * 0.5f;
     DrawLabel(m.Labels()[i], kLabel, cx, r.y0 + kLabel * 0.8f, kAxisText);
   }

@@ -129,30 +129,60 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_GL_SetSwapInterval(0);  // the engine paces the frames
   SDL_DisableScreenSaver();
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
-  w->imgui_ = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.LogFilename = nullptr;
-  w->sdl_backend_ = ImGui_ImplSDL2_InitForOpenGL(w->window_, w->gl_);
-  w->gl_backend_ = ImGui_ImplOpenGL3_Init(glsl);
-  if (!w->sdl_backend_ || !w->gl_backend_) return fail("Dear ImGui backends did not start");
-  w->textures_ = std::make_unique<TextureCache>();
-
+  w->glsl_ = glsl;
   int ww = 0, wh = 0;
   SDL_GetWindowSize(w->window_, &ww, &wh);
   w->map_ = CanvasMap::Fit(static_cast<float>(ww), static_cast<float>(wh));
   w->texts_ = ShippedTexts();
-  w->BuildFonts(w->map_.scale);
-  ui::InstallMetrics(std::make_shared<ImGuiTextMetrics>(&w->fonts_));
+  w->atlas_ = std::make_unique<ImFontAtlas>();
   Screen::SetSource(w.get());
   if (options.audio) InstallSdlAudio();
+  // The worker only runs while no ImGui context exists (ImGui's allocator touches the
+  // current context) and logs nothing: a missing font is found out here, first.
+  if (options.background_fonts && !FindCjkFont().path.empty()) {
+    Window* raw = w.get();
+    const float scale = w->map_.scale;
+    w->font_thread_ = std::thread([raw, scale] {
+      raw->fonts_.Build(raw->atlas_.get(), raw->texts_, scale);
+      raw->fonts_baked_ = true;
+    });
+  } else {
+    w->BuildFonts(w->map_.scale);
+    w->fonts_baked_ = true;
+    if (!w->StartImGui(error)) return nullptr;
+  }
   Log::Info("window: " + w->VideoDriver() + ", " + w->GlVersion());
   return w;
 }
 
+bool Window::StartImGui(std::string* error) {
+  if (font_thread_.joinable()) font_thread_.join();
+  built_scale_ = fonts_.scale();
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext(atlas_.get());
+  imgui_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  sdl_backend_ = ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+  gl_backend_ = ImGui_ImplOpenGL3_Init(glsl_);
+  if (!sdl_backend_ || !gl_backend_) {
+    if (error) *error = "Dear ImGui backends did not start";
+    return false;
+  }
+  textures_ = std::make_unique<TextureCache>();
+  ui::InstallMetrics(std::make_shared<ImGuiTextMetrics>(&fonts_));
+  return true;
+}
+
+void Window::FinishFonts() {
+  if (imgui_) return;
+  std::string why;
+  if (!StartImGui(&why)) Log::Error("window: " + why);
+}
+
 Window::~Window() {
+  if (font_thread_.joinable()) font_thread_.join();
   if (Screen::Source() == this) Screen::SetSource(nullptr);
   if (imgui_) ui::InstallMetrics(nullptr);
   if (gl_) SDL_GL_MakeCurrent(window_, gl_);
@@ -160,13 +190,14 @@ Window::~Window() {
   if (gl_backend_) ImGui_ImplOpenGL3_Shutdown();
   if (sdl_backend_) ImGui_ImplSDL2_Shutdown();
   if (imgui_) ImGui::DestroyContext();
+  atlas_.reset();  // shared with the context, not owned by it
   if (gl_) SDL_GL_DeleteContext(gl_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
 }
 
 void Window::BuildFonts(float scale) {
-  if (!fonts_.Build(ImGui::GetIO().Fonts, texts_, scale)) {
+  if (!fonts_.Build(atlas_.get(), texts_, scale)) {
     Log::Error("window: texts are shown without a CJK font");
   }
   built_scale_ = scale;
@@ -218,7 +249,7 @@ void Window::PollInput(Engine& engine) {
     pointer_down_ = down;
   };
   while (SDL_PollEvent(&e)) {
-    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (sdl_backend_) ImGui_ImplSDL2_ProcessEvent(&e);
     switch (e.type) {
       case SDL_QUIT:
         engine.RequestQuit();
@@ -262,6 +293,20 @@ void Window::Render() {
 
 void Window::DrawFrame(const Engine& engine) {
   SDL_GL_MakeCurrent(window_, gl_);
+  if (!imgui_) {
+    if (!fonts_baked_) {
+      // Still baking: the canvas colour, so the window is not left blank.
+      int fw = 0, fh = 0;
+      SDL_GL_GetDrawableSize(window_, &fw, &fh);
+      glViewport(0, 0, fw, fh);
+      const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kCanvas);
+      glClearColor(c.x, c.y, c.z, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      SDL_GL_SwapWindow(window_);
+      return;
+    }
+    FinishFonts();
+  }
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   const CanvasMap fit = CanvasMap::Fit(static_cast<float>(ww), static_cast<float>(wh));

@@ -4,8 +4,10 @@
 // the frame readable as the screen source (captures, screenshots).
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -14,6 +16,7 @@
 #include "engine/gfx/Painter.h"
 
 struct SDL_Window;
+struct ImFontAtlas;
 
 namespace engine::gfx {
 
@@ -29,6 +32,10 @@ struct WindowOptions {
   int screenshot_after = 1;
   // 0: run until the window is closed or the engine asked to quit.
   int max_frames = 0;
+  // Bake the font atlas on a worker thread while the engine already runs its frames
+  // (the window shows the canvas colour until the fonts are ready, and the text
+  // metrics are the deterministic ones until then). Saves the atlas time at start-up.
+  bool background_fonts = false;
 };
 
 // Reads the window options from a command line: --screenshot FILE, --after N,
@@ -68,6 +75,11 @@ class Window : public IScreenSource {
   std::string VideoDriver() const;
   std::string GlVersion() const;
   std::uint64_t FramesDrawn() const { return frames_; }
+  // Whether the fonts are baked and the window draws the tree (always, without
+  // background_fonts).
+  bool FontsReady() const { return imgui_; }
+  // Waits for the fonts and starts drawing.
+  void FinishFonts();
 
  private:
   struct PointerEvent {
@@ -75,6 +87,7 @@ class Window : public IScreenSource {
     bool down;
   };
   Window() = default;
+  bool StartImGui(std::string* error);
   void BuildFonts(float scale);
   void Render();
   bool ReadBack(int x, int y, int w, int h, Texture2D& into);
@@ -83,6 +96,11 @@ class Window : public IScreenSource {
 
   SDL_Window* window_ = nullptr;
   void* gl_ = nullptr;
+  const char* glsl_ = nullptr;
+  // The atlas baked on the worker; handed to the ImGui context once it is done.
+  std::unique_ptr<ImFontAtlas> atlas_;
+  std::thread font_thread_;
+  std::atomic<bool> fonts_baked_{false};
   bool imgui_ = false;
   bool sdl_backend_ = false;
   bool gl_backend_ = false;

@@ -44,7 +44,6 @@ void OpenWinner(int kind, int id) {
 
 FormControl* AwardGive::Build(engine::Object* parent) {
   auto* s = BuildForm<AwardGive>(parent, "AwardGive");
-  engine::Ref<AwardGive> self(s);
   screen::Panel p = screen::BuildPanel(s->object(), 600, true,
                                        {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}});
   s->TitleText = p.title;
@@ -70,12 +69,8 @@ FormControl* AwardGive::Build(engine::Object* parent) {
   }
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, s, &AwardGive::OnLeftClick);
+  screen::Bind(s->RightButton, s, &AwardGive::OnRightClick);
   return s;
 }
 
@@ -150,7 +145,6 @@ void AwardGive::OnRightClick() {
 
 FormControl* AwardControl::Build(engine::Object* parent) {
   auto* s = BuildForm<AwardControl>(parent, "AwardControl");
-  engine::Ref<AwardControl> self(s);
   screen::Panel p = screen::BuildPanel(s->object(), 1100 - 88, true, {});
   s->TitleText = p.title;
   const float w = kit::kPanelWidth;

@@ -29,13 +29,8 @@ FormControl* ClubCreate::Build(engine::Object* parent) {
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 176, w, 200, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  engine::Ref<ClubCreate> self(s);
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, s, &ClubCreate::OnLeftClick);
+  screen::Bind(s->RightButton, s, &ClubCreate::OnRightClick);
   return s;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/ui/Widgets.h"
 #include "shell/Kit.h"
 
@@ -46,6 +47,14 @@ Panel BuildPanel(Object* root, float content_h, bool closable,
 void SetButton(Object* button, std::string caption, bool interactable = true);
 // Replaces the button's code listeners with fn.
 void Bind(Object* button, std::function<void()> fn);
+// Binds the button to a method of its screen, called while the screen lives.
+template <class T>
+void Bind(Object* button, T* owner, void (T::*method)()) {
+  engine::Ref<T> self(owner);
+  Bind(button, [self, method] {
+    if (T* s = self.Get()) (s->*method)();
+  });
+}
 
 // A picture node; the sprite falls back to "Sprite/unknown" when the data set has none.
 engine::ui::Image* Picture(Object* parent, std::string name, float left, float top, float w, float h,

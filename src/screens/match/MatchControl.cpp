@@ -62,15 +62,10 @@ FormControl* MatchControl::Build(engine::Object* parent) {
   screen::Panel p = screen::BuildPanel(s->object(), 1180 - 88, true, {});
   s->TitleText = p.title;
   const float w = kit::kPanelWidth;
-  engine::Ref<MatchControl> self(s);
   s->StepBtn = kit::ButtonNode(p.content, "StepBtn", "", 0, 0, w / 2, kit::kTabHeight, kit::Tone::Neutral)->object();
   s->HistBtn = kit::ButtonNode(p.content, "HistBtn", "", w / 2, 0, w / 2, kit::kTabHeight, kit::Tone::Neutral)->object();
-  screen::Bind(s->StepBtn, [self] {
-    if (self) self->OnStepClick();
-  });
-  screen::Bind(s->HistBtn, [self] {
-    if (self) self->OnHistClick();
-  });
+  screen::Bind(s->StepBtn, s, &MatchControl::OnStepClick);
+  screen::Bind(s->HistBtn, s, &MatchControl::OnHistClick);
   const float top = kit::kTabHeight + kit::kStep;
   // The stage area: the chooser and the lines of the chosen stage.
   engine::Object* steps = kit::Node("StepArea", p.content, 0, top, w, p.content_h - top);

@@ -31,13 +31,8 @@ FormControl* MatchDual::Build(engine::Object* parent) {
   s->Def2Text = screen::Label(p.content, "Def2Text", half + 50, 248, half - 70, 56, kit::type::Body, kit::colors::TextSecondary, ui::TextAlign::Center);
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  engine::Ref<MatchDual> self(s);
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, s, &MatchDual::OnLeftClick);
+  screen::Bind(s->RightButton, s, &MatchDual::OnRightClick);
   return s;
 }
 

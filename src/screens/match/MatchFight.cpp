@@ -52,10 +52,7 @@ void MatchFight::Lay(MatchFight* s) {
   }
   s->TipsText = screen::Label(box, "TipsText", 16, top + kLineH * (kShownLines - 1), kBarW - 32, kLineH, kit::type::Body);
   s->LeaveButton = p.actions[0];
-  engine::Ref<MatchFight> self(s);
-  screen::Bind(s->LeaveButton, [self] {
-    if (self) self->OnLeaveClick();
-  });
+  screen::Bind(s->LeaveButton, s, &MatchFight::OnLeaveClick);
 }
 
 std::string MatchFight::ScoreDesc(int g1, int g2, int p1, int p2, bool point) {

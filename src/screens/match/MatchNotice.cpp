@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
+#include "screens/match/MatchArg.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
 #include "world/match/MatchData.h"
@@ -17,7 +18,6 @@ namespace ui = engine::ui;
 template <class T>
 T* MatchNotice::BuildNotice(engine::Object* parent, const char* name) {
   auto* s = BuildForm<T>(parent, name);
-  engine::Ref<T> self(s);
   screen::Panel p = screen::BuildPanel(s->object(), 400, true,
                                        {{"LeftButton", kit::Tone::Neutral}, {"RightButton", kit::Tone::Positive}},
                                        "NameText");
@@ -29,12 +29,8 @@ T* MatchNotice::BuildNotice(engine::Object* parent, const char* name) {
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 216, w, 160, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, static_cast<MatchNotice*>(s), &MatchNotice::OnLeftClick);
+  screen::Bind(s->RightButton, static_cast<MatchNotice*>(s), &MatchNotice::OnRightClick);
   return s;
 }
 
@@ -47,14 +43,8 @@ void MatchNotice::OnInit() {
 }
 
 MatchData* MatchNotice::OpenData() {
-  id_ = screen::ArgInt(show_param.get(), "id", 0);
-  ChiefData* chief = screen::Chief();
-  MatchData* match = chief ? chief->MatchMgr().GetData(id_) : nullptr;
-  if (!match) {
-    engine::Log::Error("\"" + object()->name() + "\" names competition " + std::to_string(id_) +
-                       ", which does not exist; the screen closes");
-    Close();
-  }
+  MatchData* match = screen::MatchArg(*this, "id");
+  id_ = match ? match->ID() : 0;
   return match;
 }
 

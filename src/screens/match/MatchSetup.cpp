@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
+#include "screens/match/MatchArg.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -36,9 +37,7 @@ FormControl* MatchSetup::Build(engine::Object* parent) {
   s->DivideSlider->onValueChanged.Add([self](float) {
     if (self) self->OnValueChange();
   });
-  screen::Bind(s->ComfirmButton, [self] {
-    if (self) self->OnComfirmClick();
-  });
+  screen::Bind(s->ComfirmButton, s, &MatchSetup::OnComfirmClick);
   return s;
 }
 
@@ -46,15 +45,9 @@ std::int64_t MatchSetup::Part(std::int64_t money, int percent) { return static_c
 
 void MatchSetup::OnOpen() {
   open_ = false;
-  id_ = screen::ArgInt(show_param.get(), "id", 0);
-  ChiefData* chief = screen::Chief();
-  MatchData* match = chief ? chief->MatchMgr().GetData(id_) : nullptr;
-  if (!match) {
-    engine::Log::Error("\"MatchSetup\" names competition " + std::to_string(id_) +
-                       ", which does not exist; the screen closes");
-    Close();
-    return;
-  }
+  MatchData* match = screen::MatchArg(*this, "id");
+  if (!match) return;
+  id_ = match->ID();
   open_ = true;
   screen::SetButton(ComfirmButton, LanguageTool::Get("ComfirmDesc"));
   divide = match->Undiv();

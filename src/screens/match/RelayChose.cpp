@@ -10,6 +10,7 @@
 #include "framework/PlatformTool.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/common/ScreenData.h"
+#include "screens/match/MatchArg.h"
 #include "shell/FormRegistry.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -31,28 +32,17 @@ FormControl* RelayChose::Build(engine::Object* parent) {
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 216, w, 180, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  engine::Ref<RelayChose> self(s);
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, s, &RelayChose::OnLeftClick);
+  screen::Bind(s->RightButton, s, &RelayChose::OnRightClick);
   return s;
 }
 
 void RelayChose::OnOpen() {
   ++opening_;
   open_ = false;
-  id_ = screen::ArgInt(show_param.get(), "match", 0);
-  ChiefData* chief = screen::Chief();
-  MatchData* match = chief ? chief->MatchMgr().GetData(id_) : nullptr;
-  if (!match) {
-    engine::Log::Error("\"RelayChose\" names competition " + std::to_string(id_) +
-                       ", which does not exist; the screen closes");
-    Close();
-    return;
-  }
+  MatchData* match = screen::MatchArg(*this, "match");
+  if (!match) return;
+  id_ = match->ID();
   open_ = true;
   relay = ConfManager::Instance().RelayItem1s.Find(screen::ArgInt(show_param.get(), "relay", 0));
   money = screen::ArgLong(show_param.get(), "money", 0);

@@ -19,7 +19,6 @@
 namespace ui = engine::ui;
 
 void PersonCard::BuildCard(PersonCard* s, const char* place_name, bool blank_close) {
-  engine::Ref<PersonCard> self(s);
   screen::Panel p = screen::BuildPanel(
       s->object(), 440, blank_close,
       {{"LeftButton", blank_close ? kit::Tone::Neutral : kit::Tone::Negative}, {"RightButton", kit::Tone::Positive}},
@@ -34,12 +33,8 @@ void PersonCard::BuildCard(PersonCard* s, const char* place_name, bool blank_clo
   s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 184, w - 2 * kit::kMargin, 220, kit::type::Body, kit::colors::Honours, ui::TextAlign::Center);
   s->LeftButton = p.actions[0];
   s->RightButton = p.actions[1];
-  screen::Bind(s->LeftButton, [self] {
-    if (self) self->OnLeftClick();
-  });
-  screen::Bind(s->RightButton, [self] {
-    if (self) self->OnRightClick();
-  });
+  screen::Bind(s->LeftButton, s, &PersonCard::OnLeftClick);
+  screen::Bind(s->RightButton, s, &PersonCard::OnRightClick);
 }
 
 void PersonCard::Blank() {

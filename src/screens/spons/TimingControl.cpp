@@ -3,8 +3,6 @@
 #include <string>
 
 #include "channel/Chnl/ChnlControl.h"
-#include "config/ConfManager.h"
-#include "config/DescribeTool.h"
 #include "engine/Log.h"
 #include "framework/PlatformTool.h"
 #include "screens/assoc/AssocText.h"
@@ -20,29 +18,6 @@ using engine::Object;
 using assoc::Get;
 
 constexpr float kContent = 240;
-
-// The offer's texts, from its kind row: the description (filled in while shown), the
-// accept button's label and the tip on acceptance.
-std::string ShowDesc(const TimingData& t) {
-  const TimingKind* row = t.Conf();
-  if (!row) return std::string();
-  const std::string text = Get(row->show_desc);
-  if (t.State() != TimingStateShow) return text;
-  switch (t.Kind()) {
-    case TimingKindSpons: {
-      const SponsItem* spons = ConfManager::Instance().SponsItem1s.Find(t.ArgKey());
-      return DescribeTool::Format(text, {spons ? DescribeTool::GetNameDesc(spons->name) : std::string(),
-                                         screen::Money(t.ArgNum())});
-    }
-    case TimingKindSupot:
-      return DescribeTool::Format(text, {screen::Money(t.ArgNum()), Get(t.ArgKey() == 2 ? "PowerDesc" : "MoneyDesc")});
-    default:
-      return DescribeTool::Format(text, {std::to_string(t.ArgKey())});
-  }
-}
-
-std::string ShowOprt(const TimingData& t) { return t.Conf() ? Get(t.Conf()->show_oprt) : std::string(); }
-std::string EndDesc(const TimingData& t) { return t.Conf() ? Get(t.Conf()->end_desc) : std::string(); }
 
 }  // namespace
 
@@ -80,9 +55,9 @@ void TimingControl::OnOpen() {
   data = screen::ArgInt(show_param.get(), "data", 0);
   const TimingData* t = Offer();
   title_->SetText(t && t->Conf() ? Get(t->Conf()->name) : std::string());
-  ContentText->SetText(t ? ShowDesc(*t) : std::string());
+  ContentText->SetText(t ? t->ShowDesc() : std::string());
   // The label goes through the language table once more: a text that is no key stays.
-  RightButton->SetText(t ? Get(ShowOprt(*t)) : std::string());
+  RightButton->SetText(t ? Get(t->ShowOprt()) : std::string());
   kit::SetInteractable(RightButton->object()->parent(), t && t->State() == TimingStateShow, kit::Tone::Positive);
 }
 
@@ -124,6 +99,6 @@ void TimingControl::OnAdvert(int kind, chnl::AdvertCode code) {
     return;
   }
   t->SetState(TimingStateLast);
-  screen::Toast(EndDesc(*t));
+  screen::Toast(t->EndDesc());
   if (IsShow() && kind == data) Close();
 }

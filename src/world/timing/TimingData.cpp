@@ -126,7 +126,11 @@ std::string TimingData::ShowDesc() const {
   if (state_ != TimingStateShow) return text;
   const CntryData* master = Main()->Master();
   const int ascii = master ? master->Ascii() : 0;
-  auto amount = [&] { return DescribeTool::AddUnitDesc(arg_num_, ascii, 2).value_or(std::to_string(arg_num_)); };
+  // Past the largest unit word the amount keeps that word, as every amount on screen.
+  auto amount = [&] {
+    if (auto text = DescribeTool::AddUnitDesc(arg_num_, ascii, 2)) return *text;
+    return DescribeTool::AddUnitDesc(arg_num_, ascii, 2, 4).value_or(std::to_string(arg_num_));
+  };
   switch (kind_) {
     case TimingKindSpons: {
       const SponsItem* spons = ConfManager::Instance().SponsItem1s.Find(arg_key_);

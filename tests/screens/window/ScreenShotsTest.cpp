@@ -2,12 +2,7 @@
 // screens, the profiles and the competition screen drawn in the window with the data
 // of a played season, each written to test-output/screens/<class>.png. The windowed run
 // is a child process of this suite with a display (xvfb-run when there is no DISPLAY,
-// SDL's offscreen driver when Xvfb is missing) and no leak check (Mesa and X keep
-// allocations until exit).
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+// SDL's offscreen driver when Xvfb is missing).
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -15,6 +10,7 @@
 #include "../ScreensWorld.h"
 #include "engine/gfx/Window.h"
 #include "screens/match/FightSession.h"
+#include "testing/WindowChild.h"
 #include "screens/match/MatchFight.h"
 #include "world/match/MatchData.h"
 #include "world/match/MatchMgr.h"
@@ -25,44 +21,6 @@
 namespace {
 
 const char* kChildFlag = "TOLMAR_SCREENS_WINDOW_CHILD";
-
-std::string OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string p = path ? path : "";
-  for (std::size_t start = 0, end = 0; start <= p.size(); start = end + 1) {
-    end = p.find(':', start);
-    if (end == std::string::npos) end = p.size();
-    const std::string cand = p.substr(start, end - start) + "/" + name;
-    if (end > start && access(cand.c_str(), X_OK) == 0) return cand;
-  }
-  return "";
-}
-
-int RunWindowed(const std::string& test) {
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  const char* display = std::getenv("DISPLAY");
-  const bool have_display = display && *display;
-  const std::string xvfb = have_display ? "" : OnPath("xvfb-run");
-  std::vector<std::string> args;
-  if (!xvfb.empty()) args = {xvfb, "-a", "-s", "-screen 0 1280x1024x24"};
-  args.push_back(self);
-  args.push_back("--gtest_filter=" + test);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    setenv(kChildFlag, "1", 1);
-    setenv("LP_NUM_THREADS", "2", 1);
-    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    if (!have_display && xvfb.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 class ScreenShots : public ScreensWorld {
  protected:
@@ -87,8 +45,8 @@ class ScreenShots : public ScreensWorld {
 };
 
 TEST_F(ScreenShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
-  if (!std::getenv(kChildFlag)) {
-    ASSERT_EQ(RunWindowed("ScreenShots.EveryScreenIsDrawnWithTheDataOfAPlayedSeason"), 0);
+  if (!testing_support::InWindowChild(kChildFlag)) {
+    ASSERT_EQ(testing_support::RunWindowChild("ScreenShots.EveryScreenIsDrawnWithTheDataOfAPlayedSeason", kChildFlag), 0);
     return;
   }
   engine::gfx::WindowOptions options;
@@ -145,35 +103,28 @@ TEST_F(ScreenShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
       },
       [&] { return Root().TimeMgr()->CurrentYear() != year + 1; }));
   // A league's table, a coach and a referee of the player's country.
-  for (const auto& [id, m] : Root().MatchMgr().Datas()) {
-    if (m->OfMaster() && m->KindEnum() == MatchKindLeague && !m->Steps().empty()) {
-      auto a = JsonObject::Make();
-      a->Set("data", id);
-      driver.Open("MatchControl", a);
-      Shot("MatchControl_league");
-      CloseAll();
-      break;
-    }
-  }
+  auto shot_of = [this](const char* screen, int id, const std::string& file) {
+    auto a = JsonObject::Make();
+    a->Set("data", id);
+    driver.Open(screen, a);
+    Shot(file);
+    CloseAll();
+  };
   const int master = Root().Master()->ID();
-  for (const auto& [id, c] : Root().CoachMgr().Datas()) {
-    if (c->Cntry() != master) continue;
-    auto a = JsonObject::Make();
-    a->Set("data", id);
-    driver.Open("CoachControl", a);
-    Shot("CoachControl");
-    CloseAll();
-    break;
-  }
-  for (const auto& [id, j] : Root().JudgeMgr().Datas()) {
-    if (j->Cntry() != master) continue;
-    auto a = JsonObject::Make();
-    a->Set("data", id);
-    driver.Open("JudgeControl", a);
-    Shot("JudgeControl");
-    CloseAll();
-    break;
-  }
+  auto first = [](const auto& datas, auto pred) {
+    for (const auto& [id, d] : datas) {
+      if (pred(*d)) return id;
+    }
+    return 0;
+  };
+  shot_of("MatchControl",
+          first(Root().MatchMgr().Datas(),
+                [](const MatchData& m) { return m.OfMaster() && m.KindEnum() == MatchKindLeague && !m.Steps().empty(); }),
+          "MatchControl_league");
+  shot_of("CoachControl", first(Root().CoachMgr().Datas(), [master](const auto& c) { return c.Cntry() == master; }),
+          "CoachControl");
+  shot_of("JudgeControl", first(Root().JudgeMgr().Datas(), [master](const auto& j) { return j.Cntry() == master; }),
+          "JudgeControl");
   for (const char* name : {"MatchDual", "MatchFight", "MatchStart", "MatchOver", "MatchSetup", "RelayChose",
                            "AwardGive", "AwardControl", "FigureOccur", "ClubCreate", "PlayerControl", "CoachControl",
                            "JudgeControl", "MatchControl"}) {

@@ -1,5 +1,5 @@
 // The game played through the real window: start-up, a new game through the guide,
-// a month of days, the saving screen and the settings, every press a mouse event
+// a month of days, the saving screen, the settings and the slot-clearing question, every press a mouse event
 // pushed into SDL's queue at the pressed node's place in the window. Screenshots of
 // each scene and screen go to test-output/shell, named after their classes.
 #include <SDL.h>
@@ -37,9 +37,11 @@ class ShellWindow {
  public:
   explicit ShellWindow(gfx::Window& win, engine::Engine& eng) : win_(win), eng_(eng) {}
 
+  // One frame at the game's pace, as the window runs them.
   void Frame() {
     eng_.StepRealtime();
     win_.DrawFrame(eng_);
+    eng_.WaitForNextFrame();
   }
   bool RunUntil(const std::function<bool()>& pred, int max_frames) {
     for (int i = 0; i < max_frames; ++i) {
@@ -83,6 +85,7 @@ class ShellWindow {
     return true;
   }
   void Shot(const std::string& name) {
+    ASSERT_TRUE(RunUntil([&] { return win_.FontsReady(); }, 900));
     const std::string dir = std::string(TOLMAR_BINARY_DIR) + "/test-output/shell";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(win_.SaveScreenshot(dir + "/" + name + ".png")) << name;
@@ -110,6 +113,7 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   engine::Engine eng;
   gfx::WindowOptions options;
   options.audio = false;
+  options.background_fonts = true;  // as the game opens it
   std::string why;
   std::unique_ptr<gfx::Window> win = gfx::Window::Open(options, &why);
   ASSERT_TRUE(win) << why;
@@ -127,7 +131,6 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   w.Shot("LoadControl");
   ASSERT_TRUE(w.RunUntil([&] { return w.Visible("StartControl"); }, 600));
   w.Frame();
-  w.Shot("StartControl");
 
   ASSERT_TRUE(w.Click("StartControl/ArchivePanel/Row0"));
   ASSERT_TRUE(w.RunUntil([&] { return Open("GuideControl"); }, 600));
@@ -140,6 +143,13 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   const int start = root.Today();
   // A month of play: the days pass and the events get their default answers.
   ASSERT_TRUE(w.RunUntil([&] { return root.Today() >= start + 100; }, 3000)) << root.Today();
+  // On, for the picture, until an offer button or a competition badge shows (a month at most).
+  w.RunUntil([&] {
+    Object* pills = w.Find("ChiefControl/LayoutControl/Pills");
+    for (std::size_t i = 0; pills && i < pills->ChildCount(); ++i)
+      if (pills->GetChild(i)->ActiveSelf()) return true;
+    return root.Today() >= start + 200;
+  }, 3000);
   for (int i = 0; i < 3; ++i) w.Frame();
   w.Shot("LayoutControl");
 
@@ -156,7 +166,14 @@ TEST(ShellWindowTest, PlaysAMonthWithTheMouseAndTakesScreenshots) {
   w.Shot("SetupControl");
   ASSERT_TRUE(w.Click("Forms/SetupControl/Panel/Content/OnExitClick"));
   EXPECT_TRUE(w.Visible("StartControl"));
-  w.Frame();
+  for (int i = 0; i < 60; ++i) w.Frame();  // the toasts of the month have gone
+  w.Shot("StartControl");
+  ASSERT_TRUE(w.Click("StartControl/ArchivePanel/Row0/Oprt"));
+  EXPECT_TRUE(Open("OnfileDelete"));
+  w.Shot("OnfileDelete");
+  ASSERT_TRUE(w.Click("Forms/OnfileDelete/Panel/ActionBar/RightButton"));
+  EXPECT_FALSE(Open("OnfileDelete"));
+  EXPECT_FALSE(DataManager::Instance().GetBrief(0)->Empty());
   eng.SetInputHook(nullptr);
   engine::Storage::SetRoot(engine::Storage::DefaultRoot());
 }

@@ -66,6 +66,7 @@ TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
   MatchStep& step = MatchWorld::Step(500, 1, 1, 2);
   step.start_date = 120;
   step.rank_div = 40;
+  step.note = 1;  // group matchdays make news
   PrizeRank first;
   first.id = 500;
   first.rank = 1;
@@ -110,6 +111,30 @@ TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
   EXPECT_EQ(won->Infos()[0].Score(), 300);
   EXPECT_EQ(won->Infos()[0].Impact(), 150);
   EXPECT_EQ(world.root->ClubMgr().GetData(order[1])->Prizes().Find(500), nullptr);
+
+  // The player's league makes news: its start, each of its ten matchdays, the final
+  // table and its one placed club.
+  std::vector<const NoteData*> news;
+  for (const auto& note : world.root->Notes()) news.push_back(&note);
+  auto count = [&](const std::string& desc) {
+    int n = 0;
+    for (const NoteData* note : news) n += note->Desc() == desc;
+    return n;
+  };
+  EXPECT_EQ(count("GameNote8002"), 1);
+  EXPECT_EQ(count("GameNote8007"), 10);
+  EXPECT_EQ(count("GameNote8003"), 1);
+  EXPECT_EQ(count("GameNote8004"), 1);
+  EXPECT_EQ(count("GameNote8081"), 1);
+  const std::string champion = world.root->ClubMgr().GetData(order[0])->Name();
+  for (const NoteData* note : news) {
+    if (note->Desc() == "GameNote8081") EXPECT_EQ(note->Args(), (std::vector<std::string>{"Match500", champion}));
+    if (note->Desc() == "GameNote8007") {
+      ASSERT_EQ(note->Args().size(), 9u);
+      EXPECT_EQ(note->Args()[0], "Match500");
+      EXPECT_EQ(note->Args()[1], "Step1");
+    }
+  }
 }
 
 TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {

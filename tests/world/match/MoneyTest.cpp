@@ -71,6 +71,9 @@ TEST_F(MoneyTest, RankMoneyOfEveryStageComesFromTheSameSum) {
   EXPECT_EQ(world.Cntry(103).Money(), 400 + 1200);
   EXPECT_EQ(world.Cntry(201).Money(), 200);
   EXPECT_EQ(match.Money(), 0);
+  int rank_news = 0;  // only the player's country's rank money is news
+  for (const auto& note : world.root->Notes()) rank_news += note.Desc() == "GameNote0002";
+  EXPECT_EQ(rank_news, 1);
   ASSERT_EQ(match.Prize().Infos().size(), 1u);
   EXPECT_EQ(match.Prize().Infos()[0].Datas(), (std::vector<int>{101, 103}));
 }
@@ -185,6 +188,12 @@ TEST_F(BroadcastTest, TheDealOfThePlayersAssociationWaitsForTheChoice) {
   EXPECT_EQ(match.Money(), 0);
   const std::int64_t fee = 19683;  // (3000 / 1000)^9 × 4^0
   EXPECT_EQ(match.RelayFee(), fee);
+  // The player signs 1000 and keeps 30 % for the association: both shares are news.
+  match.RelaySign(match.RandRelay(), 1000);
+  match.SetupDiv(30);
+  EXPECT_EQ(NewsCount("GameNote0003"), 1);  // the association's 300
+  EXPECT_EQ(NewsCount("GameNote0001"), 1);  // the player's country's 87 as an entrant
+  EXPECT_EQ(match.Money(), 350);
 }
 
 // Impact moves within the floor and the edition's score; falling into a lower level is
@@ -208,6 +217,48 @@ TEST_F(BroadcastTest, ImpactMovesTheLevelAndOnlyAFallIsNews) {
   match.UpdImpact(2000);
   EXPECT_EQ(match.Level(), 2);
   EXPECT_EQ(NewsCount("GameNote8001"), 1);
+}
+
+// The end of an edition whose last stage has two groups: each group's placed entrants are
+// one news entry with the group's ident; a single final group names its winner first.
+TEST_F(BroadcastTest, PlacingNewsNamesEachGroupOfTheLastStage) {
+  for (int id : {440, 441}) {
+    for (int rank : {1, 2}) {
+      PrizeRank row;
+      row.id = id;
+      row.rank = rank;
+      ConfManager::Instance().PrizeRanks[id].Set(rank, row);
+    }
+  }
+  MatchData& groups = Cup(440, 1);
+  ASSERT_TRUE(groups.UpCntry());
+  MatchWorld::Step(440, 1, 2, 1);
+  StepData& stage = groups.Steps().emplace_back();
+  stage.Init(1);
+  stage.AddGroup(1, {101, 102}, 1).Unit(101)->win = 1;
+  stage.AddGroup(2, {103, 201}, 1).Unit(201)->win = 1;
+  groups.OverDeal();
+  std::vector<std::vector<std::string>> placed;
+  for (const auto& note : world.root->Notes())
+    if (note.Desc() == "GameNote8092") placed.push_back(note.Args());
+  EXPECT_EQ(placed, (std::vector<std::vector<std::string>>{{"Match440", "1", "Cntry101", "Cntry102"},
+                                                           {"Match440", "2", "Cntry201", "Cntry103"}}));
+  EXPECT_EQ(NewsCount("GameNote8003"), 2);
+  EXPECT_EQ(NewsCount("GameNote8004"), 0);
+
+  MatchData& final = Cup(441, 1);
+  MatchWorld::Step(441, 1, 1, 1);
+  StepData& last = final.Steps().emplace_back();
+  last.Init(1);
+  last.AddGroup(1, {102, 103}, 1).Unit(103)->win = 1;
+  final.OverDeal();
+  EXPECT_EQ(NewsCount("GameNote8004"), 1);
+  for (const auto& note : world.root->Notes()) {
+    if (note.Desc() == "GameNote8004") EXPECT_EQ(note.Args(), (std::vector<std::string>{"Match441", "Cntry103"}));
+    if (note.Desc() == "GameNote8082")
+      EXPECT_EQ(note.Args(), (std::vector<std::string>{"Match441", "Cntry103", "Cntry102"}));
+  }
+  EXPECT_EQ(NewsCount("GameNote8082"), 1);
 }
 
 }  // namespace

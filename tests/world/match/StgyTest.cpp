@@ -157,6 +157,62 @@ TEST_F(StgyTest, ContinentalClubCupFillsQuotasFromTopLeagues) {
   EXPECT_FALSE(cup.Joins().Has(4));
 }
 
+// The world cup of national teams takes each continent's cup: the best up_count of its
+// last final order, or, before any, the continent's best-ranked members.
+TEST_F(StgyTest, WorldCupOfContinentalChampionsTakesTheirLastOrderOrTheRanks) {
+  ConfManager& conf = ConfManager::Instance();
+  conf.ContItems.Find(1)->cntry_cup = 350;
+  conf.ContItems.Find(2)->cntry_cup = 351;
+  MatchData& first = Match(350, MatchMainCntry, 1, "ContCntryCupStgy");
+  conf.MatchItems.Find(350)->up_count = 2;
+  first.Prize().Add(2023, {101, 102, 103});
+  first.Prize().Add(2024, {103, 101, 102});
+  Match(351, MatchMainCntry, 2, "ContCntryCupStgy");
+  conf.MatchItems.Find(351)->up_count = 1;
+  MatchData& world_cup = Match(352, MatchMainCntry, 0, "WorldCntryCup2Stgy");
+  MatchTool::StartHandle(world_cup);
+  EXPECT_EQ(Ids(world_cup.Joins()), (std::vector<int>{103, 101, 201}));
+  EXPECT_EQ(world_cup.Score(), (6400 + 4200 + 7200) / 3 + 1000);
+}
+
+// The world club cup takes each continent's club cup the same way, its clubs ranked
+// across the continent's countries before any result.
+TEST_F(StgyTest, WorldClubCupTakesTheContinentalClubCupsOrTheBestClubs) {
+  ConfManager& conf = ConfManager::Instance();
+  conf.ContItems.Find(1)->club_cup = 360;
+  conf.ContItems.Find(2)->club_cup = 361;
+  Clubs(101, 1, 3, 10);
+  Clubs(201, 31, 3, 5);
+  world.root->ClubMgr().GetData(33)->Rank(1);
+  MatchData& one = Match(360, MatchMainClub, 1, "ContClubCupStgy");
+  conf.MatchItems.Find(360)->up_count = 2;
+  one.Prize().Add(2024, {3, 1, 2});
+  Match(361, MatchMainClub, 2, "ContClubCupStgy");
+  conf.MatchItems.Find(361)->up_count = 2;
+  MatchData& cup = Match(362, MatchMainClub, 0, "WorldClubCupStgy");
+  MatchTool::StartHandle(cup);
+  EXPECT_EQ(Ids(cup.Joins()), (std::vector<int>{3, 1, 33, 31}));
+}
+
+// A continental cup of national teams takes the qualifier's groups (up_count of each), or
+// every member country before the qualifier has been played.
+TEST_F(StgyTest, ContinentalCupTakesTheQualifiersGroupsOrEveryMember) {
+  ConfManager& conf = ConfManager::Instance();
+  conf.ContItems.Find(1)->cntry_cup_pre = 371;
+  MatchData& pre = Match(371, MatchMainCntry, 1, "ContCntryPreStgy");
+  conf.MatchItems.Find(371)->up_count = 1;
+  MatchData& cup = Match(370, MatchMainCntry, 1, "ContCntryCupStgy");
+  MatchTool::StartHandle(cup);
+  EXPECT_EQ(Ids(cup.Joins()), (std::vector<int>{101, 102, 103}));  // no qualifier result: all, in member order
+  pre.Prize().Add(2023, {101, 102});
+  pre.Prize().Add(2024, {103, 101});
+  pre.Prize().Add(2024, {102, 101});
+  cup.Joins().Clear();
+  MatchTool::StartHandle(cup);
+  EXPECT_EQ(std::set<int>(cup.Joins().begin(), cup.Joins().end()), (std::set<int>{103, 102}));
+  EXPECT_EQ(cup.Joins().Count(), 2);
+}
+
 TEST_F(StgyTest, RegistryCreatesOnlyLoadedOrOwnCompetitionsAndSharesStrategies) {
   MatchItem& own = MatchWorld::Item(350, MatchMainClub, MatchKindLeague, 101);
   own.stgy = "CntryClubLeagStgy";
@@ -239,6 +295,37 @@ TEST_F(StgyTest, FriendlyRivalsAreRealCountriesByBand) {
   const auto kept = invite.Rivals();
   invite.Refresh(world.Cntry(101), false);
   EXPECT_EQ(invite.Rivals(), kept);
+}
+
+}  // namespace
+
+namespace {
+
+// In a world of 60 clubs the three proposed rivals come one from each rank band around
+// the club's own rank 30 (band width CombatRandStd 10): above rank 20, from 20 to 40,
+// below 40 (the last-ranked club weighs 0).
+TEST_F(StgyTest, FriendlyRivalsComeOneFromEachRankBandInALargeWorld) {
+  for (int id = 1; id <= 60; ++id) world.AddClub(id, 101, 50).Rank(id);
+  ClubData& self = *world.root->ClubMgr().GetData(30);
+  InviteData& invite = world.Cntry(101).Invite();
+  std::set<int> seen;
+  for (int i = 0; i < 40; ++i) {
+    invite.Update(self);
+    EXPECT_EQ(invite.Kind(), 1);
+    const auto rivals = invite.Rivals();
+    ASSERT_EQ(rivals.size(), 3u);
+    const int above = world.root->ClubMgr().GetData(rivals[0])->Rank();
+    const int near = world.root->ClubMgr().GetData(rivals[1])->Rank();
+    const int below = world.root->ClubMgr().GetData(rivals[2])->Rank();
+    EXPECT_LT(above, 20);
+    EXPECT_GE(near, 20);
+    EXPECT_LE(near, 40);
+    EXPECT_NE(near, 30);
+    EXPECT_GT(below, 40);
+    EXPECT_LT(below, 60);
+    seen.insert(rivals.begin(), rivals.end());
+  }
+  EXPECT_GT(seen.size(), 20u);  // drawn, not fixed
 }
 
 }  // namespace
