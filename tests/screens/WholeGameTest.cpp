@@ -11,7 +11,10 @@
 #include "ScreensWorld.h"
 #include "channel/SdkManager.h"
 #include "engine/Prefs.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/GameToolFiles.h"
+#include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
 #include "screens/ScreensIV.h"
 #include "screens/match/FightSession.h"
@@ -22,6 +25,8 @@
 #include "shell/ChiefControl.h"
 #include "shell/LayoutControl.h"
 #include "shell/ShellScenes.h"
+#include "world/team/TeamData.h"
+#include "world/team/TeamMgr.h"
 #include "world/union/CntryData.h"
 
 namespace {
@@ -79,6 +84,17 @@ class WholeGame : public ::testing::Test {
       if (engine::Object* hit = Active(o->GetChild(i), name)) return hit;
     }
     return nullptr;
+  }
+  // Presses the node in view named `name` below the screen when it can be pressed.
+  bool TryIn(const std::string& screen, const std::string& name) {
+    if (!D().IsOpen(screen)) return false;
+    // List rows may share a name, so the press goes to the node's place on the canvas.
+    engine::Object* node = Active(FormRegistry::Instance().Find(screen)->object(), name);
+    const auto* sel = node ? node->GetComponent<engine::ui::Selectable>() : nullptr;
+    const engine::ui::RectTransform* r = node ? engine::ui::RectOf(node) : nullptr;
+    if (!sel || !sel->interactable || !r) return false;
+    const engine::ui::WorldRect w = r->World();
+    return engine::ui::PressAt(*engine_, w.CenterX(), w.CenterY()) == node;
   }
   // Closes the open screens, topmost first, with their close buttons.
   void CloseAll(std::initializer_list<const char*> screens) {
@@ -156,6 +172,28 @@ class WholeGame : public ::testing::Test {
           D().Advance(1.0);
           ++spent_["advert"];
         }
+      } else if (screen == "FigureControl") {
+        // Training the first person listed, and naturalising the first candidate.
+        if (TryIn(screen, "Oprt") && D().IsOpen("FigureFoster")) {
+          spent_[TryIn("FigureFoster", "FosterBtn") ? "training" : "training refused"]++;
+          CloseAll({"FigureFoster"});
+        }
+        ClickIn(screen, "NatiseBtn");
+        if (TryIn(screen, "Oprt") && D().IsOpen("PlayerNatise")) {
+          spent_[TryIn("PlayerNatise", "NatiseBtn") ? "naturalising" : "naturalising refused"]++;
+          CloseAll({"PlayerNatise"});
+        }
+      } else if (screen == "TeamsControl") {
+        // A coach for the senior team when it has none.
+        const CntryData* master = Root().Master();
+        const TeamData* team = master->TeamMgr().GetData(1);
+        if (team && !team->CoachData() && TryIn(screen, "HandleBtn") && D().IsOpen("CoachRecruit")) {
+          if (TryIn("CoachRecruit", "Oprt") && D().IsOpen("CoachEmploy")) {
+            TryIn("CoachEmploy", "EmployBtn");
+            if (team->CoachData()) ++spent_["hiring"];
+          }
+          CloseAll({"CoachEmploy", "CoachRecruit"});
+        }
       } else if (screen == "AssistControl") {
         Click(Form(screen) + "/Panel/Content/TipsBtn");
       }
@@ -176,6 +214,7 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
   engine_ = std::make_unique<engine::Engine>();
   driver_ = std::make_unique<ShellDriver>(*engine_, 0.1f);
   screens::RegisterScreensI();
+  screens::RegisterScreensII();
   screens::RegisterScreensIII();
   screens::RegisterScreensIV();
   SceneValues values;
@@ -232,7 +271,7 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
       EXPECT_TRUE(opened_.count(screen)) << screen << " never opened";
     }
   }
-  for (const char* op : {"promotion", "upgrade", "friendly", "funding", "founding"}) EXPECT_GT(spent_[op], 0) << op;
+  for (const char* op : {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring"}) EXPECT_GT(spent_[op], 0) << op;
   for (const std::string& name : EventScreenNames()) {
     // A contract renewal comes only for a coach hired for a national team, which the
     // national teams screen does.
