@@ -112,7 +112,32 @@ class WholeGame : public ::testing::Test {
 
   // Every screen the HUD reaches, each opened and closed; on the way the promotion, the
   // association's upgrades and a friendly (or the advert in front of a refill).
+  void AnswerEvents() {
+    for (int round = 0; round < 20 && D().AnyOpen(); ++round) {
+      for (const std::string& name : EventScreenNames()) {
+        if (D().IsOpen(name)) {
+          ++answered_[name];
+          PressDefault(D(), name);
+        }
+      }
+    }
+  }
   void Visit() {
+    // The timed offers shown in the HUD's pills: each looked at and accepted.
+    for (const char* pill : {"OnSponsClick", "OnSupotClick", "OnWorkClick"}) {
+      const std::string path = std::string("Canvas/ChiefControl/LayoutControl/Pills/") + pill;
+      if (!D().Visible(path) || !D().Click(path) || !D().IsOpen("TimingControl")) continue;
+      opened_.insert("TimingControl");
+      // Accepting plays a rewarded advert first (the stand-in's countdown panel runs out).
+      TryIn("TimingControl", "OnRightClick");
+      D().RunUntil([&] { return !D().Visible("Canvas/AdCountdown"); }, 15);
+      D().Advance(1.0);
+      ++spent_["offer"];
+      if (D().IsOpen("TimingControl") && !TryIn("TimingControl", "OnCloseClick")) TryIn("TimingControl", "OnLeftClick");
+      // Once the offer's screen has gone the calendar runs on: events may have come.
+      AnswerEvents();
+      ASSERT_FALSE(D().AnyOpen()) << pill;
+    }
     for (const LayoutControl::Link& link : LayoutControl::Links()) {
       const std::string button = link.button;
       const std::string screen = link.screen;
@@ -194,6 +219,18 @@ class WholeGame : public ::testing::Test {
           }
           CloseAll({"CoachEmploy", "CoachRecruit"});
         }
+      } else if (screen == "UnionsControl") {
+        ClickIn(screen, "Item0");
+        ASSERT_TRUE(D().IsOpen("UnionControl"));
+        CloseAll({"UnionControl"});
+        // Once, in the last season: joining another continent.
+        if (Root().TimeMgr()->CurrentYear() == first_ + 2 && !spent_["joining"] && TryIn(screen, "Oprt") &&
+            D().IsOpen("UnionJoin")) {
+          const int before = Root().Master()->ContUnion();
+          TryIn("UnionJoin", "OnJoinClick");
+          spent_[Root().Master()->ContUnion() != before ? "joining" : "joining refused"]++;
+          if (D().IsOpen("UnionJoin")) ClickIn("UnionJoin", "OnCloseClick");
+        }
       } else if (screen == "AssistControl") {
         Click(Form(screen) + "/Panel/Content/TipsBtn");
       }
@@ -207,6 +244,8 @@ class WholeGame : public ::testing::Test {
   std::unique_ptr<ShellDriver> driver_;
   std::set<std::string> opened_;
   std::map<std::string, int> spent_;
+  std::map<std::string, int> answered_;
+  int first_ = 0;
 };
 
 TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDocument) {
@@ -232,8 +271,8 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
     d.Frames(1);
   }
   ASSERT_FALSE(d.IsOpen("GuideControl"));
-  const int first = Root().TimeMgr()->CurrentYear();
-  std::map<std::string, int> answered;
+  const int first = first_ = Root().TimeMgr()->CurrentYear();
+  std::map<std::string, int>& answered = answered_;
   int watched_year = 0;
   int visited_month = -1;
   for (int frame = 0; frame < 120000 && Root().TimeMgr()->CurrentYear() < first + 3; ++frame) {
@@ -271,7 +310,7 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
       EXPECT_TRUE(opened_.count(screen)) << screen << " never opened";
     }
   }
-  for (const char* op : {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring"}) EXPECT_GT(spent_[op], 0) << op;
+  for (const char* op : {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "joining", "offer"}) EXPECT_GT(spent_[op], 0) << op;
   for (const std::string& name : EventScreenNames()) {
     // A contract renewal comes only for a coach hired for a national team, which the
     // national teams screen does.
