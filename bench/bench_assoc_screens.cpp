@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchWorld.h"
 #include "config/ConfManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -35,27 +36,8 @@
 
 namespace {
 
-std::unique_ptr<ChiefData> NewWorld() {
-  static bool loaded = false;
-  auto& conf = ConfManager::Instance();
-  if (!loaded) {
-    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
-    engine::Log::SetConsoleLevel(3);
-    conf.LoadAll();
-    loaded = true;
-  }
-  GameTool::SetSeed(1);
-  JsonObject table;
-  table.Set("index", 0);
-  table.Set("cntry", conf.GetConstInt("DefaultSelectCntry"));
-  table.Set("time", conf.GetConstInt("DefaultStartDate"));
-  auto root = std::make_unique<ChiefData>();
-  root->Create(table);
-  return root;
-}
-
 std::unique_ptr<ChiefData> TenSeasons() {
-  auto root = NewWorld();
+  auto root = bench_world::MakeWorld();
   for (int d = 0; d < 10 * 365; ++d) {
     root->TimeMgr()->Work();
     ScriptedAnswerer::AnswerAll(*root);
@@ -65,22 +47,9 @@ std::unique_ptr<ChiefData> TenSeasons() {
   return root;
 }
 
-std::unique_ptr<ChiefData> Crowded() {
-  auto root = NewWorld();
-  ChiefData& r = *root;
-  for (int id : r.CntryMgr().Datas().Keys()) {
-    CntryData& c = *r.CntryMgr().GetData(id);
-    for (int i = 0; i < 44; ++i) r.PlayerMgr().Add(FigureTool::CreatePlayer(c, 0, 18 + i % 15));
-    for (int i = 0; i < 4; ++i) r.CoachMgr().Add(FigureTool::CreateCoach(c, 35 + i * 5));
-    for (int i = 0; i < 4; ++i) r.JudgeMgr().Add(FigureTool::CreateJudge(c, 28 + i * 4));
-    c.TeamUpdate();
-  }
-  return root;
-}
-
 ChiefData& World(int kind) {
   static std::unique_ptr<ChiefData> worlds[2];
-  if (!worlds[kind]) worlds[kind] = kind == 0 ? TenSeasons() : Crowded();
+  if (!worlds[kind]) worlds[kind] = kind == 0 ? TenSeasons() : bench_world::MakeCrowdedWorld();
   return *worlds[kind];
 }
 

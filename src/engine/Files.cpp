@@ -76,6 +76,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   // Made new: an existing file or a symbolic link at the name is never written into.
   for (int attempt = 0; attempt < 16; ++attempt) {
     tmp_ = AtomicFileWriter::TemporaryPrefix(path) + UniqueSuffix();
+    written_ = 0;
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ >= 0) return true;
     if (errno != EEXIST) break;
@@ -98,6 +99,10 @@ bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
     }
     done += static_cast<std::size_t>(n);
   }
+  // Start writing this piece back now, without waiting for it, so that the sync at
+  // Commit (inside one frame of a stepped save) has little left to flush.
+  ::sync_file_range(fd_, static_cast<off64_t>(written_), static_cast<off64_t>(data.size()), SYNC_FILE_RANGE_WRITE);
+  written_ += data.size();
   return true;
 }
 

@@ -51,6 +51,7 @@ class AtomicFileWriter {
   std::string path_;
   std::string tmp_;
   int fd_ = -1;
+  std::size_t written_ = 0;
 };
 
 // An exclusive advisory lock (flock) on a file, held until Release or destruction; it

@@ -20,7 +20,7 @@ using engine::Object;
 class CityTest : public AssocScene {
  protected:
   void SetUp() override {
-    root = &NewGame();
+    root = &Game();
     master = root->Master();
     ASSERT_TRUE(driver.Open("CitysControl", assoc::DataParam(master->ID())));
     list = &driver.Screen<CitysControl>("CitysControl")->List();

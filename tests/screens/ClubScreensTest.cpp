@@ -21,7 +21,7 @@ using engine::Object;
 class ClubTest : public AssocScene {
  protected:
   void SetUp() override {
-    root = &NewGame();
+    root = &Game();
     master = root->Master();
     for (ClubData* k : master->Members())
       if (k->Fiscal().Tycon() != 0) owned = k;

@@ -16,7 +16,7 @@ using engine::Object;
 class Cntry1Test : public AssocScene {
  protected:
   void SetUp() override {
-    root = &NewGame();
+    root = &Game();
     master = root->Master();
     ASSERT_NE(master, nullptr);
     ASSERT_TRUE(driver.Open("Cntry1Control", assoc::DataParam(master->ID())));

@@ -16,7 +16,7 @@ using engine::Object;
 class Cntry2Test : public AssocScene {};
 
 TEST_F(Cntry2Test, PeopleByKindThenImpactAndTheEmptyText) {
-  ChiefData& root = NewGame();
+  ChiefData& root = Game();
   const CntryData* crowded = root.Master();
   const CntryData* empty = nullptr;
   for (int id : root.CntryMgr().Datas().Keys()) {

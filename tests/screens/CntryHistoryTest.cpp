@@ -32,7 +32,7 @@ class CntryHistoryTest : public AssocScene {
 };
 
 TEST_F(CntryHistoryTest, ChartAfterFourteenMonthsIsTheRankHistoryWithTodayLast) {
-  ChiefData& root = NewGame();
+  ChiefData& root = Game();
   PlayDays(root, 426);  // fourteen months from the first of January
   const CntryData& c = *root.Master();
   ASSERT_GE(c.Ranks().size(), 14u);
@@ -50,7 +50,7 @@ TEST_F(CntryHistoryTest, ChartAfterFourteenMonthsIsTheRankHistoryWithTodayLast) 
 }
 
 TEST_F(CntryHistoryTest, LongHistoryLabelsOnlyTheValuesTheChartKeeps) {
-  ChiefData& root = NewGame();
+  ChiefData& root = Game();
   CntryData& c = *root.Master();
   for (int i = 0; i < 70; ++i) c.Rank(1 + i % 9);
   ASSERT_GT(c.Ranks().size(), CntryHistory::kChartValues);
@@ -61,7 +61,7 @@ TEST_F(CntryHistoryTest, LongHistoryLabelsOnlyTheValuesTheChartKeeps) {
 }
 
 TEST_F(CntryHistoryTest, HonoursOldestYearFirstLowerImpactFirstAndOnlyHonours) {
-  ChiefData& root = NewGame();
+  ChiefData& root = Game();
   CntryData& c = *root.Master();
   std::vector<const MatchData*> honours;
   const MatchData* plain = nullptr;

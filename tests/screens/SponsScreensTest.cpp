@@ -20,7 +20,7 @@ using engine::Object;
 class TimingTest : public AssocScene {
  protected:
   void SetUp() override {
-    root = &NewGame();
+    root = &Game();
     offer = root->TimingMgr().GetData(TimingKindSupot);
     ASSERT_NE(offer, nullptr);
     offer->SetState(TimingStateShow);
@@ -111,7 +111,7 @@ TEST_F(TimingTest, GivingUpCoolsTheOfferAndTheEditorGrantsAtOnce) {
 class SponsTest : public AssocScene {};
 
 TEST_F(SponsTest, SponsorshipsEarliestExpiryFirstOrTheEmptyText) {
-  ChiefData& root = NewGame();
+  ChiefData& root = Game();
   CntryData& master = *root.Master();
   master.Sponss().Clear();
   ASSERT_TRUE(driver.Open("SponssControl"));

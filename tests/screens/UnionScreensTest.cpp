@@ -21,7 +21,7 @@ using engine::Object;
 class UnionTest : public AssocScene {
  protected:
   void SetUp() override {
-    root = &NewGame();
+    root = &Game();
     master = root->Master();
   }
   // The continent rows of UnionsControl by association id, and whether each shows "Oprt".
@@ -126,7 +126,9 @@ TEST_F(UnionTest, WorldBodyTabsOfEveryPersonAndClubBuildOnlyTheRowsInView) {
   const auto& f = screen->figure_list;
   for (std::size_t i = 1; i < f.size(); ++i) {
     ASSERT_LE(f[i - 1]->Type(), f[i]->Type());
-    if (f[i - 1]->Type() == f[i]->Type()) ASSERT_GE(f[i - 1]->Impact(), f[i]->Impact());
+    if (f[i - 1]->Type() == f[i]->Type()) {
+      ASSERT_GE(f[i - 1]->Impact(), f[i]->Impact());
+    }
   }
 }
 

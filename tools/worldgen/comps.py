@@ -139,7 +139,7 @@ def build(gen):
         "pre2": k("StepPre2", "第二阶段"), "final_round": k("StepFinalRound", "决赛阶段"),
         "r32": k("StepR32", "1/16决赛"), "r16": k("StepR16", "1/8决赛"),
         "qf": k("StepQF", "1/4决赛"), "sf": k("StepSF", "半决赛"), "final": k("StepFinal", "决赛"),
-        "league": k("StepLeague", "联赛"), "playoff": k("StepPlayoff", "附加赛"),
+        "league": k("StepLeague", "常规赛"), "playoff": k("StepPlayoff", "附加赛"),
         "rank": k("StepRank", "排名"),
     }
     conts = {int(c["id"]): c for c in gen.conts}
@@ -147,9 +147,11 @@ def build(gen):
     members = {c: [x for x in gen.countries if x["cont"] == c] for c in conts}
 
     # ---------------- world competitions ----------------
+    # national teams' competitions pay a few years of a country's income at most: a
+    # windfall much larger would make a small country a hundred times richer at once
     m = b.match(51, "国际足联世界杯", "世界杯", stgy="WorldCntryCup1Stgy", union=0, honor=1,
                 impact=9000, start_date=601, over_date=720, inter_year=4, last_year=2026,
-                count_lmt=32, relay_ratio=1.6, union_div=30, join_div=40)
+                count_lmt=32, relay_ratio=0.5, union_div=30, join_div=40)
     b.stages(m, [
         group(N["group"], 8, 1, 2, dates=[612, 616, 620], start=605, rank_div=20),
         knockout(b, N["r16"], 16, dates=[624], start=-1),
@@ -157,11 +159,11 @@ def build(gen):
         knockout(b, N["sf"], 4, dates=[702], note=3, start=-1),
         knockout(b, N["final"], 2, dates=[706], note=4, start=-1, rank_div=20),
     ], 60, True)
-    b.prizes(51, 2, 1.0)
+    b.prizes(51, 2, 0.5)
 
     m = b.match(52, "国际足联俱乐部世界杯", "世俱杯", main=1, team=2, stgy="WorldClubCupStgy",
                 union=0, impact=7000, start_date=1201, over_date=1222, inter_year=1,
-                last_year=2025, relay_ratio=2.2, union_div=30, join_div=40)
+                last_year=2025, relay_ratio=1.8, union_div=30, join_div=40)
     b.stages(m, [
         group(N["group"], 2, 1, 1, dates=[1205, 1208, 1211], start=1203, rank_div=30),
         knockout(b, N["final"], 2, dates=[1218], note=4, start=-1, rank_div=30),
@@ -205,9 +207,9 @@ def build(gen):
         1: ("亚足联亚洲杯", "亚洲杯", 2027, 4, 601, 731, 16, 5000, 2.0),
         2: ("非洲国家杯", "非洲杯", 2027, 2, 105, 215, 16, 4500, 2.0),
         3: ("中北美洲及加勒比海金杯赛", "金杯赛", 2027, 2, 601, 731, 16, 4500, 2.0),
-        4: ("南美洲足球锦标赛", "美洲杯", 2028, 4, 601, 731, 8, 7000, 2.1),
+        4: ("南美洲足球锦标赛", "美洲杯", 2028, 4, 601, 731, 8, 7000, 1.0),
         5: ("大洋洲国家杯", "大洋洲杯", 2028, 4, 601, 731, 8, 2000, 3.6),
-        6: ("欧洲足球锦标赛", "欧洲杯", 2028, 4, 601, 731, 16, 8000, 1.55),
+        6: ("欧洲足球锦标赛", "欧洲杯", 2028, 4, 601, 731, 16, 8000, 0.9),
     }
     # qualifiers of the continental cups: stages and places per final group
     cup_pre = {
@@ -263,7 +265,7 @@ def build(gen):
                    knockout(b, N["sf"], 4, dates=d[2], note=3, start=-1),
                    knockout(b, N["final"], 2, dates=d[3], note=4, start=-1, rank_div=20)]
         b.stages(m, stg, 50, True)
-        b.prizes(base + 2, 2, 0.6)
+        b.prizes(base + 2, 2, 0.4)
         # youth cups: an unranked qualifier (drawn by strength) feeds eight teams
         for team, cup_id, pre_id, wc_start, cup_dates in (
                 (20, base + 3, base + 4, (801, 1031), ([902, 905, 908], [1007, 1010, 1013])),
@@ -313,7 +315,7 @@ def build(gen):
         conf_rows.append((c, quotas))
 
     # ---------------- national competitions ----------------
-    home_names = [(11013, "中国足球超级联赛", "中超", 3000, 3.5, 0, 2),
+    home_names = [(11013, "中国足球超级联赛", "中超", 3000, 3.0, 0, 2),
                   (11012, "中国足球甲级联赛", "中甲", 1500, 4.0, 2, 2),
                   (11011, "中国足球乙级联赛", "中乙", 800, 4.0, 2, 2)]
     cal = W.CALENDARS["spring"]
@@ -337,14 +339,17 @@ def build(gen):
                  knockout(b, N["final"], 2, note=4, start=-14, rank_div=20, **gw)], 0, False)
     b.prizes(11019, 2, 0.8)
 
-    # leagues abroad: not simulated, ranked on their closing day by team strength
+    # leagues abroad: not simulated, ranked on their closing day by team strength; their
+    # impact starts near its ceiling (average standard × 100 + 1000), so promotions
+    # cannot multiply the fee (impact^9), and the small ratio keeps the country's share
+    # about what one yearly standard upgrade costs, which is what the country spends
     for cntry, league, name, abbr in gen.abroad_leagues:
         c = gen.cby[cntry]
         cal = W.CALENDARS[W.CALENDAR_OF_REGION[c["area"]]]
         b.match(league, name, abbr, load=1, kind=1, main=1, team=2, stgy="CntryClubLeagStgy",
-                union=cntry, impact=1000 + gen.std[cntry] * 50, is_fight=0,
+                union=cntry, impact=100 * gen.std[cntry] + 500, is_fight=0,
                 start_date=cal["league_start"], over_date=cal["league_over"],
-                relay_ratio=3.0, union_div=20, join_div=50)
+                relay_ratio=0.5, union_div=20, join_div=50)
         b.prizes(league, 8, 0.5)
 
     # continent rows

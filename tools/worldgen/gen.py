@@ -2,8 +2,9 @@
 """Writes the shipped configuration tables (data/Config/*.json).
 
 Sources: the CSV lists under sources/ and the tuning tables in world.py.
-Traditional Chinese is derived from the simplified texts with OpenCC (s2t)
-and stored next to them in lang_info, so the game never converts at run time.
+Traditional Chinese is derived from the simplified texts with OpenCC (s2hk) and
+the override table sources/tchinese_overrides.csv, and stored next to them in
+lang_info, so the game never converts at run time.
 The output is deterministic: the same sources give byte-identical files.
 
 Usage: /usr/bin/python3 tools/worldgen/gen.py [--out DIR]
@@ -67,15 +68,22 @@ class Lang:
 
 
 def to_traditional(texts):
-    """Converts a list of simplified texts with the OpenCC command-line tool."""
+    """Converts a list of simplified texts with the OpenCC command-line tool (Hong Kong
+    mode: it keeps the mainland names of players, clubs and places, which the Taiwan
+    phrase mode rewrites, sometimes wrongly), then applies the override table."""
     payload = "\n".join(t.replace("\n", " ") for t in texts) + "\n"
-    out = subprocess.run(["opencc", "-c", "s2t.json"], input=payload.encode("utf-8"),
+    out = subprocess.run(["opencc", "-c", "s2hk.json"], input=payload.encode("utf-8"),
                          stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
     lines = out.split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     if len(lines) != len(texts):
         raise RuntimeError("opencc returned %d lines for %d texts" % (len(lines), len(texts)))
+    overrides = [(r["from"], r["to"]) for r in read_csv("tchinese_overrides.csv")]
+    for i, line in enumerate(lines):
+        for old, new in overrides:
+            line = line.replace(old, new)
+        lines[i] = line
     return lines
 
 
@@ -91,6 +99,7 @@ def weighted_attack(share, weights):
 class Gen:
     def __init__(self):
         self.rng = random.Random(20250110)
+        self.name_rng = random.Random(505)
         self.lang = Lang()
         self.t = {name: [] for name in TABLES}
         self.countries = read_csv("countries.csv")
@@ -115,7 +124,13 @@ class Gen:
         return self.lang.add(key, text)
 
     def std_of(self, score):
-        return max(5, min(90, round(10 + (score - 850) * 75 / 1020)))
+        """Player standard of a country from its rating: monotone, so the world ranking's
+        order holds, and narrow, because the match engine turns a side twice as strong
+        into a rout (see world.STD_RANGE)."""
+        lo, hi = W.STD_RANGE
+        s_lo, s_hi = W.SCORE_RANGE
+        x = min(max(score, s_lo), s_hi)
+        return round(lo + (x - s_lo) * (hi - lo) / (s_hi - s_lo))
 
     # ---- constants, units, texts --------------------------------------
     def constants(self):
@@ -293,11 +308,13 @@ class Gen:
                     raise ValueError("club name %s%s is a real club" % (city, w))
 
     def club_name_for(self, city, used):
-        for i, w in enumerate(self.words):
-            if (city, i) not in used:
-                used.add((city, i))
-                return "City%d&%s" % (city, w)
-        raise ValueError("out of club names for city %d" % city)
+        """City + a word not yet used in that city, drawn at random (seeded)."""
+        free = [i for i in range(len(self.words)) if (city, i) not in used]
+        if not free:
+            raise ValueError("out of club names for city %d" % city)
+        i = self.name_rng.choice(free)
+        used.add((city, i))
+        return "City%d&%s" % (city, self.words[i])
 
     def club_tables(self):
         t = self.t
@@ -329,8 +346,11 @@ class Gen:
         slots.sort(key=lambda c: level[c])
         used = set()
         base = HOME * 100
-        tiers = [(11013, 16, (44, 58)), (11012, 16, (34, 44)), (11011, 16, (25, 34)),
-                 (0, len(slots) - 48, (15, 25))]
+        # each tier at the standard its owners' injection pays for (world.TYCON_LEVELS):
+        # the top league at level 4, the second at level 3, the rest at level 2; close
+        # tiers also keep a cup tie between top and bottom a match
+        tiers = [(11013, 16, (50, 52)), (11012, 16, (38, 43)), (11011, 16, (30, 34)),
+                 (0, len(slots) - 48, (30, 34))]
         n = 0
         for league, count, (lo, hi) in tiers:
             for _ in range(count):
@@ -363,9 +383,11 @@ class Gen:
             used = set()
             for n in range(int(r["clubs"])):
                 city = cities[n % len(cities)]
-                s = max(10, min(92, std + 8 - n * 2 + rng.randrange(-3, 4)))
+                # a country's clubs close to its standard, so that the continental
+                # cups between the best and the weakest leagues stay matches
+                s = max(10, min(92, std + 4 - n + rng.randrange(-2, 3)))
                 self.add_club(cntry * 100 + n + 1, city, cntry, league, 1 if n % 3 else 2, s,
-                              [max(5, s - 5), s + 5], used)
+                              [max(5, s - 3), s + 3], used)
 
     def fields(self):
         rng = random.Random(303)
@@ -404,7 +426,7 @@ class Gen:
             lv = club_level_of(100 * club["std_player"])
             lo, hi = W.CLUB_LEVELS[lv - 1][3]
             # two owners per club: initial owners are drawn at random among the fitting ones
-            levels += [(lo + hi) // 2] * 2
+            levels += [lo] * 2
         # headroom for clubs founded or bought during play
         levels += [1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5, 6]
         if len(names) < len(levels) + 12:
@@ -594,6 +616,16 @@ class Gen:
                     raise ValueError("%s: %d and %d are both named %s" % (
                         table, seen[shown], r["id"], shown))
                 seen[shown] = r["id"]
+        # owners, sponsors, broadcasters and media are made up: none may be or echo a
+        # real company (a denied name anywhere inside the shown name)
+        denied = [r["name"] for r in read_csv("real_companies.csv")]
+        for table in ("tycon_item", "spons_item", "media_item", "relay_item"):
+            for r in self.t[table]:
+                shown = text(r["name"])
+                for d in denied:
+                    if d in shown:
+                        raise ValueError("%s %d: %s echoes the real company %s" % (
+                            table, r["id"], shown, d))
 
     # ---- awards -------------------------------------------------------------
     def awards(self):

@@ -60,6 +60,15 @@ CONST_INT = [
     ("YearCombatLimit", 5),
 ]
 
+# --- strengths -------------------------------------------------------------
+
+# National player standards run linearly over the ratings from STD_RANGE[0] (lowest
+# rating) to STD_RANGE[1] (highest). A team's strength follows its standard, and the
+# match engine gives a side of strength ratio r about 90 × (r/(1+r))² × r/(r+7) goals
+# a minute it holds the ball: a ratio of 1.6 already means four or five goals.
+SCORE_RANGE = (800, 1880)
+STD_RANGE = (48, 70)
+
 # --- calendars -------------------------------------------------------------
 
 # International windows: club matches are never scheduled inside them and the
@@ -111,13 +120,15 @@ CNTRY_LEVELS = [
 ]
 
 # (name, dw, up, tycon levels [lo, hi])
+# (name, dw, up, tycon levels [lo, hi]): an owner serves clubs of his own level only,
+# so a buy-in never changes a club's income by more than the owner's business state
 CLUB_LEVELS = [
-    ("业余", 0, 1999, [1, 2]),
-    ("半职业", 2000, 3499, [1, 3]),
-    ("职业", 3500, 4999, [2, 4]),
-    ("强队", 5000, 6499, [3, 5]),
-    ("豪门", 6500, 7999, [4, 6]),
-    ("巨人", 8000, 2000000000, [5, 6]),
+    ("业余", 0, 1999, [1, 1]),
+    ("半职业", 2000, 3499, [2, 2]),
+    ("职业", 3500, 4999, [3, 3]),
+    ("强队", 5000, 6499, [4, 4]),
+    ("豪门", 6500, 7999, [5, 5]),
+    ("巨人", 8000, 2000000000, [6, 6]),
 ]
 
 # (name, dw, up, relay_level, spread_cost, spread_add)
@@ -172,21 +183,32 @@ CITY_LEVEL_NAMES = [(1, "一线城市"), (2, "中心城市"), (3, "地级城市"
 CLUB_STATES = [(-1, "入不敷出", [0.0, 0.8]), (0, "收支平衡", [0.8, 1.25]),
                (1, "财源充足", [1.25, 1000000000.0])]
 
-# owner levels: level, name, std_inject, can_cont, can_world
+# owner levels: level, name, std_inject, can_cont, can_world. A club of the player's
+# country climbs one standard point a rest period (two a year) while its money exceeds
+# a year of keep cost (12 × (std/10)^9), and falls one only once its debt exceeds a
+# year of keep cost: its standard settles where its income meets its keep cost, and a
+# club that starts far below that point piles up savings while it climbs, overshoots
+# and ends in debt. So an owner serves clubs of his own level only (CLUB_LEVELS) and
+# injects about the keep cost of the standard the generator gives the clubs of that
+# level, less what fans and broadcast shares bring: level 2 about K(32), level 3 about
+# K(43), level 4 about K(51). Levels 5 and 6, reached only by success, give little
+# more than level 4: a rich owner would lift his club far above the league.
 TYCON_LEVELS = [
-    (1, "地方企业", 50000, 0, 0),
-    (2, "中型企业", 1000000, 0, 0),
-    (3, "大型企业", 15000000, 0, 0),
-    (4, "知名集团", 150000000, 1, 0),
-    (5, "龙头集团", 1200000000, 1, 0),
-    (6, "跨国财团", 6000000000, 1, 1),
+    (1, "地方企业", 300, 0, 0),
+    (2, "中型企业", 340000, 0, 0),
+    (3, "大型企业", 6000000, 0, 0),
+    (4, "知名集团", 28000000, 1, 0),
+    (5, "龙头集团", 40000000, 1, 0),
+    (6, "跨国财团", 55000000, 1, 1),
 ]
 
-# owner business states: id, name, weight, inject_ratio
+# owner business states: id, name, weight, inject_ratio. Narrow bands: a year of a
+# fifth of the usual injection would throw a club that lives at its keep cost into
+# debt.
 TYCON_STATES = [
-    (-2, "濒临破产", 1, [0.0, 0.2]), (-1, "经营困难", 2, [0.2, 0.6]),
-    (0, "经营平稳", 4, [0.6, 1.0]), (1, "蒸蒸日上", 2, [1.0, 1.5]),
-    (2, "如日中天", 1, [1.5, 2.5]),
+    (-2, "濒临破产", 1, [0.75, 0.85]), (-1, "经营困难", 2, [0.85, 0.95]),
+    (0, "经营平稳", 4, [0.95, 1.05]), (1, "蒸蒸日上", 2, [1.05, 1.15]),
+    (2, "如日中天", 1, [1.15, 1.25]),
 ]
 
 # --- people ----------------------------------------------------------------
@@ -204,17 +226,22 @@ JUDGE_PROPS = [(1, "规则"), (2, "判罚"), (3, "控场"), (4, "品德")]
 
 # Positions: id, name, abbr, weight, price_ratio, attack share, ability weights
 # (attack, defence, physique, spirit), neighbours (position id -> factor).
+# Prices are low: clubs abroad keep no accounts, so a sale abroad is money from nothing
+# for a club of the player's country, and a windfall of several years' keep cost lets
+# it climb past the standard its income pays for and end in debt. The attack shares
+# make two equal sides score about two and a half goals (the youth teams' even
+# tournaments stay above 2.3 a match).
 PLACES = [
-    (1, "门将", "GK", 6, 0.8, 0.05, (0.05, 0.55, 0.2, 0.2), {}),
-    (2, "中后卫", "CB", 12, 0.9, 0.2, (0.1, 0.5, 0.25, 0.15), {3: 0.85, 4: 0.85, 5: 0.8}),
-    (3, "左后卫", "LB", 8, 0.9, 0.35, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 4: 0.9, 8: 0.8}),
-    (4, "右后卫", "RB", 8, 0.9, 0.35, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 3: 0.9, 9: 0.8}),
-    (5, "后腰", "DM", 8, 1.0, 0.35, (0.2, 0.4, 0.2, 0.2), {2: 0.8, 6: 0.9}),
-    (6, "中场", "CM", 12, 1.0, 0.5, (0.35, 0.3, 0.15, 0.2), {5: 0.9, 7: 0.9, 8: 0.8, 9: 0.8}),
-    (7, "前腰", "AM", 6, 1.1, 0.7, (0.5, 0.1, 0.15, 0.25), {6: 0.9, 10: 0.85, 8: 0.85, 9: 0.85}),
-    (8, "左边锋", "LW", 8, 1.1, 0.75, (0.5, 0.1, 0.25, 0.15), {9: 0.9, 3: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
-    (9, "右边锋", "RW", 8, 1.1, 0.75, (0.5, 0.1, 0.25, 0.15), {8: 0.9, 4: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
-    (10, "中锋", "ST", 12, 1.2, 0.85, (0.6, 0.05, 0.2, 0.15), {7: 0.85, 8: 0.85, 9: 0.85}),
+    (1, "门将", "GK", 6, 0.08, 0.065, (0.05, 0.55, 0.2, 0.2), {}),
+    (2, "中后卫", "CB", 12, 0.09, 0.215, (0.1, 0.5, 0.25, 0.15), {3: 0.85, 4: 0.85, 5: 0.8}),
+    (3, "左后卫", "LB", 8, 0.09, 0.365, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 4: 0.9, 8: 0.8}),
+    (4, "右后卫", "RB", 8, 0.09, 0.365, (0.2, 0.4, 0.25, 0.15), {2: 0.85, 3: 0.9, 9: 0.8}),
+    (5, "后腰", "DM", 8, 0.1, 0.365, (0.2, 0.4, 0.2, 0.2), {2: 0.8, 6: 0.9}),
+    (6, "中场", "CM", 12, 0.1, 0.515, (0.35, 0.3, 0.15, 0.2), {5: 0.9, 7: 0.9, 8: 0.8, 9: 0.8}),
+    (7, "前腰", "AM", 6, 0.11, 0.715, (0.5, 0.1, 0.15, 0.25), {6: 0.9, 10: 0.85, 8: 0.85, 9: 0.85}),
+    (8, "左边锋", "LW", 8, 0.11, 0.765, (0.5, 0.1, 0.25, 0.15), {9: 0.9, 3: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
+    (9, "右边锋", "RW", 8, 0.11, 0.765, (0.5, 0.1, 0.25, 0.15), {8: 0.9, 4: 0.8, 6: 0.8, 7: 0.85, 10: 0.85}),
+    (10, "中锋", "ST", 12, 0.12, 0.865, (0.6, 0.05, 0.2, 0.15), {7: 0.85, 8: 0.85, 9: 0.85}),
 ]
 
 # formations: id, display name (shown as stored), slots
@@ -248,7 +275,7 @@ PLAYER_STATES = [
     (0, "已退役", 0, [0.0, 0.0], 0, 0, 0),
     (1, "自由身", 0, [0.0, 0.0], 3, 1, 0),
     (2, "挂牌出售", 0, [0.8, 1.2], 2, 2, 0),
-    (3, "合同中", 180, [1.2, 2.0], 1, 1, 1095),
+    (3, "合同中", 730, [1.2, 2.0], 1, 1, 1825),
 ]
 
 # coach states: state, name, trf_days, trf_weight, next_state, next_days
@@ -262,8 +289,8 @@ COACH_STATES = [
 TEAM_KINDS = [
     (1, "国家队", 1, 2, 0, 1.0, 10, [22, 32]),
     (23, "U23国家队", 1, 2, 23, 0.8, 4, [19, 24]),
-    (20, "U20国家队", 1, 2, 20, 0.7, 3, [17, 21]),
-    (17, "U17国家队", 1, 2, 17, 0.6, 2, [15, 18]),
+    (20, "U20国家队", 1, 2, 20, 0.7, 3, [18, 21]),
+    (17, "U17国家队", 1, 2, 17, 0.6, 2, [16, 18]),
     (2, "一线队", 1, 1, 0, 1.0, 6, [20, 32]),
 ]
 
@@ -281,6 +308,6 @@ CNTRY_OPRTS = [
     (4, "提升裁判水平", "提高全国裁判员的执法水平", "oprt_judge"),
 ]
 
-CNTRY_RANDS = [(1, 30), (2, 30), (3, 15), (4, 10), (5, 15)]
+CNTRY_RANDS = [(1, 30), (2, 4), (3, 25), (4, 20), (5, 15)]
 
 CNTRY_KINDS = [(1, "国家", "国家队"), (2, "地区", "地区代表队")]

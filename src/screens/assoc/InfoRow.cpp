@@ -49,7 +49,7 @@ void BuildTextRow(engine::Object* row, const char* line1, const char* line2, boo
 
 ListScreen BuildListScreen(engine::Object* root, float content_height, float row_height,
                            engine::ui::NodeBuilder row_builder) {
-  kit::Modal m = kit::BuildModal(root, {.title = "", .content_height = content_height});
+  kit::Modal m = kit::BuildModal(root, {.title = "", .content_height = content_height, .actions = {}, .closable = true});
   engine::Object* box = kit::Node("List", m.content, kit::kMargin, 16, kit::kPanelWidth - 2 * kit::kMargin,
                                   content_height - 32);
   return {m.title, kit::ListView::Build(box, "ItemPanel", row_height, std::move(row_builder))};

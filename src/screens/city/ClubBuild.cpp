@@ -38,7 +38,8 @@ void ClubBuild::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "",
                                             .content_height = kContent,
                                             .actions = {{"OnCloseClick", "", kit::Tone::Neutral},
-                                                        {"OnBuildClick", "", kit::Tone::Positive}}});
+                                                        {"OnBuildClick", "", kit::Tone::Positive}},
+                                            .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float w = kit::kPanelWidth - 2 * kit::kMargin;

@@ -41,7 +41,7 @@ FormControl* ClubControl::Build(Object* parent) {
 }
 
 void ClubControl::Layout() {
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = kContent});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = kContent, .actions = {}, .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float lw = 310, lx = kit::kMargin, rx = 350, line = 36, w = kit::kPanelWidth - 2 * kit::kMargin;

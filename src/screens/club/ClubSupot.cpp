@@ -32,7 +32,8 @@ void ClubSupot::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "",
                                             .content_height = kContent,
                                             .actions = {{"OnCloseClick", "", kit::Tone::Neutral},
-                                                        {"OnSupotClick", "", kit::Tone::Positive}}});
+                                                        {"OnSupotClick", "", kit::Tone::Positive}},
+                                            .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float w = kit::kPanelWidth - 2 * kit::kMargin;

@@ -21,7 +21,7 @@ FormControl* FieldControl::Build(Object* parent) {
 }
 
 void FieldControl::Layout() {
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 160});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 160, .actions = {}, .closable = true});
   NameText = m.title;
   Object* c = m.content;
   IconImage = screen::Picture(c, "IconImage", 300, 24, 80, 80, "Sprite/unknown");

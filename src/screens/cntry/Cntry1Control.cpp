@@ -70,7 +70,7 @@ FormControl* Cntry1Control::Build(Object* parent) {
 }
 
 void Cntry1Control::Layout() {
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1000});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1000, .actions = {}, .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float lw = 310, lx = kit::kMargin, rx = 350, line = 40;

@@ -33,7 +33,7 @@ FormControl* Cntry2Control::Build(Object* parent) {
 }
 
 void Cntry2Control::Layout() {
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = kContent});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = kContent, .actions = {}, .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float lw = 310, lx = kit::kMargin, rx = 350, line = 36;

@@ -44,7 +44,7 @@ FormControl* CntryHistory::Build(Object* parent) {
 }
 
 void CntryHistory::Layout() {
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1092});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 1092, .actions = {}, .closable = true});
   TitleText = m.title;
   Object* c = m.content;
   RankText = kit::Label(c, "RankText", "", kit::type::Section, kit::kMargin, 8, kWidth);

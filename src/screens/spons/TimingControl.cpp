@@ -31,7 +31,8 @@ void TimingControl::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "",
                                             .content_height = kContent,
                                             .actions = {{"OnLeftClick", "", kit::Tone::Negative},
-                                                        {"OnRightClick", "", kit::Tone::Positive}}});
+                                                        {"OnRightClick", "", kit::Tone::Positive}},
+                                            .closable = true});
   const float w = kit::kPanelWidth - 2 * kit::kMargin;
   ContentText = kit::Label(m.content, "ContentText", "", kit::type::Body, kit::kMargin, 24, w, kContent - 88);
   CloseText = kit::Label(m.content, "CloseText", "", kit::type::Info, kit::kMargin, kContent - 48, w, 32,

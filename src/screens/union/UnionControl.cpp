@@ -53,7 +53,7 @@ FormControl* UnionControl::Build(Object* parent) {
 
 void UnionControl::Layout() {
   const float content = kit::kPanelMaxHeight - kit::kTitleBarHeight;
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = content, .actions = {}, .closable = true});
   TitleText = m.title;
   Object* c = m.content;
   tabs_ = kit::TabBar::Build(c, "Tabs", 0, kit::kPanelWidth, {"", "", "", ""}, [this](int i) { ShowView(i + 1); });

@@ -31,7 +31,8 @@ void UnionJoin::Layout() {
   kit::Modal m = kit::BuildModal(object(), {.title = "",
                                             .content_height = 280,
                                             .actions = {{"OnCloseClick", "", kit::Tone::Neutral},
-                                                        {"OnJoinClick", "", kit::Tone::Positive}}});
+                                                        {"OnJoinClick", "", kit::Tone::Positive}},
+                                            .closable = true});
   NameText = m.title;
   Object* c = m.content;
   const float w = kit::kPanelWidth - 2 * kit::kMargin;

@@ -43,7 +43,7 @@ FormControl* UnionsControl::Build(Object* parent) {
 
 void UnionsControl::Layout() {
   // The world body and a handful of continents: a short list.
-  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 8 * kRowHeight + 32});
+  kit::Modal m = kit::BuildModal(object(), {.title = "", .content_height = 8 * kRowHeight + 32, .actions = {}, .closable = true});
   TitleText = m.title;
   ItemPanel = kit::RowList(m.content, "ItemPanel", kit::kMargin, 16, kWidth, 8 * kRowHeight, BuildRow);
 }

@@ -404,6 +404,8 @@ std::string ScoreText(const Played& m, bool points) {
 
 }  // namespace
 
+std::function<void(const MatchData&, const MatchFightData&)> MatchData::on_played;
+
 void MatchData::DualDeal(StepData& step, MatchFightData* done) {
   dual_wait_ = false;
   if (step.IsOver()) return;
@@ -425,6 +427,7 @@ void MatchData::DualDeal(StepData& step, MatchFightData* done) {
         fight = own.get();
       }
       MatchTool::CalcScore(*fight);
+      if (on_played) on_played(*this, *fight);
       played.push_back({host, away, fight->side1_goal, fight->side2_goal, fight->side1_point, fight->side2_point,
                         fight->point_flag, fight->import});
     }
@@ -432,9 +435,14 @@ void MatchData::DualDeal(StepData& step, MatchFightData* done) {
   const MatchStep* row = StepRow(step.Step());
   if ((OfMaster() || UpCntry()) && row && !played.empty()) {
     std::size_t big = 0;
-    std::size_t high = 0;
     for (std::size_t m = 1; m < played.size(); ++m) {
       if (played[m].import > played[big].import) big = m;
+    }
+    // The highest-scoring match among the others, so the news names two matches
+    // whenever the matchday has two.
+    std::size_t high = played.size() > 1 && big == 0 ? 1 : 0;
+    for (std::size_t m = high + 1; m < played.size(); ++m) {
+      if (m == big && played.size() > 1) continue;
       if (played[m].goal1 + played[m].goal2 > played[high].goal1 + played[high].goal2) high = m;
     }
     const Played& b = played[big];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class MatchData : public UnitData<ChiefData> {
   void RelayDeal();
   // Plays the stage's current matchday; done is the player's match, already played.
   void DualDeal(StepData& step, MatchFightData* done);
+  // Called with every match a matchday settles; empty unless a season runner counts
+  // results (it is never saved and never changes a result).
+  static std::function<void(const MatchData&, const MatchFightData&)> on_played;
   void OverDeal();
   // The group's entries in table order.
   std::vector<GroupUnit> GroupRank(int step, const GroupData& group) const;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "config/ConfCheck.h"
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
+#include "config/FormaItem.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -22,6 +24,7 @@
 #include "framework/GameToolRandom.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubMgr.h"
+#include "world/match/FightData.h"
 #include "world/match/MatchData.h"
 #include "world/match/MatchMgr.h"
 #include "world/match/ScriptedAnswerer.h"
@@ -29,11 +32,15 @@
 #include "world/people/CoachMgr.h"
 #include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
+#include "world/team/TeamData.h"
+#include "world/team/TeamMgr.h"
 #include "world/season/DataManager.h"
 #include "world/season/DefaultAnswers.h"
 #include "world/season/cntry/CntrySeason.h"
 #include "world/record/WPrizeData.h"
 #include "world/union/CntryData.h"
+#include "world/union/UnionData.h"
+#include "world/union/UnionMgr.h"
 
 namespace {
 
@@ -58,6 +65,91 @@ int AnswerEvents(ChiefData& root) {
   if (events.First()) engine::Log::Error("the event queue did not empty in one day");
   return count;
 }
+
+// The season's results per competition, for reading the balance of the world: matches,
+// goals, the most goals of one side, and how the stronger side (attack + defence) fared.
+struct Tally {
+  std::int64_t matches = 0;
+  std::int64_t goals = 0;
+  int most = 0;
+  std::int64_t stronger_won = 0;
+  std::int64_t stronger_drew = 0;
+  std::int64_t stronger_lost = 0;
+};
+
+class Balance {
+ public:
+  Balance() {
+    MatchData::on_played = [this](const MatchData& match, const MatchFightData& fight) { Count(match, fight); };
+  }
+  ~Balance() { MatchData::on_played = nullptr; }
+  Balance(const Balance&) = delete;
+  Balance& operator=(const Balance&) = delete;
+
+  void Print(ChiefData& root, std::ostream& out) {
+    for (const auto& [id, t] : tallies_) {
+      out << "  goals " << id << ": matches " << t.matches << ", goals " << t.goals << ", most " << t.most
+          << ", stronger " << t.stronger_won << "-" << t.stronger_drew << "-" << t.stronger_lost << "\n";
+    }
+    tallies_.clear();
+    PrintMoney(root, out);
+    PrintLineups(root, out);
+  }
+
+  // Money of every association and club (clubs with their lifetime income); a new game
+  // starts them all at 0.
+  static void PrintMoney(ChiefData& root, std::ostream& out) {
+    out << "  money unions:";
+    for (const auto& [id, unit] : root.UnionMgr().Datas()) out << " " << id << ":" << unit->Money();
+    out << "\n  money clubs:";
+    for (const auto& [id, club] : root.ClubMgr().Datas()) {
+      out << " " << id << ":" << club->Fiscal().Money() << "/" << club->Fiscal().Income();
+    }
+    out << "\n";
+  }
+
+ private:
+  void Count(const MatchData& match, const MatchFightData& fight) {
+    Tally& t = tallies_[match.ID()];
+    ++t.matches;
+    t.goals += fight.side1_goal + fight.side2_goal;
+    t.most = std::max({t.most, fight.side1_goal, fight.side2_goal});
+    const std::int64_t power1 = static_cast<std::int64_t>(fight.side1_attack) + fight.side1_defend;
+    const std::int64_t power2 = static_cast<std::int64_t>(fight.side2_attack) + fight.side2_defend;
+    if (power1 == power2) return;
+    const int diff = power1 > power2 ? fight.side1_goal - fight.side2_goal : fight.side2_goal - fight.side1_goal;
+    ++(diff > 0 ? t.stronger_won : diff == 0 ? t.stronger_drew : t.stronger_lost);
+  }
+
+  // Named players among the starters of the player's country's top-league clubs.
+  static void PrintLineups(ChiefData& root, std::ostream& out) {
+    const CntryData* master = root.Master();
+    const CntryItem* row = master ? master->Conf() : nullptr;
+    if (!row || row->leagues.empty()) return;
+    const int league = row->leagues.front();
+    int named = 0;
+    int slots = 0;
+    int clubs = 0;
+    int bare = 0;
+    for (const auto& [id, club] : root.ClubMgr().Datas()) {
+      if (club->Match() != league) continue;
+      const TeamData* team = club->TeamMgr().GetData(2);
+      if (!team) continue;
+      ++clubs;
+      const FormaItem* formation = team->FormaRow();
+      const int size = formation ? static_cast<int>(formation->places.size()) : 11;
+      int own = 0;
+      for (const auto& [key, player] : team->MainPlayers()) own += player ? 1 : 0;
+      named += own;
+      slots += size;
+      bare += own == 0 ? 1 : 0;
+    }
+    out << "  line-ups " << league << ": named " << named << " of " << slots << ", clubs " << clubs
+        << ", clubs without a named starter " << bare << "\n";
+  }
+
+  std::map<int, Tally> tallies_;
+};
 
 std::string Name(std::string_view key) { return DescribeTool::GetNameDesc(key); }
 
@@ -306,6 +398,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
   out.flush();
 
   ChiefData& root = dm.Chief();
+  Balance balance;
   Figures figures;
   std::int64_t events = 0;
   int trophies = 0;
@@ -336,6 +429,7 @@ int RunHeadless(const HeadlessOptions& options, std::ostream& out, std::ostream&
     if (root.TimeMgr()->CurrentMonth() != month && !save()) return 1;
     if (root.TimeMgr()->CurrentYear() != year) {
       PrintSeason(root, year, events, out, trophies);
+      balance.Print(root, out);
       out.flush();
       events = 0;
       ++seasons;

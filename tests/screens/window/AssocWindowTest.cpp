@@ -41,7 +41,7 @@ TEST_F(ScreensWindow, EveryScreenDrawnWithAPlayedSeason) {
   ASSERT_TRUE(win) << why;
   ASSERT_TRUE(win->fonts().HasCjk());
 
-  ChiefData& root = NewGame(3);
+  ChiefData& root = Game(3);
   PlayDays(root, 365);
   CntryData& master = *root.Master();
   int other_cont = -1;

@@ -9,6 +9,7 @@
 #include "framework/EventMgr.h"
 #include "world/match/MatchTool.h"
 #include "world/match/ScriptedAnswerer.h"
+#include "world/record/NoteData.h"
 
 namespace {
 
@@ -230,6 +231,38 @@ TEST_F(EditionTest, WorldCupFedByItsQualifierThroughThePlayersMatches) {
   EXPECT_GE(Count(events, "MatchDual"), 1);
   EXPECT_EQ(world_cup.Over(), 1);
   EXPECT_EQ(world_cup.Date(), 501);
+}
+
+}  // namespace
+
+namespace {
+
+// The news of a matchday names its focus match and its highest-scoring one: two
+// different matches whenever the matchday has two.
+TEST_F(EditionTest, MatchdayNewsNamesTwoDifferentMatches) {
+  ConfManager::Instance().ConstInts.Set("NoteCountLimit", 1000);
+  MatchItem& row = MatchWorld::Item(510, MatchMainClub, MatchKindLeague, 101);
+  row.stgy = "CntryClubLeagStgy";
+  row.start_date = 115;
+  row.over_date = 1201;
+  MatchStep& step = MatchWorld::Step(510, 1, 1, 2);
+  step.start_date = 120;
+  step.note = 1;
+  MatchTool::Init();
+  MatchData& league = world.MakeMatch(510);
+  // Uneven sides, so the focus match is now and then the one with the most goals.
+  for (int id = 1; id <= 8; ++id) world.AddClub(id, 101, 20 + 10 * id).UpdMatch(&league);
+
+  RunTo(20251202);
+  int notes = 0;
+  for (const NoteData& note : world.root->Notes()) {
+    if (note.Desc() != "GameNote8007") continue;
+    ++notes;
+    ASSERT_EQ(note.Args().size(), 9u);
+    const auto& a = note.Args();
+    EXPECT_FALSE(a[3] == a[6] && a[5] == a[8]) << "matchday " << a[2] << " names " << a[3] << " v " << a[5] << " twice";
+  }
+  EXPECT_EQ(notes, 14);
 }
 
 }  // namespace
