@@ -360,7 +360,8 @@ TEST_F(ScreensIV, AMutedCompetitionRaisesNoScreensAndWritesNoNewsButIsStillSigne
   EXPECT_FALSE(tips.notes.empty());
   for (const NoteData& note : tips.notes) {
     const auto& args = note.Args();
-    EXPECT_TRUE(std::find(args.begin(), args.end(), name) == args.end()) << note.Desc() << " names the muted competition";
+    EXPECT_TRUE(std::find(args.begin(), args.end(), name) == args.end())
+        << note.Desc() << " names the muted competition";
   }
   // On again at once.
   ASSERT_TRUE(driver.Open("AssistControl"));

@@ -122,7 +122,7 @@ class WholeGame : public ::testing::Test {
       }
     }
   }
-  void Visit() {
+  void Offers() {
     // The timed offers shown in the HUD's pills: each looked at and accepted.
     for (const char* pill : {"OnSponsClick", "OnSupotClick", "OnWorkClick"}) {
       const std::string path = std::string("Canvas/ChiefControl/LayoutControl/Pills/") + pill;
@@ -138,6 +138,8 @@ class WholeGame : public ::testing::Test {
       AnswerEvents();
       ASSERT_FALSE(D().AnyOpen()) << pill;
     }
+  }
+  void Visit() {
     for (const LayoutControl::Link& link : LayoutControl::Links()) {
       const std::string button = link.button;
       const std::string screen = link.screen;
@@ -223,7 +225,8 @@ class WholeGame : public ::testing::Test {
         ClickIn(screen, "Item0");
         ASSERT_TRUE(D().IsOpen("UnionControl"));
         CloseAll({"UnionControl"});
-        // Once, in the last season: joining another continent.
+        // In the last season, until it is done: joining another continent (refused
+        // while the association lacks the power).
         if (Root().TimeMgr()->CurrentYear() == first_ + 2 && !spent_["joining"] && TryIn(screen, "Oprt") &&
             D().IsOpen("UnionJoin")) {
           const int before = Root().Master()->ContUnion();
@@ -275,6 +278,7 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
   std::map<std::string, int>& answered = answered_;
   int watched_year = 0;
   int visited_month = -1;
+  int offer_month = -1;
   for (int frame = 0; frame < 120000 && Root().TimeMgr()->CurrentYear() < first + 3; ++frame) {
     d.Frames(1);
     for (const std::string& name : EventScreenNames()) {
@@ -295,6 +299,12 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
       PressDefault(d, name);
     }
     const int month = Root().TimeMgr()->CurrentMonth();
+    if (month != offer_month && !d.AnyOpen()) {
+      // Offers come and go on their own days: looked for once a month.
+      offer_month = month;
+      Offers();
+      if (HasFatalFailure()) return;
+    }
     if ((month == 3 || month == 9) && month != visited_month && !d.AnyOpen()) {
       visited_month = month;
       Visit();
@@ -310,7 +320,11 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
       EXPECT_TRUE(opened_.count(screen)) << screen << " never opened";
     }
   }
-  for (const char* op : {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "joining", "offer"}) EXPECT_GT(spent_[op], 0) << op;
+  for (const char* op :
+       {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "offer"}) {
+    EXPECT_GT(spent_[op], 0) << op;
+  }
+  EXPECT_GT(spent_["joining"] + spent_["joining refused"], 0);
   for (const std::string& name : EventScreenNames()) {
     // A contract renewal comes only for a coach hired for a national team, which the
     // national teams screen does.

@@ -47,7 +47,8 @@ void BuildCell(engine::Object* cell) {
   const float line = kit::type::LineHeight(kit::type::Body);
   screen::Label(cell, "Name", kit::kStep * 2, (kCellH - line) * 0.5f, kCellW - kit::kToggleWidth - kit::kStep * 4, line,
                 kit::type::Body);
-  engine::Object* sw = kit::Node("Mask", cell, kCellW - kit::kToggleWidth - kit::kStep, (kCellH - kit::kToggleHeight) * 0.5f,
+  engine::Object* sw = kit::Node("Mask", cell, kCellW - kit::kToggleWidth - kit::kStep,
+                                 (kCellH - kit::kToggleHeight) * 0.5f,
                                  kit::kToggleWidth, kit::kToggleHeight);
   sw->AddComponent<ui::Toggle>();
 }
@@ -92,7 +93,8 @@ FormControl* AssistControl::Build(engine::Object* parent) {
   s->TitleText = p.title;
   engine::Ref<AssistControl> self(s);
   s->InfoBtn = kit::ButtonNode(p.content, "InfoBtn", "", 0, 0, kW / 2, kit::kTabHeight, kit::Tone::Neutral)->object();
-  s->TipsBtn = kit::ButtonNode(p.content, "TipsBtn", "", kW / 2, 0, kW / 2, kit::kTabHeight, kit::Tone::Neutral)->object();
+  s->TipsBtn =
+      kit::ButtonNode(p.content, "TipsBtn", "", kW / 2, 0, kW / 2, kit::kTabHeight, kit::Tone::Neutral)->object();
   screen::Bind(s->InfoBtn, [self] {
     if (self) self->OnInfoClick();
   });

@@ -68,7 +68,9 @@ FormControl* InviteControl::Build(engine::Object* parent) {
   const float content_h = 4 * (kRowH + kit::kStep) + 140;
   screen::Panel p = screen::BuildPanel(
       s->object(), content_h, true,
-      {{"LeftButton", kit::Tone::Neutral}, {"Right1Button", kit::Tone::Positive}, {"Right2Button", kit::Tone::Positive}});
+      {{"LeftButton", kit::Tone::Neutral},
+       {"Right1Button", kit::Tone::Positive},
+       {"Right2Button", kit::Tone::Positive}});
   s->TitleText = p.title;
   std::array<ui::Text*, 4> texts{};
   TeamRow(p.content, "Self", 0, "", texts);
@@ -187,7 +189,8 @@ void InviteControl::ShowTips() {
     return;
   }
   shown_ = MatchTool::EstScore(*cntry, *rival);
-  screen::SetText(TipsText, screen::Format("InviteInfoTip3", {Signed(shown_[0]), Signed(shown_[1]), Signed(shown_[2])}));
+  screen::SetText(TipsText,
+                  screen::Format("InviteInfoTip3", {Signed(shown_[0]), Signed(shown_[1]), Signed(shown_[2])}));
 }
 
 void InviteControl::OnLeftClick() {

@@ -64,7 +64,9 @@ void MatchsControl::ShowData() {
   ChiefData* chief = screen::Chief();
   const int id = screen::ArgInt(show_param.get(), "data", -1);
   const UnionData* holder = chief ? chief->UnionMgr().GetData(id) : nullptr;
-  if (!holder) engine::Log::Warning("the competitions list names association " + std::to_string(id) + ", which does not exist");
+  if (!holder) {
+    engine::Log::Warning("the competitions list names association " + std::to_string(id) + ", which does not exist");
+  }
   std::vector<MatchData*> matchs = holder ? holder->Matchs() : std::vector<MatchData*>{};
   std::stable_sort(matchs.begin(), matchs.end(),
                    [](const MatchData* a, const MatchData* b) { return a->Impact() > b->Impact(); });
@@ -86,8 +88,8 @@ void MatchsControl::ShowData(engine::Object* row, std::size_t index) {
   screen::SetText(row, "Name", LanguageTool::Get(match->Name()));
   screen::SetText(row, "Join", screen::LabelValue("JoinTeam", static_cast<std::int64_t>(match->Joins().Count())));
   screen::SetText(row, "Rank", screen::LabelValue("WorldRank", match->Rank()));
-  screen::SetText(row, "Level",
-                  screen::LabelValue("ImpactDesc", std::to_string(match->Impact()) + "/" + std::to_string(match->Score())));
+  const std::string level = std::to_string(match->Impact()) + "/" + std::to_string(match->Score());
+  screen::SetText(row, "Level", screen::LabelValue("ImpactDesc", level));
   engine::Object* oprt = row->FindChild("Oprt");
   screen::SetText(oprt, "Text", LanguageTool::Get("SpreadDesc"));
   engine::Ref<MatchsControl> self(this);
@@ -118,7 +120,8 @@ FormControl* MatchSpread::Build(engine::Object* parent) {
   s->NowText = screen::Label(p.content, "NowText", kit::kMargin, 24, w, row, kit::type::Body);
   s->LimitText = screen::Label(p.content, "LimitText", kit::kMargin, 24 + row, w, row, kit::type::Body);
   s->RankText = screen::Label(p.content, "RankText", kit::kMargin, 24 + 2 * row, w, row, kit::type::Body);
-  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 24 + 3 * row + kit::kGroupGap, w, 80, kit::type::Info,
+  s->TipsText = screen::Label(p.content, "TipsText", kit::kMargin, 24 + 3 * row + kit::kGroupGap, w, 80,
+                              kit::type::Info,
                               kit::colors::TextSecondary, ui::TextAlign::Center);
   const float cost_top = 24 + 3 * row + kit::kGroupGap + 96;
   const float cost_line = kit::type::LineHeight(kit::type::Body);
