@@ -15,6 +15,7 @@
 #include "screens/ScreensI.h"
 #include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
+#include "screens/ScreensIV.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
 #include "shell/StartControl.h"
@@ -69,6 +70,7 @@ int RunWindowGame(int argc, char** argv) {
   screens::RegisterScreensI();
   screens::RegisterScreensII();
   screens::RegisterScreensIII();
+  screens::RegisterScreensIV();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
   const int hook = engine::ui::InstallUiFrameHook(engine);

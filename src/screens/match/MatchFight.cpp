@@ -19,6 +19,11 @@ constexpr ui::Color kSide2{0xC9, 0x40, 0x40, 255};
 
 FormControl* MatchFight::Build(engine::Object* parent) {
   auto* s = BuildForm<MatchFight>(parent, "MatchFight");
+  Lay(s);
+  return s;
+}
+
+void MatchFight::Lay(MatchFight* s) {
   screen::Panel p = screen::BuildPanel(s->object(), 1100 - 88 - 112, false, {{"LeaveButton", kit::Tone::Neutral}},
                                        "MatchText");
   s->MatchText = p.title;
@@ -48,7 +53,6 @@ FormControl* MatchFight::Build(engine::Object* parent) {
   s->TipsText = screen::Label(box, "TipsText", 16, top + kLineH * (kShownLines - 1), kBarW - 32, kLineH, kit::type::Body);
   s->LeaveButton = p.actions[0];
   screen::Bind(s->LeaveButton, s, &MatchFight::OnLeaveClick);
-  return s;
 }
 
 std::string MatchFight::ScoreDesc(int g1, int g2, int p1, int p2, bool point) {

@@ -42,6 +42,8 @@ class MatchFight : public FormControl {
  protected:
   void OnOpen() override;
   void OnClose() override;
+  // Builds the viewer's nodes on s's object (other viewers reuse the layout).
+  static void Lay(MatchFight* s);
 
  private:
   void ShowData();

@@ -1,0 +1,352 @@
+// The whole game through its screens: three seasons of the shipped world in the real
+// game scene, played only by pressing buttons. Every event is answered on its screen
+// (a match watched each season), twice a season every screen the HUD reaches is opened
+// and the operations that spend money or power are used; at the end the game is saved
+// through the saving screen, left for the start view and loaded again to the same
+// document, and no error was logged.
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "ScreensWorld.h"
+#include "channel/SdkManager.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameToolFiles.h"
+#include "screens/ScreensII.h"
+#include "screens/ScreensIII.h"
+#include "screens/ScreensIV.h"
+#include "screens/match/FightSession.h"
+#include "screens/match/MatchFight.h"
+#include "screens/match/MatchsControl.h"
+#include "world/match/MatchData.h"
+#include "world/match/MatchMgr.h"
+#include "shell/ChiefControl.h"
+#include "shell/LayoutControl.h"
+#include "shell/ShellScenes.h"
+#include "world/team/TeamData.h"
+#include "world/team/TeamMgr.h"
+#include "world/union/CntryData.h"
+
+namespace {
+
+class WholeGame : public ::testing::Test {
+ protected:
+  WholeGame() {
+    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
+    engine::Storage::SetRoot(dir_.path());
+    DataManager& dm = DataManager::Instance();
+    GameTool::AddFolder("Datas");
+    GameTool::SaveFile(DataManager::kBriefName, dm.Key(), "{\"briefs\": {}}", nullptr);
+    dm.SyncLoad();
+    std::filesystem::remove_all(dir_.path() + "Datas");
+    engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(dir_.path() + "prefs"));
+    chnl::SdkManager::Reset();
+    FormManager::Instance().Init();
+    FormRegistry::Instance().Reset(true);
+    screen::UseChief(nullptr);
+  }
+  ~WholeGame() override {
+    driver_.reset();
+    engine_.reset();
+    FormRegistry::Instance().Reset(true);
+    FormManager::Instance().Init();
+    chnl::SdkManager::Reset();
+    engine::Storage::SetRoot(engine::Storage::DefaultRoot());
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+  }
+
+  ShellDriver& D() { return *driver_; }
+  ChiefData& Root() { return DataManager::Instance().Chief(); }
+  std::string Doc() { return Json::Write(JsonValue(Root().Pack())); }
+  void Click(const std::string& path) {
+    auto r = D().Click(path);
+    ASSERT_TRUE(r) << r.message;
+  }
+  static std::string Form(const std::string& screen) { return "Canvas/Forms/" + screen; }
+  void CloseForm(const std::string& screen) {
+    if (D().IsOpen(screen)) Click(Form(screen) + "/Panel/TitleBar/OnCloseClick");
+    EXPECT_FALSE(D().IsOpen(screen)) << screen;
+  }
+  // Presses the first node in view named `name` below the open screen.
+  void ClickIn(const std::string& screen, const std::string& name) {
+    engine::Object* node = Active(FormRegistry::Instance().Find(screen)->object(), name);
+    ASSERT_NE(node, nullptr) << screen << " shows no " << name;
+    std::string path;
+    for (engine::Object* o = node; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+    Click(path);
+  }
+  static engine::Object* Active(engine::Object* o, const std::string& name) {
+    if (!o || !o->ActiveSelf()) return nullptr;
+    if (o->name() == name) return o;
+    for (std::size_t i = 0; i < o->ChildCount(); ++i) {
+      if (engine::Object* hit = Active(o->GetChild(i), name)) return hit;
+    }
+    return nullptr;
+  }
+  // Presses the node in view named `name` below the screen when it can be pressed.
+  bool TryIn(const std::string& screen, const std::string& name) {
+    if (!D().IsOpen(screen)) return false;
+    // List rows may share a name, so the press goes to the node's place on the canvas.
+    engine::Object* node = Active(FormRegistry::Instance().Find(screen)->object(), name);
+    const auto* sel = node ? node->GetComponent<engine::ui::Selectable>() : nullptr;
+    const engine::ui::RectTransform* r = node ? engine::ui::RectOf(node) : nullptr;
+    if (!sel || !sel->interactable || !r) return false;
+    const engine::ui::WorldRect w = r->World();
+    return engine::ui::PressAt(*engine_, w.CenterX(), w.CenterY()) == node;
+  }
+  // Closes the open screens, topmost first, with their close buttons.
+  void CloseAll(std::initializer_list<const char*> screens) {
+    for (const char* screen : screens) {
+      if (D().IsOpen(screen)) ClickIn(screen, "OnCloseClick");
+    }
+  }
+  std::string PathOf(const std::string& screen, const std::string& name) {
+    engine::Object* node = Active(FormRegistry::Instance().Find(screen)->object(), name);
+    std::string path;
+    for (engine::Object* o = node; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
+    return path;
+  }
+  void Hud(const std::string& button) { Click("Canvas/ChiefControl/LayoutControl/BottomBar/" + button); }
+
+  // Every screen the HUD reaches, each opened and closed; on the way the promotion, the
+  // association's upgrades and a friendly (or the advert in front of a refill).
+  void AnswerEvents() {
+    for (int round = 0; round < 20 && D().AnyOpen(); ++round) {
+      for (const std::string& name : EventScreenNames()) {
+        if (D().IsOpen(name)) {
+          ++answered_[name];
+          PressDefault(D(), name);
+        }
+      }
+    }
+  }
+  void Offers() {
+    // The timed offers shown in the HUD's pills: each looked at and accepted.
+    for (const char* pill : {"OnSponsClick", "OnSupotClick", "OnWorkClick"}) {
+      const std::string path = std::string("Canvas/ChiefControl/LayoutControl/Pills/") + pill;
+      if (!D().Visible(path) || !D().Click(path) || !D().IsOpen("TimingControl")) continue;
+      opened_.insert("TimingControl");
+      // Accepting plays a rewarded advert first (the stand-in's countdown panel runs out).
+      TryIn("TimingControl", "OnRightClick");
+      D().RunUntil([&] { return !D().Visible("Canvas/AdCountdown"); }, 15);
+      D().Advance(1.0);
+      ++spent_["offer"];
+      if (D().IsOpen("TimingControl") && !TryIn("TimingControl", "OnCloseClick")) TryIn("TimingControl", "OnLeftClick");
+      // Once the offer's screen has gone the calendar runs on: events may have come.
+      AnswerEvents();
+      ASSERT_FALSE(D().AnyOpen()) << pill;
+    }
+  }
+  void Visit() {
+    for (const LayoutControl::Link& link : LayoutControl::Links()) {
+      const std::string button = link.button;
+      const std::string screen = link.screen;
+      if (button == "OnSaveClick" || !FormRegistry::Instance().Has(screen)) continue;
+      Hud(button);
+      ASSERT_TRUE(D().IsOpen(screen)) << screen;
+      opened_.insert(screen);
+      if (screen == "MatchsControl") {
+        Click(Form(screen) + "/Panel/Content/ItemPanel/Viewport/Content/Row0/Oprt");
+        ASSERT_TRUE(D().IsOpen("MatchSpread"));
+        const int match = D().Screen<MatchSpread>("MatchSpread")->data;
+        const std::int64_t cost = MatchSpread::SpreadCost(match);
+        const std::int64_t money = Root().Master()->Money();
+        const bool can = money >= cost && Root().MatchMgr().GetData(match)->CanSpread();
+        Click(Form("MatchSpread") + "/Panel/ActionBar/SpreadButton");
+        EXPECT_EQ(money - Root().Master()->Money(), can ? cost : 0);
+        ++spent_[can ? "promotion" : "promotion refused"];
+        CloseForm("MatchSpread");
+      } else if (screen == "ClubsControl") {
+        // Funding the strongest club.
+        ClickIn(screen, "Item0");
+        ASSERT_TRUE(D().IsOpen("ClubControl"));
+        CloseAll({"ClubControl"});
+        Click(PathOf(screen, "Item0") + "/Oprt");
+        ASSERT_TRUE(D().IsOpen("ClubSupot"));
+        ClickIn("ClubSupot", "OnSupotClick");
+        ++spent_["funding"];
+        CloseAll({"ClubSupot"});
+      } else if (screen == "Cntry1Control") {
+        // Founding a club in the first city.
+        ClickIn(screen, "OnCityClick");
+        ASSERT_TRUE(D().IsOpen("CitysControl"));
+        Click(PathOf("CitysControl", "Item0") + "/Oprt");
+        ASSERT_TRUE(D().IsOpen("ClubBuild"));
+        ClickIn("ClubBuild", "OnBuildClick");
+        ++spent_["founding"];
+        CloseAll({"ClubBuild", "CitysControl"});
+        for (int i = 0; i < 4; ++i) {
+          const std::string oprt = Form(screen) + "/Panel/Content/ItemPanel/Item" + std::to_string(i) + "/Oprt";
+          if (!D().Visible(oprt)) continue;
+          Click(oprt);
+          ++spent_["upgrade"];
+        }
+      } else if (screen == "InviteControl") {
+        if (D().Visible(Form(screen) + "/Panel/ActionBar/Right1Button")) {
+          const int count = Root().Master()->Invite().Count();
+          Click(Form(screen) + "/Panel/Content/Rival1/Item1Toggle");
+          Click(Form(screen) + "/Panel/ActionBar/Right1Button");
+          ASSERT_TRUE(D().IsOpen("InviteFight"));
+          D().Advance(1.0);
+          Click(Form("InviteFight") + "/Panel/ActionBar/LeaveButton");
+          ASSERT_TRUE(D().RunUntil([&] { return !D().IsOpen("InviteFight"); }, 60));
+          EXPECT_EQ(Root().Master()->Invite().Count(), count - 1);
+          ++spent_["friendly"];
+        } else {
+          Click(Form(screen) + "/Panel/ActionBar/Right2Button");
+          D().Advance(1.0);
+          ++spent_["advert"];
+        }
+      } else if (screen == "FigureControl") {
+        // Training the first person listed, and naturalising the first candidate.
+        if (TryIn(screen, "Oprt") && D().IsOpen("FigureFoster")) {
+          spent_[TryIn("FigureFoster", "FosterBtn") ? "training" : "training refused"]++;
+          CloseAll({"FigureFoster"});
+        }
+        ClickIn(screen, "NatiseBtn");
+        if (TryIn(screen, "Oprt") && D().IsOpen("PlayerNatise")) {
+          spent_[TryIn("PlayerNatise", "NatiseBtn") ? "naturalising" : "naturalising refused"]++;
+          CloseAll({"PlayerNatise"});
+        }
+      } else if (screen == "TeamsControl") {
+        // A coach for the senior team when it has none.
+        const CntryData* master = Root().Master();
+        const TeamData* team = master->TeamMgr().GetData(1);
+        if (team && !team->CoachData() && TryIn(screen, "HandleBtn") && D().IsOpen("CoachRecruit")) {
+          if (TryIn("CoachRecruit", "Oprt") && D().IsOpen("CoachEmploy")) {
+            TryIn("CoachEmploy", "EmployBtn");
+            if (team->CoachData()) ++spent_["hiring"];
+          }
+          CloseAll({"CoachEmploy", "CoachRecruit"});
+        }
+      } else if (screen == "UnionsControl") {
+        ClickIn(screen, "Item0");
+        ASSERT_TRUE(D().IsOpen("UnionControl"));
+        CloseAll({"UnionControl"});
+        // In the last season, until it is done: joining another continent (refused
+        // while the association lacks the power).
+        if (Root().TimeMgr()->CurrentYear() == first_ + 2 && !spent_["joining"] && TryIn(screen, "Oprt") &&
+            D().IsOpen("UnionJoin")) {
+          const int before = Root().Master()->ContUnion();
+          TryIn("UnionJoin", "OnJoinClick");
+          spent_[Root().Master()->ContUnion() != before ? "joining" : "joining refused"]++;
+          if (D().IsOpen("UnionJoin")) ClickIn("UnionJoin", "OnCloseClick");
+        }
+      } else if (screen == "AssistControl") {
+        Click(Form(screen) + "/Panel/Content/TipsBtn");
+      }
+      CloseForm(screen);
+      ASSERT_FALSE(D().AnyOpen()) << screen;
+    }
+  }
+
+  testing_support::TempDir dir_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<ShellDriver> driver_;
+  std::set<std::string> opened_;
+  std::map<std::string, int> spent_;
+  std::map<std::string, int> answered_;
+  int first_ = 0;
+};
+
+TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDocument) {
+  engine::LogCapture log;
+  engine_ = std::make_unique<engine::Engine>();
+  driver_ = std::make_unique<ShellDriver>(*engine_, 0.1f);
+  screens::RegisterScreensI();
+  screens::RegisterScreensII();
+  screens::RegisterScreensIII();
+  screens::RegisterScreensIV();
+  SceneValues values;
+  values.DayLength = 0.1f;
+  values.TalkSpeed = 0.001f;
+  ShellScenes::Register(*engine_, values);
+  engine_->LoadScene("load");
+  ShellDriver& d = D();
+  ASSERT_TRUE(d.RunUntil([&] { return d.Visible("Canvas/StartControl"); }, 30));
+  GameTool::SetSeed(17);
+  Click("Canvas/StartControl/ArchivePanel/Row0");
+  ASSERT_TRUE(d.RunUntil([&] { return d.IsOpen("GuideControl"); }, 60));
+  for (int i = 0; i < 60 && d.IsOpen("GuideControl"); ++i) {
+    d.Click("GuideControl/Panel/ActionBar/OnButtonClick");
+    d.Frames(1);
+  }
+  ASSERT_FALSE(d.IsOpen("GuideControl"));
+  const int first = first_ = Root().TimeMgr()->CurrentYear();
+  std::map<std::string, int>& answered = answered_;
+  int watched_year = 0;
+  int visited_month = -1;
+  int offer_month = -1;
+  for (int frame = 0; frame < 120000 && Root().TimeMgr()->CurrentYear() < first + 3; ++frame) {
+    d.Frames(1);
+    for (const std::string& name : EventScreenNames()) {
+      if (!d.IsOpen(name)) continue;
+      ++answered[name];
+      if (name == "MatchDual" && watched_year != Root().TimeMgr()->CurrentYear()) {
+        // One match a season watched to its end.
+        watched_year = Root().TimeMgr()->CurrentYear();
+        PressIn(d, name, "RightButton");
+        ASSERT_TRUE(d.IsOpen("MatchFight"));
+        FightSession* fight = d.Screen<MatchFight>("MatchFight")->Session();
+        ASSERT_NE(fight, nullptr);
+        ASSERT_TRUE(d.RunUntil([&] { return fight->Played(); }, 600));
+        if (d.IsOpen("MatchFight")) Click(Form("MatchFight") + "/Panel/ActionBar/LeaveButton");
+        ASSERT_TRUE(d.RunUntil([&] { return !d.IsOpen("MatchFight"); }, 60));
+        continue;
+      }
+      PressDefault(d, name);
+    }
+    const int month = Root().TimeMgr()->CurrentMonth();
+    if (month != offer_month && !d.AnyOpen()) {
+      // Offers come and go on their own days: looked for once a month.
+      offer_month = month;
+      Offers();
+      if (HasFatalFailure()) return;
+    }
+    if ((month == 3 || month == 9) && month != visited_month && !d.AnyOpen()) {
+      visited_month = month;
+      Visit();
+      if (HasFatalFailure()) return;
+    }
+  }
+  ASSERT_EQ(Root().TimeMgr()->CurrentYear(), first + 3);
+  EXPECT_FALSE(d.AnyOpen());
+  for (const LayoutControl::Link& link : LayoutControl::Links()) {
+    const std::string screen = link.screen;
+    if (screen == "SaveControl" || screen == "SetupControl") continue;
+    if (FormRegistry::Instance().Has(screen)) {
+      EXPECT_TRUE(opened_.count(screen)) << screen << " never opened";
+    }
+  }
+  for (const char* op :
+       {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "offer"}) {
+    EXPECT_GT(spent_[op], 0) << op;
+  }
+  EXPECT_GT(spent_["joining"] + spent_["joining refused"], 0);
+  for (const std::string& name : EventScreenNames()) {
+    // A contract renewal comes only for a coach hired for a national team, which the
+    // national teams screen does.
+    if (name == "CoachRenew" && !FormRegistry::Instance().Has("TeamsControl")) continue;
+    EXPECT_GT(answered[name], 0) << name << " never came";
+  }
+  for (int i = 0; i < 100 && d.AnyOpen(); ++i) d.Frames(1);
+
+  // Paused, saved through the saving screen, left for the start view and loaded again.
+  Click("Canvas/ChiefControl/LayoutControl/TopBar/OnPauseClick");
+  Hud("OnSaveClick");
+  ASSERT_TRUE(d.RunUntil([&] { return !d.IsOpen("SaveControl"); }, 60));
+  const std::string saved = Doc();
+  Hud("OnSetupClick");
+  Click(Form("SetupControl") + "/Panel/Content/OnExitClick");
+  ASSERT_TRUE(d.Visible("Canvas/StartControl"));
+  Click("Canvas/StartControl/ArchivePanel/Row0");
+  ASSERT_TRUE(d.RunUntil([&] { return d.Visible("Canvas/ChiefControl"); }, 60));
+  EXPECT_TRUE(Doc() == saved) << "the loaded game differs from the saved one";
+  for (const std::string& e : log.Texts(engine::LogLevel::Error)) {
+    if (e.find("Server Data Load Fail") == std::string::npos) ADD_FAILURE() << e;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The competitions list and promotion, the friendlies with their viewer and the
+// assistant drawn in the window with the data of a played season, each written to
+// test-output/screens/<class>.png (run in a child process with a display).
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "../ScreensWorld.h"
+#include "engine/gfx/Window.h"
+#include "screens/ScreensIV.h"
+#include "screens/invite/InviteFight.h"
+#include "screens/match/MatchsControl.h"
+#include "testing/WindowChild.h"
+#include "world/union/CntryData.h"
+
+namespace {
+
+const char* kFlag = "TOLMAR_SCREENS_IV_WINDOW_CHILD";
+
+class ScreensIVShots : public ScreensWorld {
+ protected:
+  ScreensIVShots() { screens::RegisterScreensIV(); }
+
+  void Shot(const std::string& name) {
+    engine.Step(0.05f);
+    win_->DrawFrame(engine);
+    const std::string path = out_ + "/" + name + ".png";
+    ASSERT_TRUE(win_->SaveScreenshot(path)) << path;
+  }
+  JsonObjectPtr Data(int id) {
+    auto a = JsonObject::Make();
+    a->Set("data", id);
+    return a;
+  }
+
+  std::unique_ptr<engine::gfx::Window> win_;
+  std::string out_ = std::string(TOLMAR_BINARY_DIR) + "/test-output/screens";
+};
+
+TEST_F(ScreensIVShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
+  if (!testing_support::InWindowChild(kFlag)) {
+    ASSERT_EQ(testing_support::RunWindowChild("ScreensIVShots.EveryScreenIsDrawnWithTheDataOfAPlayedSeason", kFlag), 0);
+    return;
+  }
+  engine::gfx::WindowOptions options;
+  options.hidden = true;
+  options.audio = false;
+  std::string why;
+  win_ = engine::gfx::Window::Open(options, &why);
+  ASSERT_TRUE(win_) << why;
+  std::filesystem::create_directories(out_);
+  NewGame(3);
+  const int year = Root().TimeMgr()->CurrentYear();
+  ASSERT_TRUE(RunDays(400, [this](const std::string& name) { PressDefault(name); },
+                      [&] { return Root().TimeMgr()->CurrentYear() != year; }));
+  const int master = Root().Master()->ID();
+
+  ASSERT_TRUE(driver.Open("MatchsControl", Data(master)));
+  Shot("MatchsControl");
+  const std::vector<int> ids = Screen<MatchsControl>("MatchsControl")->Shown();
+  ASSERT_FALSE(ids.empty());
+  ASSERT_TRUE(driver.Click("Canvas/MatchsControl/Panel/Content/ItemPanel/Viewport/Content/Row0/Oprt"));
+  ASSERT_TRUE(driver.IsOpen("MatchSpread"));
+  Shot("MatchSpread");
+  Press("MatchSpread", "OnCloseClick");
+  Press("MatchsControl", "OnCloseClick");
+
+  ASSERT_TRUE(driver.Open("InviteControl", Data(master)));
+  Press("InviteControl", "Item2Toggle");
+  Shot("InviteControl");
+  Press("InviteControl", "Right1Button");
+  ASSERT_TRUE(driver.IsOpen("InviteFight"));
+  driver.Advance(4.0);
+  Shot("InviteFight");
+  Press("InviteFight", "LeaveButton");
+  ASSERT_TRUE(driver.RunUntil([&] { return !driver.IsOpen("InviteFight"); }, 60));
+  Root().Master()->Invite().Count(0);
+  Press("InviteControl", "OnCloseClick");
+  ASSERT_TRUE(driver.Open("InviteControl", Data(master)));
+  Shot("InviteControl_none_left");
+  Press("InviteControl", "OnCloseClick");
+
+  ASSERT_TRUE(driver.Open("AssistControl"));
+  Shot("AssistControl");
+  Press("AssistControl", "TipsBtn");
+  Shot("AssistControl_tips");
+  std::cout << "screenshots in " << out_ << std::endl;
+}
+
+}  // namespace
