@@ -1,9 +1,10 @@
 // The whole game through its screens: three seasons of the shipped world in the real
 // game scene, played only by pressing buttons. Every event is answered on its screen
-// (a match watched each season), twice a season every screen the HUD reaches is opened
-// and the operations that spend money or power are used; at the end the game is saved
-// through the saving screen, left for the start view and loaded again to the same
-// document, and no error was logged.
+// (a match watched each season), twice a season every screen the HUD reaches is opened,
+// with the screens those lead to, and the operations that spend money or power are used,
+// each checked to charge the association exactly the cost its screen showed; at the end
+// the game is saved through the saving screen, left for the start view and loaded again
+// to the same document, and no error was logged.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -17,6 +18,9 @@
 #include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
 #include "screens/ScreensIV.h"
+#include "screens/club/ClubSupot.h"
+#include "screens/common/ScreenData.h"
+#include "screens/people/FigureFoster.h"
 #include "screens/match/FightSession.h"
 #include "screens/match/MatchFight.h"
 #include "screens/match/MatchsControl.h"
@@ -25,6 +29,11 @@
 #include "shell/ChiefControl.h"
 #include "shell/LayoutControl.h"
 #include "shell/ShellScenes.h"
+#include "world/club/ClubData.h"
+#include "world/club/ClubMgr.h"
+#include "world/people/PlayerData.h"
+#include "world/people/PlayerMgr.h"
+#include "world/season/ops/UnionOprt.h"
 #include "world/team/TeamData.h"
 #include "world/team/TeamMgr.h"
 #include "world/union/CntryData.h"
@@ -85,11 +94,19 @@ class WholeGame : public ::testing::Test {
     }
     return nullptr;
   }
+  // Every node in view named `name` below `o`.
+  static void AllActive(engine::Object* o, const std::string& name, std::vector<engine::Object*>& out) {
+    if (!o || !o->ActiveSelf()) return;
+    if (o->name() == name) out.push_back(o);
+    for (std::size_t i = 0; i < o->ChildCount(); ++i) AllActive(o->GetChild(i), name, out);
+  }
   // Presses the node in view named `name` below the screen when it can be pressed.
   bool TryIn(const std::string& screen, const std::string& name) {
     if (!D().IsOpen(screen)) return false;
-    // List rows may share a name, so the press goes to the node's place on the canvas.
-    engine::Object* node = Active(FormRegistry::Instance().Find(screen)->object(), name);
+    return PressNode(Active(FormRegistry::Instance().Find(screen)->object(), name));
+  }
+  // List rows may share a name, so the press goes to the node's place on the canvas.
+  bool PressNode(engine::Object* node) {
     const auto* sel = node ? node->GetComponent<engine::ui::Selectable>() : nullptr;
     const engine::ui::RectTransform* r = node ? engine::ui::RectOf(node) : nullptr;
     if (!sel || !sel->interactable || !r) return false;
@@ -108,6 +125,62 @@ class WholeGame : public ::testing::Test {
     for (engine::Object* o = node; o; o = o->parent()) path = o->name() + (path.empty() ? "" : "/" + path);
     return path;
   }
+  // The screen `screen` is open (pressed there from another): counted as seen (and closed).
+  void Seen(const std::string& screen) {
+    ASSERT_TRUE(D().IsOpen(screen)) << screen;
+    opened_.insert(screen);
+  }
+  void SeeAndClose(const std::string& screen) {
+    Seen(screen);
+    CloseAll({screen.c_str()});
+  }
+
+  // The association's money and power, before and after an operation.
+  struct Purse {
+    std::int64_t money = 0;
+    std::int64_t power = 0;
+  };
+  Purse Held() { return {Root().Master()->Money(), Root().Master()->Power()}; }
+  // The cost line's texts (money, power) below `node`, empty where it shows none.
+  static std::pair<std::string, std::string> Shown(engine::Object* node) {
+    std::pair<std::string, std::string> shown;
+    for (auto [part, text] : {std::pair{"Money", &shown.first}, std::pair{"Power", &shown.second}}) {
+      engine::Object* o = node ? Active(node, part) : nullptr;
+      if (const engine::ui::Text* t = o ? kit::TextOf(o) : nullptr) *text = t->text();
+    }
+    return shown;
+  }
+  std::pair<std::string, std::string> ShownIn(const std::string& screen, const std::string& line = "CostForm") {
+    return Shown(Active(FormRegistry::Instance().Find(screen)->object(), line));
+  }
+  // Counts `op` as spent when the association paid exactly the cost shown, as refused
+  // when nothing moved.
+  void Charged(const std::string& op, const Purse& before, const std::pair<std::string, std::string>& shown) {
+    const Purse now = Held();
+    const std::int64_t money = before.money - now.money;
+    const std::int64_t power = before.power - now.power;
+    if (money == 0 && power == 0) {
+      ++spent_[op + " refused"];
+      return;
+    }
+    // A part the screen does not show is a part the operation does not charge.
+    EXPECT_EQ(shown.first, shown.first.empty() && money == 0 ? std::string() : screen::Money(money))
+        << op << " charged money " << money;
+    EXPECT_TRUE((shown.second.empty() && power == 0) || shown.second == screen::Money(power) ||
+                shown.second == std::to_string(power))
+        << op << " charged power " << power << ", showed " << shown.second;
+    ++spent_[op];
+  }
+
+  // A candidate for naturalising costs more than the association holds after the rest
+  // has been spent: from the second season's autumn visit the money is saved up (nothing
+  // else that costs is pressed) until one is naturalised and, in the last season, another
+  // continent joined.
+  bool Saving() {
+    const bool joined = Root().TimeMgr()->CurrentYear() < first_ + 2 || spent_["joining"];
+    return visits_ > 3 && (!spent_["naturalising"] || !joined);
+  }
+
   void Hud(const std::string& button) { Click("Canvas/ChiefControl/LayoutControl/BottomBar/" + button); }
 
   // Every screen the HUD reaches, each opened and closed; on the way the promotion, the
@@ -140,6 +213,7 @@ class WholeGame : public ::testing::Test {
     }
   }
   void Visit() {
+    ++visits_;
     for (const LayoutControl::Link& link : LayoutControl::Links()) {
       const std::string button = link.button;
       const std::string screen = link.screen;
@@ -150,38 +224,73 @@ class WholeGame : public ::testing::Test {
       if (screen == "MatchsControl") {
         Click(Form(screen) + "/Panel/Content/ItemPanel/Viewport/Content/Row0/Oprt");
         ASSERT_TRUE(D().IsOpen("MatchSpread"));
+        opened_.insert("MatchSpread");
         const int match = D().Screen<MatchSpread>("MatchSpread")->data;
         const std::int64_t cost = MatchSpread::SpreadCost(match);
         const std::int64_t money = Root().Master()->Money();
         const bool can = money >= cost && Root().MatchMgr().GetData(match)->CanSpread();
-        Click(Form("MatchSpread") + "/Panel/ActionBar/SpreadButton");
-        EXPECT_EQ(money - Root().Master()->Money(), can ? cost : 0);
-        ++spent_[can ? "promotion" : "promotion refused"];
+        if (!Saving()) {
+          Click(Form("MatchSpread") + "/Panel/ActionBar/SpreadButton");
+          EXPECT_EQ(money - Root().Master()->Money(), can ? cost : 0);
+          ++spent_[can ? "promotion" : "promotion refused"];
+        }
         CloseForm("MatchSpread");
+        ClickIn(screen, "Row0");
+        SeeAndClose("MatchControl");
       } else if (screen == "ClubsControl") {
         // Funding the strongest club.
         ClickIn(screen, "Item0");
-        ASSERT_TRUE(D().IsOpen("ClubControl"));
+        Seen("ClubControl");
+        // The club's ground, its coach and its first player.
+        if (TryIn("ClubControl", "OnFieldClick")) SeeAndClose("FieldControl");
+        if (TryIn("ClubControl", "OnCoachClick")) SeeAndClose("CoachControl");
+        if (TryIn("ClubControl", "Item0")) SeeAndClose("PlayerControl");
         CloseAll({"ClubControl"});
         Click(PathOf(screen, "Item0") + "/Oprt");
-        ASSERT_TRUE(D().IsOpen("ClubSupot"));
-        ClickIn("ClubSupot", "OnSupotClick");
-        ++spent_["funding"];
+        Seen("ClubSupot");
+        {
+          // The association's money moves into the club's funds, by the amount shown.
+          const ClubSupot* supot = D().Screen<ClubSupot>("ClubSupot");
+          const ClubData* club = Root().ClubMgr().GetData(supot->club);
+          ASSERT_NE(club, nullptr);
+          const std::string tips = supot->TipsText->text();
+          const std::int64_t funds = club->Fiscal().Money();
+          const std::int64_t money = Root().Master()->Money();
+          if (!Saving()) {
+            ClickIn("ClubSupot", "OnSupotClick");
+            const std::int64_t moved = money - Root().Master()->Money();
+            EXPECT_EQ(club->Fiscal().Money() - funds, moved);
+            EXPECT_NE(tips.find(screen::Money(moved)), std::string::npos) << tips << " / " << moved;
+            if (moved > 0) ++spent_["funding"];
+          }
+        }
         CloseAll({"ClubSupot"});
       } else if (screen == "Cntry1Control") {
         // Founding a club in the first city.
         ClickIn(screen, "OnCityClick");
-        ASSERT_TRUE(D().IsOpen("CitysControl"));
+        Seen("CitysControl");
         Click(PathOf("CitysControl", "Item0") + "/Oprt");
-        ASSERT_TRUE(D().IsOpen("ClubBuild"));
-        ClickIn("ClubBuild", "OnBuildClick");
-        ++spent_["founding"];
+        Seen("ClubBuild");
+        {
+          const auto shown = ShownIn("ClubBuild");
+          const Purse before = Held();
+          if (!Saving()) {
+            ClickIn("ClubBuild", "OnBuildClick");
+            Charged("founding", before, shown);
+          }
+        }
         CloseAll({"ClubBuild", "CitysControl"});
+        ClickIn(screen, "OnHistClick");
+        SeeAndClose("CntryHistory");
+        ClickIn(screen, "OnSponsClick");
+        SeeAndClose("SponssControl");
         for (int i = 0; i < 4; ++i) {
-          const std::string oprt = Form(screen) + "/Panel/Content/ItemPanel/Item" + std::to_string(i) + "/Oprt";
-          if (!D().Visible(oprt)) continue;
-          Click(oprt);
-          ++spent_["upgrade"];
+          const std::string item = Form(screen) + "/Panel/Content/ItemPanel/Item" + std::to_string(i);
+          if (Saving() || !D().Visible(item + "/Oprt")) continue;
+          const auto shown = Shown(Active(FormRegistry::Instance().Find(screen)->object(), "Item" + std::to_string(i)));
+          const Purse before = Held();
+          Click(item + "/Oprt");
+          Charged("upgrade", before, shown);
         }
       } else if (screen == "InviteControl") {
         if (D().Visible(Form(screen) + "/Panel/ActionBar/Right1Button")) {
@@ -202,36 +311,83 @@ class WholeGame : public ::testing::Test {
       } else if (screen == "FigureControl") {
         // Training the first person listed, and naturalising the first candidate.
         if (TryIn(screen, "Oprt") && D().IsOpen("FigureFoster")) {
-          spent_[TryIn("FigureFoster", "FosterBtn") ? "training" : "training refused"]++;
+          const auto shown = ShownIn("FigureFoster");
+          const Purse before = Held();
+          TryIn("FigureFoster", "FosterBtn");
+          Charged("training", before, shown);
           CloseAll({"FigureFoster"});
         }
+        // Each list's first profile.
+        for (auto [tab, profile] : {std::pair{"PlayerBtn", "PlayerControl"}, std::pair{"CoachBtn", "CoachControl"},
+                                    std::pair{"JudgeBtn", "JudgeControl"}}) {
+          ClickIn(screen, tab);
+          if (TryIn(screen, "Row")) SeeAndClose(profile);
+        }
+        // Naturalising the first candidate in view the association can afford (the last
+        // one tried when it can afford none: refused).
         ClickIn(screen, "NatiseBtn");
-        if (TryIn(screen, "Oprt") && D().IsOpen("PlayerNatise")) {
-          spent_[TryIn("PlayerNatise", "NatiseBtn") ? "naturalising" : "naturalising refused"]++;
+        std::vector<engine::Object*> rows;
+        AllActive(FormRegistry::Instance().Find(screen)->object(), "Oprt", rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          if (!PressNode(rows[i]) || !D().IsOpen("PlayerNatise")) continue;
+          const PlayerData* p = Root().PlayerMgr().GetData(D().Screen<PlayerNatise>("PlayerNatise")->data);
+          ASSERT_NE(p, nullptr);
+          std::int64_t money = 0;
+          int power = 0;
+          UnionOprt::PlayerNatise(p->PA(), p->CA(), money, power);
+          const Purse before = Held();
+          if ((before.money >= money && before.power >= power) || i + 1 == rows.size()) {
+            const auto shown = ShownIn("PlayerNatise");
+            TryIn("PlayerNatise", "NatiseBtn");
+            Charged("naturalising", before, shown);
+          }
           CloseAll({"PlayerNatise"});
+          if (p->OfMaster()) break;
         }
       } else if (screen == "TeamsControl") {
         // A coach for the senior team when it has none.
         const CntryData* master = Root().Master();
         const TeamData* team = master->TeamMgr().GetData(1);
         if (team && !team->CoachData() && TryIn(screen, "HandleBtn") && D().IsOpen("CoachRecruit")) {
+          opened_.insert("CoachRecruit");
           if (TryIn("CoachRecruit", "Oprt") && D().IsOpen("CoachEmploy")) {
-            TryIn("CoachEmploy", "EmployBtn");
-            if (team->CoachData()) ++spent_["hiring"];
+            opened_.insert("CoachEmploy");
+            const auto shown = ShownIn("CoachEmploy");
+            const Purse before = Held();
+            if (!Saving()) TryIn("CoachEmploy", "EmployBtn");
+            if (team->CoachData()) Charged("hiring", before, shown);
           }
           CloseAll({"CoachEmploy", "CoachRecruit"});
         }
+        if (TryIn(screen, "Row")) SeeAndClose("PlayerControl");
+        if (team && team->CoachData()) {
+          // The coach's profile, and the dismissal looked at but not done.
+          if (TryIn(screen, "CoachText")) SeeAndClose("CoachControl");
+          if (TryIn(screen, "HandleBtn")) SeeAndClose("CoachDismiss");
+        }
       } else if (screen == "UnionsControl") {
         ClickIn(screen, "Item0");
-        ASSERT_TRUE(D().IsOpen("UnionControl"));
-        CloseAll({"UnionControl"});
+        Seen("UnionControl");
+        // A member's page and its history.
+        ClickIn("UnionControl", "Item0");
+        Seen("Cntry2Control");
+        ClickIn("Cntry2Control", "OnHistClick");
+        SeeAndClose("CntryHistory");
+        CloseAll({"Cntry2Control", "UnionControl"});
         // In the last season, until it is done: joining another continent (refused
         // while the association lacks the power).
         if (Root().TimeMgr()->CurrentYear() == first_ + 2 && !spent_["joining"] && TryIn(screen, "Oprt") &&
             D().IsOpen("UnionJoin")) {
-          const int before = Root().Master()->ContUnion();
+          opened_.insert("UnionJoin");
+          const int cont = Root().Master()->ContUnion();
+          const auto shown = ShownIn("UnionJoin");
+          const Purse before = Held();
           TryIn("UnionJoin", "OnJoinClick");
-          spent_[Root().Master()->ContUnion() != before ? "joining" : "joining refused"]++;
+          if (Root().Master()->ContUnion() != cont) {
+            Charged("joining", before, shown);
+          } else {
+            ++spent_["joining refused"];
+          }
           if (D().IsOpen("UnionJoin")) ClickIn("UnionJoin", "OnCloseClick");
         }
       } else if (screen == "AssistControl") {
@@ -249,6 +405,7 @@ class WholeGame : public ::testing::Test {
   std::map<std::string, int> spent_;
   std::map<std::string, int> answered_;
   int first_ = 0;
+  int visits_ = 0;
 };
 
 TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDocument) {
@@ -321,10 +478,17 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
     }
   }
   for (const char* op :
-       {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "offer"}) {
+       {"promotion", "upgrade", "friendly", "funding", "founding", "training", "naturalising", "hiring", "joining",
+        "offer"}) {
     EXPECT_GT(spent_[op], 0) << op;
   }
-  EXPECT_GT(spent_["joining"] + spent_["joining refused"], 0);
+  // The screens the HUD's screens lead to, each opened by a press.
+  for (const char* screen :
+       {"CntryHistory", "Cntry2Control", "SponssControl", "FieldControl", "CoachDismiss", "PlayerControl",
+        "CoachControl", "JudgeControl", "MatchControl", "UnionControl", "UnionJoin", "CitysControl", "ClubBuild",
+        "ClubSupot", "ClubControl", "MatchSpread", "CoachRecruit", "CoachEmploy", "TimingControl"}) {
+    EXPECT_TRUE(opened_.count(screen)) << screen << " never opened";
+  }
   for (const std::string& name : EventScreenNames()) {
     // A contract renewal comes only for a coach hired for a national team, which the
     // national teams screen does.
