@@ -11,7 +11,6 @@
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "engine/gfx/Window.h"
-#include "engine/ui/Tween.h"
 #include "screens/ScreensI.h"
 #include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
@@ -73,14 +72,8 @@ int RunWindowGame(int argc, char** argv) {
   screens::RegisterScreensIV();
   ShellScenes::Register(engine);
   engine.LoadScene("load");
-  const int hook = engine::ui::InstallUiFrameHook(engine);
-  engine.SetInputHook([&] { win->PollInput(engine); });
-  int frames = 0;
-  bool ok = true;
   bool reported = false;
-  engine.Run([&] {
-    win->DrawFrame(engine);
-    ++frames;
+  return engine::gfx::RunWindow(engine, *win, options, [&] {
     if (!reported && engine.SceneName() == "main") {
       reported = true;
       std::string line = "start-up: the window open after " + std::to_string(opened) + " s, the start view after " +
@@ -91,13 +84,5 @@ int RunWindowGame(int argc, char** argv) {
       }
       engine::Log::Info(line);
     }
-    if (!options.screenshot.empty() && frames >= std::max(1, options.screenshot_after)) {
-      ok = win->SaveScreenshot(options.screenshot);
-      return false;
-    }
-    return options.max_frames <= 0 || frames < options.max_frames;
   });
-  engine.SetInputHook(nullptr);
-  engine.RemoveFrameHook(hook);
-  return ok ? 0 : 1;
 }

@@ -388,15 +388,20 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     Log::Error("window: " + why);
     return 1;
   }
+  return RunWindow(engine, *win, options);
+}
+
+int RunWindow(Engine& engine, Window& win, const WindowOptions& options, const std::function<void()>& after_frame) {
   const int hook = ui::InstallUiFrameHook(engine);
-  engine.SetInputHook([&] { win->PollInput(engine); });
+  engine.SetInputHook([&] { win.PollInput(engine); });
   int frames = 0;
   bool ok = true;
   engine.Run([&] {
-    win->DrawFrame(engine);
+    win.DrawFrame(engine);
     ++frames;
+    if (after_frame) after_frame();
     if (!options.screenshot.empty() && frames >= std::max(1, options.screenshot_after)) {
-      ok = win->SaveScreenshot(options.screenshot);
+      ok = win.SaveScreenshot(options.screenshot);
       return false;
     }
     return options.max_frames <= 0 || frames < options.max_frames;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -121,5 +122,9 @@ class Window : public IScreenSource {
 // reached. Installs the UI frame hook (tweens) on the engine. Returns 0, or 1 when
 // the window could not be opened or the screenshot not written (the reason logged).
 int RunWindow(Engine& engine, const WindowOptions& options);
+// The same loop in a window already open; after_frame (when given) runs after each
+// drawn frame.
+int RunWindow(Engine& engine, Window& win, const WindowOptions& options,
+              const std::function<void()>& after_frame = {});
 
 }  // namespace engine::gfx
