@@ -340,6 +340,11 @@ class WholeGame : public ::testing::Test {
             const auto shown = ShownIn("PlayerNatise");
             TryIn("PlayerNatise", "NatiseBtn");
             Charged("naturalising", before, shown);
+            if (p->OfMaster()) {
+              // The texts are rounded: the amounts are the candidate's own to the unit.
+              EXPECT_EQ(before.money - Held().money, money);
+              EXPECT_EQ(before.power - Held().power, power);
+            }
           }
           CloseAll({"PlayerNatise"});
           if (p->OfMaster()) break;
