@@ -83,7 +83,7 @@ rapidjson::SizeType ReplaceSurrogates(const char* s, rapidjson::SizeType n) {
 
 bool HexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// The escape \uXXXX at text[i], if it is one; its unit in unit.
+// The \u escape of four hex digits at text[i], if it is one; its unit in unit.
 bool UnitAt(const std::string& text, std::size_t i, unsigned& unit) {
   if (i + 6 > text.size() || text[i] != '\\' || text[i + 1] != 'u') return false;
   for (std::size_t k = i + 2; k < i + 6; ++k)

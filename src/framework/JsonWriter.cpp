@@ -76,7 +76,7 @@ char* PutUnit(char* p, std::uint32_t unit) {
 }
 
 void WriteString(std::string_view s, Out& out) {
-  // Every byte takes at most six characters (a \uXXXX unit; a four-byte sequence
+  // Every byte takes at most six characters (a \u escape of four hex digits; a four-byte sequence
   // makes two), and two quotes.
   char* const start = out.Room(s.size() * 6 + 2);
   char* p = start;

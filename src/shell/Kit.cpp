@@ -265,7 +265,7 @@ void LayoutModal(Modal& m, float content_height) {
 
 }  // namespace
 
-Modal BuildModal(Object* root, const ModalSpec& spec) {
+Modal BuildModal(Object* root, const ModalDesc& desc) {
   Modal m;
   m.root = root;
   ui::RectTransform& rr = ui::EnsureRect(root);
@@ -277,22 +277,22 @@ Modal BuildModal(Object* root, const ModalSpec& spec) {
   Paint(m.panel, colors::Panel);
   m.title_bar = Node("TitleBar", m.panel, 0, 0, kPanelWidth, kTitleBarHeight);
   Paint(m.title_bar, colors::TitleBar, false);
-  const float side = spec.closable ? kPressMin + 2 * kStep : 2 * kMargin;
-  m.title = Label(m.title_bar, "TitleText", spec.title, type::Title, side, 0, kPanelWidth - 2 * side,
+  const float side = desc.closable ? kPressMin + 2 * kStep : 2 * kMargin;
+  m.title = Label(m.title_bar, "TitleText", desc.title, type::Title, side, 0, kPanelWidth - 2 * side,
                   kTitleBarHeight, colors::TextPrimary, ui::TextAlign::Center);
   FitText(m.title, kPanelWidth - 2 * side, kTitleBarHeight);
-  m.content = Node("Content", m.panel, 0, kTitleBarHeight, kPanelWidth, spec.content_height);
-  if (!spec.actions.empty()) {
+  m.content = Node("Content", m.panel, 0, kTitleBarHeight, kPanelWidth, desc.content_height);
+  if (!desc.actions.empty()) {
     m.action_bar = Node("ActionBar", m.panel, 0, 0, kPanelWidth, kActionBarHeight);
-    for (std::size_t i = 0; i < spec.actions.size() && i < 3; ++i) {
-      const ActionSpec& a = spec.actions[i];
+    for (std::size_t i = 0; i < desc.actions.size() && i < 3; ++i) {
+      const ActionDesc& a = desc.actions[i];
       m.actions.push_back(ButtonNode(m.action_bar, a.name, a.caption, 0, 0, 240, 80, a.tone)->object());
     }
   }
-  LayoutModal(m, spec.content_height);
+  LayoutModal(m, desc.content_height);
   if (!m.actions.empty()) LayoutActions(m.action_bar, m.actions);
 
-  if (spec.closable) {
+  if (desc.closable) {
     m.close = ButtonNode(m.title_bar, "OnCloseClick", "\xC3\x97", kPanelWidth - kPressMin - kStep, kStep, kPressMin,
                          kPressMin, Tone::Neutral, type::Title)
                   ->object();

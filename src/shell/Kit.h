@@ -125,15 +125,15 @@ float FitText(engine::ui::Text* text, float box_w, float box_h);
 std::string Ellipsize(std::string_view utf8, float size, float width);
 
 // ---- modal panel
-struct ActionSpec {
+struct ActionDesc {
   std::string name;     // node name, the handler's ("OnLeftClick")
   std::string caption;
   Tone tone = Tone::Neutral;
 };
-struct ModalSpec {
+struct ModalDesc {
   std::string title;
   float content_height = 600;
-  std::vector<ActionSpec> actions;  // 0 to 3 buttons in the action bar
+  std::vector<ActionDesc> actions;  // 0 to 3 buttons in the action bar
   // A decision screen has neither a backdrop close nor a close control: closing it
   // by a stray tap would leave its decision untaken. Such a screen ends only through
   // its own action buttons.
@@ -147,14 +147,14 @@ struct Modal {
   Object* close = nullptr;      // "Panel/TitleBar/OnCloseClick", null for a decision screen
   Object* content = nullptr;    // "Panel/Content", content_height high, 680 wide
   Object* action_bar = nullptr; // "Panel/ActionBar", null without actions
-  std::vector<Object*> actions; // the action buttons, in spec order
+  std::vector<Object*> actions; // the action buttons, in the order given
 };
 // Turns the screen's object into a modal panel: the backdrop dims the game and (when
 // closable) a press on it equals the close button (BlankBtn); the panel is 680 wide,
 // centred, its height fitting title bar + content + action bar (at most 1180). The
 // close button closes the FormControl (or hides the ViewControl) of root. Call it
 // while root is still inactive, before the screen is first opened.
-Modal BuildModal(Object* root, const ModalSpec& spec);
+Modal BuildModal(Object* root, const ModalDesc& desc);
 // Changes the content height after building (the panel re-centres).
 void ResizeModal(Modal& modal, float content_height);
 // The action buttons' layout: one full width, two of 240 × 80, three equal.

@@ -15,36 +15,7 @@
 
 namespace {
 
-class DispatcherSeason : public ::testing::Test {
- protected:
-  DispatcherSeason() {
-    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
-    engine::Storage::SetRoot(dir_.path());
-    DataManager& dm = DataManager::Instance();
-    GameTool::AddFolder("Datas");
-    GameTool::SaveFile(DataManager::kBriefName, dm.Key(), "{\"briefs\": {}}", nullptr);
-    dm.SyncLoad();
-    std::filesystem::remove_all(dir_.path() + "Datas");
-    engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(dir_.path() + "prefs"));
-    chnl::SdkManager::Reset();
-    FormManager::Instance().Init();
-    FormRegistry::Instance().Reset(true);
-    screen::UseChief(nullptr);
-  }
-  ~DispatcherSeason() override {
-    driver_.reset();
-    engine_.reset();
-    FormRegistry::Instance().Reset(true);
-    FormManager::Instance().Init();
-    chnl::SdkManager::Reset();
-    engine::Storage::SetRoot(engine::Storage::DefaultRoot());
-    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
-  }
-
-  testing_support::TempDir dir_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<ShellDriver> driver_;
-};
+using DispatcherSeason = GameSceneTest;
 
 TEST_F(DispatcherSeason, TheDefaultButtonsInTheGameScenePlayTheHeadlessRunnersGame) {
   engine::LogCapture log;

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "channel/SdkManager.h"
+#include "engine/Prefs.h"
+#include "framework/GameToolFiles.h"
 #include "config/ConfManager.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -189,4 +193,38 @@ class ScreensWorld : public ::testing::Test {
   engine::Object* canvas = kit::BuildCanvas();
   std::unique_ptr<DataManager> dm_;
   bool built_ = false;
+};
+
+// The real game scene on a fresh save folder and preference file: the fixture of the
+// tests that play through the start view, the guide and the day clock. The test makes
+// engine_ and driver_ itself, so it can choose the scene values.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  GameSceneTest() {
+    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
+    engine::Storage::SetRoot(dir_.path());
+    DataManager& dm = DataManager::Instance();
+    GameTool::AddFolder("Datas");
+    GameTool::SaveFile(DataManager::kBriefName, dm.Key(), "{\"briefs\": {}}", nullptr);
+    dm.SyncLoad();
+    std::filesystem::remove_all(dir_.path() + "Datas");
+    engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(dir_.path() + "prefs"));
+    chnl::SdkManager::Reset();
+    FormManager::Instance().Init();
+    FormRegistry::Instance().Reset(true);
+    screen::UseChief(nullptr);
+  }
+  ~GameSceneTest() override {
+    driver_.reset();
+    engine_.reset();
+    FormRegistry::Instance().Reset(true);
+    FormManager::Instance().Init();
+    chnl::SdkManager::Reset();
+    engine::Storage::SetRoot(engine::Storage::DefaultRoot());
+    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
+  }
+
+  testing_support::TempDir dir_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<ShellDriver> driver_;
 };

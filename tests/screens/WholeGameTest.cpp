@@ -40,32 +40,8 @@
 
 namespace {
 
-class WholeGame : public ::testing::Test {
+class WholeGame : public GameSceneTest {
  protected:
-  WholeGame() {
-    engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
-    engine::Storage::SetRoot(dir_.path());
-    DataManager& dm = DataManager::Instance();
-    GameTool::AddFolder("Datas");
-    GameTool::SaveFile(DataManager::kBriefName, dm.Key(), "{\"briefs\": {}}", nullptr);
-    dm.SyncLoad();
-    std::filesystem::remove_all(dir_.path() + "Datas");
-    engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(dir_.path() + "prefs"));
-    chnl::SdkManager::Reset();
-    FormManager::Instance().Init();
-    FormRegistry::Instance().Reset(true);
-    screen::UseChief(nullptr);
-  }
-  ~WholeGame() override {
-    driver_.reset();
-    engine_.reset();
-    FormRegistry::Instance().Reset(true);
-    FormManager::Instance().Init();
-    chnl::SdkManager::Reset();
-    engine::Storage::SetRoot(engine::Storage::DefaultRoot());
-    engine::Prefs::Install(std::make_unique<engine::MemoryPrefStore>());
-  }
-
   ShellDriver& D() { return *driver_; }
   ChiefData& Root() { return DataManager::Instance().Chief(); }
   std::string Doc() { return Json::Write(JsonValue(Root().Pack())); }
@@ -403,9 +379,6 @@ class WholeGame : public ::testing::Test {
     }
   }
 
-  testing_support::TempDir dir_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<ShellDriver> driver_;
   std::set<std::string> opened_;
   std::map<std::string, int> spent_;
   std::map<std::string, int> answered_;

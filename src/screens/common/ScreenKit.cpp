@@ -29,12 +29,12 @@ class ButtonTone : public engine::Component {
 
 Panel BuildPanel(Object* root, float content_h, bool closable,
                  const std::vector<std::pair<std::string, kit::Tone>>& actions, std::string title_name) {
-  kit::ModalSpec spec;
-  spec.content_height = content_h;
-  spec.closable = closable;
-  for (const auto& [name, tone] : actions) spec.actions.push_back({name, std::string(), tone});
+  kit::ModalDesc desc;
+  desc.content_height = content_h;
+  desc.closable = closable;
+  for (const auto& [name, tone] : actions) desc.actions.push_back({name, std::string(), tone});
   Panel p;
-  p.modal = kit::BuildModal(root, spec);
+  p.modal = kit::BuildModal(root, desc);
   p.content = p.modal.content;
   p.title = p.modal.title;
   p.content_h = content_h;

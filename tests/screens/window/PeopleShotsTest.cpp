@@ -6,7 +6,7 @@
 #include <iostream>
 #include <set>
 
-#include "../ScreensWorld.h"
+#include "ShotsWorld.h"
 #include "engine/gfx/Window.h"
 #include "screens/ScreensII.h"
 #include "screens/people/FigureControl.h"
@@ -24,25 +24,9 @@ namespace {
 
 const char* kChild = "TOLMAR_PEOPLE_WINDOW_CHILD";
 
-class PeopleShots : public ScreensWorld {
+class PeopleShots : public ShotsWorld {
  protected:
   PeopleShots() { screens::RegisterScreensII(); }
-
-  void Shot(const std::string& name) {
-    engine.Step(0.05f);
-    win_->DrawFrame(engine);
-    const std::string path = out_ + "/" + name + ".png";
-    ASSERT_TRUE(win_->SaveScreenshot(path)) << path;
-    shots_.insert(name);
-  }
-  JsonObjectPtr Data(int id) {
-    auto a = JsonObject::Make();
-    a->Set("data", id);
-    return a;
-  }
-  std::unique_ptr<engine::gfx::Window> win_;
-  std::string out_ = std::string(TOLMAR_BINARY_DIR) + "/test-output/screens";
-  std::set<std::string> shots_;
 };
 
 TEST_F(PeopleShots, EveryPeopleAndTeamsScreenIsDrawnWithTheDataOfAPlayedSeason) {

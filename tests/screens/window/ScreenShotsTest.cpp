@@ -7,7 +7,7 @@
 #include <iostream>
 #include <set>
 
-#include "../ScreensWorld.h"
+#include "ShotsWorld.h"
 #include "engine/gfx/Window.h"
 #include "screens/match/FightSession.h"
 #include "testing/WindowChild.h"
@@ -22,15 +22,8 @@ namespace {
 
 const char* kChildFlag = "TOLMAR_SCREENS_WINDOW_CHILD";
 
-class ScreenShots : public ScreensWorld {
+class ScreenShots : public ShotsWorld {
  protected:
-  void Shot(const std::string& name) {
-    engine.Step(0.05f);
-    win_->DrawFrame(engine);
-    const std::string path = out_ + "/" + name + ".png";
-    ASSERT_TRUE(win_->SaveScreenshot(path)) << path;
-    shots_.insert(name);
-  }
   // Closes whatever is open, topmost first.
   void CloseAll() {
     for (int i = 0; i < 10 && FormManager::Instance().CheckOpen(); ++i) {
@@ -39,9 +32,6 @@ class ScreenShots : public ScreensWorld {
       }
     }
   }
-  std::unique_ptr<engine::gfx::Window> win_;
-  std::string out_ = std::string(TOLMAR_BINARY_DIR) + "/test-output/screens";
-  std::set<std::string> shots_;
 };
 
 TEST_F(ScreenShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "../ScreensWorld.h"
+#include "ShotsWorld.h"
 #include "engine/gfx/Window.h"
 #include "screens/ScreensIV.h"
 #include "screens/invite/InviteFight.h"
@@ -17,24 +17,9 @@ namespace {
 
 const char* kFlag = "TOLMAR_SCREENS_IV_WINDOW_CHILD";
 
-class ScreensIVShots : public ScreensWorld {
+class ScreensIVShots : public ShotsWorld {
  protected:
   ScreensIVShots() { screens::RegisterScreensIV(); }
-
-  void Shot(const std::string& name) {
-    engine.Step(0.05f);
-    win_->DrawFrame(engine);
-    const std::string path = out_ + "/" + name + ".png";
-    ASSERT_TRUE(win_->SaveScreenshot(path)) << path;
-  }
-  JsonObjectPtr Data(int id) {
-    auto a = JsonObject::Make();
-    a->Set("data", id);
-    return a;
-  }
-
-  std::unique_ptr<engine::gfx::Window> win_;
-  std::string out_ = std::string(TOLMAR_BINARY_DIR) + "/test-output/screens";
 };
 
 TEST_F(ScreensIVShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
