@@ -120,6 +120,7 @@ void CoachData::CalcAbility() {
   if (const CoachKind* row = KindRow()) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
+  if (sum != ca_ || !(sum == sum)) ++ability_changes_;
   ca_ = sum;
 }
 

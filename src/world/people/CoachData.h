@@ -4,6 +4,8 @@
 // his contract each day, and removes those who retire.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "world/people/FigureData.h"
@@ -33,6 +35,9 @@ class CoachData : public FigureData {
   void DetachData() override;
   void DealFoster() override;
   void CalcAbility() override;
+  // Counts the changes of any coach's ability, so that what is derived from those of
+  // many knows when to derive it again.
+  static std::uint64_t AbilityChanges() { return ability_changes_; }
   float GetProp(int key) const override;
   void AddProp(int key, float value) override;
 
@@ -70,6 +75,7 @@ class CoachData : public FigureData {
   const ::TeachData& TeachData() const { return teach_; }
 
  private:
+  static inline std::uint64_t ability_changes_ = 0;
   // Links or unlinks the team of the post; false when the post names no team.
   bool SetTeamCoach(int coach) const;
 

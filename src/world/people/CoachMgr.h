@@ -2,10 +2,25 @@
 // in registry order and then removes those who retired, detaching them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/UnitMgr.h"
 #include "world/people/CoachData.h"
+
+// Every coach in the registry's order with what a search over all of them reads first:
+// the owner of his post and his whole ability.
+struct CoachRoster {
+  struct Entry {
+    int id = 0;
+    int ident = 0;
+    int ca = 0;
+    CoachData* coach = nullptr;
+  };
+  std::vector<Entry> at;
+};
 
 class CoachMgr : public UnitMgr<ChiefData, CoachData> {
  public:
@@ -19,4 +34,21 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   CoachData* Add(std::unique_ptr<CoachData> data);
   // Detaches the coach of that id and drops him.
   void Del(int id);
+  void Remove(int id) override;
+  void Reset() override;
+
+  // The roster, kept between calls and made again only when the registry, any coach's
+  // ability or any post has changed since, so it always matches the coaches as they are.
+  const CoachRoster& Roster() const;
+
+ private:
+  void Changed() { ++changes_; }
+
+  std::uint64_t changes_ = 0;
+  mutable CoachRoster roster_;
+  mutable bool roster_made_ = false;
+  mutable std::uint64_t roster_changes_ = 0;
+  mutable std::uint64_t roster_abilities_ = 0;
+  mutable std::uint64_t roster_posts_ = 0;
+  mutable std::size_t roster_size_ = 0;
 };

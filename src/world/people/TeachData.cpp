@@ -4,6 +4,7 @@
 
 void TeachData::Init(const JsonObject* table) {
   if (!table) return;
+  ++changes_;
   DataTool::Parse(table, "main", main_, 0);
   DataTool::Parse(table, "kind", kind_, 0);
   DataTool::Parse(table, "ident", ident_, 0);

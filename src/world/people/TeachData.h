@@ -3,6 +3,8 @@
 // Every coach owns one and saves it under his "teach" key.
 #pragma once
 
+#include <cstdint>
+
 #include "framework/SaveData.h"
 
 class TeachData : public SaveData {
@@ -11,6 +13,7 @@ class TeachData : public SaveData {
   void Init() { Set(0, 0, 0, 0); }
   // Takes up a post; all four 0 clears it.
   void Set(int main, int kind, int ident, int wage) {
+    ++changes_;
     main_ = main;
     kind_ = kind;
     ident_ = ident;
@@ -31,8 +34,13 @@ class TeachData : public SaveData {
   int Wage() const { return wage_; }
   int Days() const { return days_; }
   void Days(int value) { days_ = value; }
+  // Counts the posts taken up or read anywhere, so that what is derived from the posts
+  // of many knows when to derive it again.
+  static std::uint64_t Changes() { return changes_; }
 
  private:
+  static inline std::uint64_t changes_ = 0;
+
   int main_ = 0;
   int kind_ = 0;
   int ident_ = 0;

@@ -174,21 +174,26 @@ void ClubSeason::CalcTarget(ClubData& club) {
   if (!wanted) return;
 
   const std::vector<int> kinds = club.TgtCoachs().Keys();
-  for (auto& [id, coach] : main->CoachMgr().Datas()) {
-    if (coach->TeachData().Ident() == club.ID()) continue;
-    const int ca = coach->CA();
-    for (int kind : kinds) {
-      const int* lim = coach_limit.Find(kind);
+  std::vector<const int*> kind_limits;
+  kind_limits.reserve(kinds.size());
+  for (int kind : kinds) kind_limits.push_back(coach_limit.Find(kind));
+  for (const CoachRoster::Entry& entry : main->CoachMgr().Roster().at) {
+    if (entry.ident == club.ID()) continue;
+    const int ca = entry.ca;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const int kind = kinds[k];
+      const int* lim = kind_limits[k];
       if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
       bool take = false;
       if (fiscal.Tycon() != 0) {
         // A coach who can ask no wage of this club cannot be hired by it.
-        take = CoachData::CanWage(club.StdPlayer(), kind) && fiscal.Money() >= coach->TeachWage(club.StdPlayer(), kind);
+        take = CoachData::CanWage(club.StdPlayer(), kind) &&
+               fiscal.Money() >= entry.coach->TeachWage(club.StdPlayer(), kind);
       } else {
         take = GameTool::Random(0, 100) >= 50;
       }
       if (!take) continue;
-      if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(id);
+      if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(entry.id);
       break;
     }
   }

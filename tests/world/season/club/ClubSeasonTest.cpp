@@ -232,6 +232,42 @@ TEST_F(ClubSeasonTest, AClosedWindowOrATooDearPlayerMeansNoPurchase) {
   EXPECT_TRUE(buyer.TgtPlayers().empty());
 }
 
+// The coaches are read through a roster kept between windows; a coach whose post or
+// ability changed, who was added or who left the same day is seen as he is now.
+TEST_F(ClubSeasonTest, TheCoachTargetsFollowCoachesChangedAddedOrGoneTheSameDay) {
+  CoachData& coach = w.AddCoach(10, 102, 50.0f);
+  ClubData& club = RichClub(800, coach.CA() - 2);
+  ASSERT_NE(club.TeamMgr().GetData(2), nullptr);
+  auto targets = [&club] {
+    club.TrfWindow(0);
+    club.TrfWindow(1);
+    const std::vector<int>* list = club.TgtCoachs().Find(2);
+    return list ? *list : std::vector<int>{-1};
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> expected;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}, {10}},
+      {"his post taken at the club", [&] { coach.TeachData().Set(TeamMainClub, 2, 800, 1); }, {}},
+      {"the post given up", [&] { coach.TeachData().Init(); }, {10}},
+      {"a second added", [&] { w.AddCoach(11, 102, 50.0f); }, {10, 11}},
+      {"the first raised past the band",
+       [&] {
+         for (int key : {CoachPropAttack, CoachPropDefend, CoachPropFoster, CoachPropAdmin}) coach.AddProp(key, 30.0f);
+       },
+       {11}},
+      {"the second gone", [&] { w.root->CoachMgr().Del(11); }, {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(targets(), step.expected);
+  }
+}
+
 TEST_F(ClubSeasonTest, AFreeCoachIsHiredAtHisWageAndTheTeamIsSigned) {
   CoachData& coach = w.AddCoach(10, 102, 50.0f);
   // A club whose coach limit (standard × 1.0 for its team) lies just under him.
