@@ -151,14 +151,24 @@ void ClubSeason::CalcTarget(ClubData& club) {
                                [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
     for (; it != group.by_ca.end() && it->ca <= top; ++it) marks[it->pos >> 6] |= std::uint64_t{1} << (it->pos & 63);
   }
+  // Every marked player is written and kept only when taken: the coin flips of a club
+  // without books would defeat a branch.
+  std::size_t marked = 0;
+  for (std::uint64_t bits : marks) marked += static_cast<std::size_t>(std::popcount(bits));
   std::vector<int>& targets = club.TgtPlayers();
+  std::size_t kept = targets.size();
+  targets.resize(kept + marked);
   for (std::size_t w = 0; w < marks.size(); ++w) {
     for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
       const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
       const PlayerTrades::Entry& trade = trades.at[pos];
-      if (trade.club != club_id && CanAfford(club, trade.price)) targets.push_back(ages.ids[pos]);
+      if (trade.club == club_id) continue;
+      const bool take = CanAfford(club, trade.price);
+      targets[kept] = ages.ids[pos];
+      kept += static_cast<std::size_t>(take);
     }
   }
+  targets.resize(kept);
 
   OrderedMap<int, int> coach_limit;
   bool wanted = false;
