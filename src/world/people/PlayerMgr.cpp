@@ -177,7 +177,7 @@ const PlayerTrades& PlayerMgr::Trades() const {
   trades_.at.clear();
   trades_.at.reserve(datas.Size());
   for (const auto& [id, player] : datas) {
-    trades_.at.push_back(player ? PlayerTrades::Entry{player->Club(), player->Price()} : PlayerTrades::Entry{});
+    trades_.at.push_back(player ? PlayerTrades::Entry{player->Club(), player->Price(), id} : PlayerTrades::Entry{0, 0, id});
   }
   trades_made_ = true;
   trades_changes_ = changes_;

@@ -28,11 +28,13 @@ struct PlayerAges {
   std::vector<int> ids;       // every id, in registry order (pos indexes it)
 };
 
-// Every player's club and price by his place in the registry's order (as in PlayerAges).
+// Every player's club and price by his place in the registry's order (as in PlayerAges),
+// with his id beside them.
 struct PlayerTrades {
   struct Entry {
     int club = 0;
     int price = 0;
+    int id = 0;
   };
   std::vector<Entry> at;
 };

@@ -155,20 +155,22 @@ void ClubSeason::CalcTarget(ClubData& club) {
   // without books would defeat a branch.
   std::size_t marked = 0;
   for (std::uint64_t bits : marks) marked += static_cast<std::size_t>(std::popcount(bits));
-  std::vector<int>& targets = club.TgtPlayers();
-  std::size_t kept = targets.size();
-  targets.resize(kept + marked);
+  // Written to a buffer kept between calls, so that no new memory is cleared for it.
+  static thread_local std::vector<int> taken;
+  if (taken.size() < marked) taken.resize(marked);
+  std::size_t kept = 0;
   for (std::size_t w = 0; w < marks.size(); ++w) {
     for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
       const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
       const PlayerTrades::Entry& trade = trades.at[pos];
       if (trade.club == club_id) continue;
       const bool take = CanAfford(club, trade.price);
-      targets[kept] = ages.ids[pos];
+      taken[kept] = trade.id;
       kept += static_cast<std::size_t>(take);
     }
   }
-  targets.resize(kept);
+  std::vector<int>& targets = club.TgtPlayers();
+  targets.insert(targets.end(), taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept));
 
   OrderedMap<int, int> coach_limit;
   bool wanted = false;
@@ -230,8 +232,15 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // The price asked of each target weighed (priced), by position.
   std::vector<int> prices(targets.size(), 0);
   std::vector<std::uint8_t> priced(targets.size(), 0);
+  // The targets are found first and their records asked for ahead of the weighing,
+  // which then waits on memory once rather than once a target.
+  std::vector<const PlayerData*> found(targets.size());
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    found[i] = registry.GetData(targets[i]);
+    __builtin_prefetch(found[i]);
+  }
   const int at = DrawAt(targets, [&](std::size_t i, int id) -> int {
-    const PlayerData* player = registry.GetData(id);
+    const PlayerData* player = found[i];
     const int state = player ? player->StateEnum() : PlayerStateRetire;
     const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
                              : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
