@@ -1,5 +1,6 @@
 #include "framework/SecretTool.h"
 
+#include <immintrin.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -42,9 +43,10 @@ constexpr std::size_t kPlainChunk = 48 * 128;
 constexpr std::size_t kEncryptBuffer = 2 + kPlainChunk + 32;
 // Base64 characters decoded per call of the cipher (6144 bytes).
 constexpr std::size_t kCharChunk = 4 * 2048;
-// Room for a carried partial block, a chunk's bytes and the byte a group's store
-// writes past its three.
-constexpr std::size_t kDecryptBuffer = 16 + kCharChunk / 4 * 3 + 4;
+// What decoding may write past the bytes it gives.
+constexpr std::size_t kDecodeSlack = 8;
+// Room for a carried partial block and a chunk's bytes.
+constexpr std::size_t kDecryptBuffer = 16 + kCharChunk / 4 * 3 + kDecodeSlack;
 
 // Two characters for every twelve bits, so three bytes become four characters with two
 // lookups and one store.
@@ -57,9 +59,47 @@ constexpr std::array<std::uint16_t, 4096> kPairs = [] {
   return t;
 }();
 
+// Processors with AVX2 encode and decode 24 bytes at a time (the byte shuffles of
+// Muła and Lemire's Base64 method); the others, and the ends of a run, take the tables.
+const bool kAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Encodes the first 24 * k bytes of in (k as large as leaves four bytes to read past
+// them) and gives how many bytes that was.
+__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
+  // Per lane of twelve bytes: each group of three bytes a b c as the 32-bit word b a c b,
+  // whose four six-bit fields the multiplications bring down to the low bits of its bytes.
+  const __m256i shuffle = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
+                                           1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
+  const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
+                                           65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
+  std::size_t i = 0;
+  for (; i + 28 <= n; i += 24, out += 32) {
+    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 12));
+    __m256i v = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), shuffle);
+    const __m256i t0 = _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+    const __m256i t1 = _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+    v = _mm256_or_si256(t0, t1);
+    // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
+    __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
+    range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
+    v = _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+  }
+  return i;
+}
+
 // The Base64 text of n bytes, n a multiple of 3, at out (n / 3 * 4 characters).
 void EncodeGroups(const unsigned char* in, std::size_t n, char* out) {
   std::size_t i = 0;
+  if (kAvx2) {
+    i = EncodeAvx2(in, n, out);
+    out += i / 3 * 4;
+  }
   // Six bytes per eight-byte load, eight characters per store.
   for (; i + 8 <= n; i += 6, out += 8) {
     std::uint64_t v;
@@ -104,12 +144,61 @@ constexpr std::array<std::array<std::uint32_t, 256>, 4> kDecode = [] {
   return t;
 }();
 
+// Decodes the first 32 * k characters of in (k as large as fits n) to 24 * k bytes at
+// out, writing eight bytes more: how many characters, or none when one is outside the
+// alphabet.
+__attribute__((target("avx2"))) std::optional<std::size_t> DecodeAvx2(const unsigned char* in, std::size_t n,
+                                                                       unsigned char* out) {
+  // A character is in the alphabet when the bits its low and its high half pick from
+  // these two tables have none in common.
+  const __m256i low_bits = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                            0x1B, 0x1B, 0x1B, 0x1A,  //
+                                            0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                            0x1B, 0x1B, 0x1B, 0x1A);
+  const __m256i high_bits = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                             0x10, 0x10, 0x10, 0x10,  //
+                                             0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                             0x10, 0x10, 0x10, 0x10);
+  // The offset from a character to its value, by its high half ("/" taken apart).
+  const __m256i offsets = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                           0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m256i mask_2f = _mm256_set1_epi8(0x2F);
+  // Where each lane's twelve bytes lie in its four words, then the two lanes joined.
+  const __m256i pack = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1,  //
+                                        2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  const __m256i join = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32, out += 24) {
+    __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(v, 4), mask_2f);
+    const __m256i low = _mm256_and_si256(v, mask_2f);
+    if (!_mm256_testz_si256(_mm256_shuffle_epi8(low_bits, low), _mm256_shuffle_epi8(high_bits, high))) {
+      return std::nullopt;
+    }
+    const __m256i is_slash = _mm256_cmpeq_epi8(v, mask_2f);
+    v = _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, _mm256_add_epi8(is_slash, high)));
+    // Four six-bit values to one 24-bit word, then its three bytes in order.
+    v = _mm256_maddubs_epi16(v, _mm256_set1_epi32(0x01400140));
+    v = _mm256_madd_epi16(v, _mm256_set1_epi32(0x00011000));
+    v = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(v, pack), join);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+  }
+  return i;
+}
+
 // Decodes n characters (a multiple of 4, no padding) to n / 4 * 3 bytes at out, writing
-// one byte more; false when a character is outside the alphabet.
+// up to kDecodeSlack bytes more; false when a character is outside the alphabet.
 bool DecodeGroups(const char* in, std::size_t n, unsigned char* out) {
   const auto* s = reinterpret_cast<const unsigned char*>(in);
+  std::size_t i = 0;
+  if (kAvx2) {
+    const std::optional<std::size_t> done = DecodeAvx2(s, n, out);
+    if (!done) return false;
+    i = *done;
+    out += i / 4 * 3;
+  }
   std::uint32_t bad = 0;
-  for (std::size_t i = 0; i < n; i += 4, out += 3) {
+  for (; i < n; i += 4, out += 3) {
     const std::uint32_t v = kDecode[0][s[i]] | kDecode[1][s[i + 1]] | kDecode[2][s[i + 2]] | kDecode[3][s[i + 3]];
     bad |= v;
     const std::uint32_t be = __builtin_bswap32(v << 8);
@@ -338,8 +427,7 @@ std::string SecretTool::Base64Encode(std::string_view bytes) {
 std::optional<std::string> SecretTool::Base64Decode(std::string_view text) {
   if (text.size() % 4 != 0) return std::nullopt;
   if (text.empty()) return std::string();
-  // One byte of room for the last group's four-byte store.
-  std::string out(text.size() / 4 * 3 + 1, '\0');
+  std::string out(text.size() / 4 * 3 + kDecodeSlack, '\0');
   auto* o = reinterpret_cast<unsigned char*>(out.data());
   const std::size_t body = text.size() - 4;
   if (!DecodeGroups(text.data(), body, o)) return std::nullopt;

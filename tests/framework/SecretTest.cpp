@@ -168,6 +168,28 @@ TEST(SecretTool, PiecesAreRefusedAsTheWholeIs) {
   }
 }
 
+// Each byte value, at the start, inside and at the end of a text long enough for the wide
+// decoding path: refused unless it is in the alphabet, else read as OpenSSL reads it.
+TEST(SecretTool, EveryCharacterIsJudgedAsOpenSslDoes) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string base;
+  for (int i = 0; i < 100; ++i) base.push_back(alphabet[static_cast<std::size_t>(i * 37 % 64)]);
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at : {0u, 31u, 40u, 97u}) {
+      std::string text = base;
+      text[at] = static_cast<char>(c);
+      const bool valid = c != 0 && alphabet.find(static_cast<char>(c)) != std::string::npos;
+      auto decoded = SecretTool::Base64Decode(text);
+      ASSERT_EQ(decoded.has_value(), valid) << c << " at " << at;
+      if (!valid) continue;
+      std::string expected(75, '\0');
+      ASSERT_EQ(EVP_DecodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), 100), 75);
+      EXPECT_EQ(*decoded, expected) << c << " at " << at;
+    }
+  }
+}
+
 TEST(SecretTool, BrokenUtf8IsReplaced) {
   auto c = SecretTool::RijndaelEncrypt("a\xFF" "b", kKey);
   ASSERT_TRUE(c);
