@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/Utf8.h"
 
@@ -222,8 +222,7 @@ int DecodeLast(const char* g, unsigned char* out) {
 
 }  // namespace
 
-void SecretTool::Encryptor::CtxFree::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CTX_free(c); }
-void SecretTool::Decryptor::CtxFree::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CTX_free(c); }
+void SecretTool::CtxFree::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CTX_free(c); }
 
 SecretTool::Encryptor::Encryptor() = default;
 SecretTool::Encryptor::~Encryptor() = default;

@@ -13,6 +13,11 @@
 struct evp_cipher_ctx_st;
 
 class SecretTool {
+  struct CtxFree {
+    void operator()(evp_cipher_ctx_st* c) const;
+  };
+  using CipherCtx = std::unique_ptr<evp_cipher_ctx_st, CtxFree>;
+
  public:
   // The UTF-8 bytes of data, encrypted with the key's UTF-8 bytes (16, 24 or 32 of
   // them: AES-128/192/256), as standard Base64 without line breaks. None when the key
@@ -54,10 +59,7 @@ class SecretTool {
     bool Finish(std::string& out, std::string* error = nullptr);
 
    private:
-    struct CtxFree {
-      void operator()(evp_cipher_ctx_st* c) const;
-    };
-    std::unique_ptr<evp_cipher_ctx_st, CtxFree> ctx_;
+    CipherCtx ctx_;
     std::unique_ptr<unsigned char[]> buf_;
     std::size_t carry_ = 0;  // cipher bytes at the front of buf_ not yet a whole Base64 group
     bool started_ = false;
@@ -85,10 +87,7 @@ class SecretTool {
     bool Group(const char* group, bool at_end, std::string* error);
     bool Decrypt(std::size_t bytes, std::string* error);
 
-    struct CtxFree {
-      void operator()(evp_cipher_ctx_st* c) const;
-    };
-    std::unique_ptr<evp_cipher_ctx_st, CtxFree> ctx_;
+    CipherCtx ctx_;
     std::unique_ptr<unsigned char[]> buf_;
     std::size_t pending_ = 0;  // cipher bytes at the front of buf_ short of a whole block
     char chars_[4] = {};       // characters short of a whole Base64 group
