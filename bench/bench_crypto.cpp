@@ -71,7 +71,9 @@ void BM_DecryptPieces(benchmark::State& state) {
   SecretTool::Decryptor decryptor;
   for (auto _ : state) {
     decryptor.Start(kKey, cipher.size());
-    for (std::size_t at = 0; at < cipher.size(); at += kPiece) decryptor.Add(std::string_view(cipher).substr(at, kPiece));
+    for (std::size_t at = 0; at < cipher.size(); at += kPiece) {
+      decryptor.Add(std::string_view(cipher).substr(at, kPiece));
+    }
     auto p = decryptor.Finish();
     benchmark::DoNotOptimize(p);
   }

@@ -81,8 +81,10 @@ __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, 
     const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
     const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 12));
     __m256i v = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), shuffle);
-    const __m256i t0 = _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
-    const __m256i t1 = _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+    const __m256i t0 =
+        _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+    const __m256i t1 =
+        _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
     v = _mm256_or_si256(t0, t1);
     // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
     __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));

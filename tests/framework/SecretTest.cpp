@@ -85,8 +85,10 @@ std::string OpenSslEnvelope(const std::string& plain) {
   auto* c = reinterpret_cast<unsigned char*>(cipher.data());
   int n1 = 0;
   int n2 = 0;
-  EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, reinterpret_cast<const unsigned char*>(kKey), nullptr), 1);
-  EXPECT_EQ(EVP_EncryptUpdate(ctx, c, &n1, reinterpret_cast<const unsigned char*>(plain.data()), static_cast<int>(plain.size())), 1);
+  const auto* k = reinterpret_cast<const unsigned char*>(kKey);
+  const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
+  EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, k, nullptr), 1);
+  EXPECT_EQ(EVP_EncryptUpdate(ctx, c, &n1, p, static_cast<int>(plain.size())), 1);
   EXPECT_EQ(EVP_EncryptFinal_ex(ctx, c + n1, &n2), 1);
   EVP_CIPHER_CTX_free(ctx);
   std::string text(4 * ((n1 + n2 + 2) / 3) + 1, '\0');
@@ -160,7 +162,9 @@ TEST(SecretTool, PiecesAreRefusedAsTheWholeIs) {
       ASSERT_TRUE(decryptor.Start(kKey));
       std::string error;
       bool ok = true;
-      for (std::size_t at = 0; ok && at < text.size(); at += piece) ok = decryptor.Add(std::string_view(text).substr(at, piece), &error);
+      for (std::size_t at = 0; ok && at < text.size(); at += piece) {
+        ok = decryptor.Add(std::string_view(text).substr(at, piece), &error);
+      }
       if (ok) ok = decryptor.Finish(&error).has_value();
       EXPECT_FALSE(ok) << piece;
       EXPECT_EQ(error, whole_error) << piece;
