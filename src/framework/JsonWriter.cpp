@@ -162,6 +162,13 @@ void WriteValue(const JsonValue& v, Out& out, int depth) {
     case JsonValue::Kind::String:
       WriteString(v.AsString(), out);
       return;
+    case JsonValue::Kind::Written:
+      if (const std::string* text = v.WrittenText()) {
+        out.Put(std::string_view(*text));
+      } else {
+        out.Put("null");
+      }
+      return;
     case JsonValue::Kind::Array:
     case JsonValue::Kind::Object:
       break;
