@@ -93,6 +93,8 @@ class ChiefWriter {
 
   // Works until the deadline has passed; true once the document is whole.
   bool Step(Clock::time_point until) {
+    // Every pack is written at once, so histories may hand over their kept text.
+    const Json::TextScope written;
     while (stage_ < kStages || more_) {
       if (Clock::now() >= until) return false;
       if (more_) {
