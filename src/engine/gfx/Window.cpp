@@ -303,18 +303,21 @@ void Window::Render() {
 void Window::DrawFrame(const Engine& engine) {
   SDL_GL_MakeCurrent(window_, gl_);
   if (!imgui_) {
-    if (!fonts_baked_) {
-      // Still baking: the canvas colour, so the window is not left blank.
-      int fw = 0, fh = 0;
-      SDL_GL_GetDrawableSize(window_, &fw, &fh);
-      glViewport(0, 0, fw, fh);
-      const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kCanvas);
-      glClearColor(c.x, c.y, c.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      SDL_GL_SwapWindow(window_);
-      return;
+    // Still baking, or just baked: the canvas colour, so the window is not left blank.
+    // The frame the fonts arrive in only starts drawing (the shaders and the atlas's
+    // texture); the tree is drawn from the next, so that no frame does both.
+    if (fonts_baked_) {
+      FinishFonts();
+      if (imgui_) ImGui_ImplOpenGL3_CreateDeviceObjects();
     }
-    FinishFonts();
+    int fw = 0, fh = 0;
+    SDL_GL_GetDrawableSize(window_, &fw, &fh);
+    glViewport(0, 0, fw, fh);
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kCanvas);
+    glClearColor(c.x, c.y, c.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window_);
+    return;
   }
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);

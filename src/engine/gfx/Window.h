@@ -80,9 +80,10 @@ class Window : public IScreenSource {
   std::string VideoDriver() const;
   std::string GlVersion() const;
   std::uint64_t FramesDrawn() const { return frames_; }
-  // Whether the fonts are baked and the window draws the tree (always, without
-  // background_fonts).
-  bool FontsReady() const { return imgui_; }
+  // Whether the window has drawn the tree with its fonts (from the first frame drawn
+  // after Open without background_fonts; with them, from the second frame after the
+  // fonts were baked).
+  bool FontsReady() const { return imgui_ && frames_ > 0; }
   // Waits for the fonts and starts drawing.
   void FinishFonts();
 
