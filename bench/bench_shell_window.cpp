@@ -379,6 +379,7 @@ struct FrameRecord {
   double process = 0;  // every thread's: the renderer's too
   double at = 0;  // seconds from the start
   std::string what;
+  std::vector<Stack> stacks;
   std::string hot;
 };
 
@@ -392,7 +393,9 @@ Stats Of(std::vector<double> v) {
 }
 
 void BM_WindowYear(benchmark::State& state) {
-  const std::string root = std::filesystem::temp_directory_path() / "tolmar_bench_window";
+  // Its own folder: two benches at once must not clear each other's saves.
+  const std::string root =
+      std::filesystem::temp_directory_path() / ("tolmar_bench_window." + std::to_string(getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
   engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
@@ -401,8 +404,8 @@ void BM_WindowYear(benchmark::State& state) {
   engine::Prefs::Store().SetInt("AutoSave", 1);
   const char* sample_env = std::getenv("TOLMAR_BENCH_SAMPLE");
   const bool sample = !(sample_env && std::string(sample_env) == "0");
+  // Loaded once the peak memory has been read: the symbol table is the bench's own.
   Symbols symbols;
-  if (sample) symbols.Load();
   for (auto _ : state) {
     engine::Engine eng;
     engine::gfx::WindowOptions options;
@@ -437,7 +440,8 @@ void BM_WindowYear(benchmark::State& state) {
     std::vector<FrameRecord> startup_frames, records;
     std::vector<FrameRecord>* into = &startup_frames;
     int save_frame = -1;
-    double drawn_at = 0;  // when the last frame was drawn (before the limiter's sleep)
+    double drawn_at = 0;
+    int kept = 0;  // when the last frame was drawn (before the limiter's sleep)
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     auto frame = [&] {
       const State before = into ? Snapshot() : State{};
@@ -476,7 +480,11 @@ void BM_WindowYear(benchmark::State& state) {
           r.what = "scene " + scene + (scene != eng.SceneName() ? " to " + eng.SceneName() : "") +
                    (fonts != win->FontsReady() ? ", fonts ready" : "") + (r.what.empty() ? "" : ", " + r.what);
         }
-        if (sample && (r.work > kBudgetMs * 0.5 || r.step_wall + r.draw_wall > kBudgetMs)) r.hot = HotPath(sampler.Take(), symbols);
+        // The stacks of the frames that may be listed, named at the end.
+        if (sample && kept < 200 && (r.work > kBudgetMs * 0.5 || r.step_wall + r.draw_wall > kBudgetMs * 2)) {
+          r.stacks = sampler.Take();
+          ++kept;
+        }
         into->push_back(std::move(r));
       }
       eng.WaitForNextFrame();
@@ -570,6 +578,14 @@ void BM_WindowYear(benchmark::State& state) {
     state.counters["over_budget"] = over;
     state.counters["answered"] = answered;
     state.counters["peak_MB"] = PeakMegabytes();
+    if (sample) {
+      symbols.Load();
+      for (auto* v : {&startup_frames, &records}) {
+        for (FrameRecord& r : *v) {
+          if (!r.stacks.empty()) r.hot = HotPath(r.stacks, symbols);
+        }
+      }
+    }
 
     // Start-up: the window, each load (from the loader's start), the start view drawn.
     state.counters["startup_s"] = startup;

@@ -330,6 +330,9 @@ void Window::DrawFrame(const Engine& engine) {
     ImGui_ImplOpenGL3_CreateFontsTexture();
   }
   ImGui_ImplOpenGL3_NewFrame();
+  // The atlas's pixels are in the texture now (the backend made it at the latest just
+  // above); a rebuild bakes them again.
+  if (atlas_->TexPixelsAlpha8 || atlas_->TexPixelsRGBA32) atlas_->ClearTexData();
   ImGui_ImplSDL2_NewFrame();
   // The SDL backend reads the desktop's pointer; ours comes from the window's events.
   ImGuiIO& io = ImGui::GetIO();
