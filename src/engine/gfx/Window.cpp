@@ -290,13 +290,17 @@ void Window::PollInput(Engine& engine) {
   for (const PointerEvent& p : events) pointer(p.x, p.y, p.down);
 }
 
-void Window::Render() {
+void Window::ClearTo(unsigned int colour) {
   int fw = 0, fh = 0;
   SDL_GL_GetDrawableSize(window_, &fw, &fh);
   glViewport(0, 0, fw, fh);
-  const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kLetterbox);
+  const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
   glClearColor(c.x, c.y, c.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Window::Render() {
+  ClearTo(kLetterbox);
   if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(d);
 }
 
@@ -310,12 +314,7 @@ void Window::DrawFrame(const Engine& engine) {
       FinishFonts();
       if (imgui_) ImGui_ImplOpenGL3_CreateDeviceObjects();
     }
-    int fw = 0, fh = 0;
-    SDL_GL_GetDrawableSize(window_, &fw, &fh);
-    glViewport(0, 0, fw, fh);
-    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kCanvas);
-    glClearColor(c.x, c.y, c.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearTo(kCanvas);
     SDL_GL_SwapWindow(window_);
     return;
   }

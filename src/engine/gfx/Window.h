@@ -96,6 +96,8 @@ class Window : public IScreenSource {
   bool StartImGui(std::string* error);
   void BuildFonts(float scale);
   void Render();
+  // Clears the whole drawable to an ImGui colour (0xAABBGGRR).
+  void ClearTo(unsigned int colour);
   bool ReadBack(int x, int y, int w, int h, Texture2D& into);
   void Press(Engine& engine, float wx, float wy);
   void Scroll(Engine& engine, float wx, float wy, float wheel);
