@@ -127,7 +127,11 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
   std::size_t count = 0;
   for (const auto& [key, w] : grow) {
     if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
-    const float weight = calc.Get(key, 0.0f);
+    // The rows hold a handful of keys: a walk is cheaper than the hashed lookup.
+    float weight = 0.0f;
+    for (const auto& [k, v] : calc) {
+      if (k == key) weight = v;
+    }
     Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
     choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
   }
@@ -235,19 +239,23 @@ int HomeCity(const CntryData& cntry) {
 
 }  // namespace
 
-int FigureTool::PlayerLimit(float std, int age) {
-  auto& conf = ConfManager::Instance();
-  const FigureKind* row = conf.FigureKinds.Find(FigureKindPlayer);
-  const int peak = row ? row->peak_age : 0;
-  const int start = row ? row->start_age : 0;
+FigureTool::Limit::Limit(float std) : std_(std) {
+  const FigureKind* row = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  peak_ = row ? row->peak_age : 0;
+  start_ = row ? row->start_age : 0;
   static const ConstIntRef kRatio("PlayerLimitRatio");
   static const ConstIntRef kMean("AmbitMeanValue");
-  const float ratio = static_cast<float>(kRatio.Get());
-  const float mean = static_cast<float>(kMean.Get());
-  const float limit = std * 0.5f * ratio / 100.0f +
-                      std / 200.0f * mean / 100.0f * static_cast<float>(std::min(peak, age) - start) * 12.0f;
+  ratio_ = static_cast<float>(kRatio.Get());
+  mean_ = static_cast<float>(kMean.Get());
+}
+
+int FigureTool::Limit::At(int age) const {
+  const float limit = std_ * 0.5f * ratio_ / 100.0f +
+                      std_ / 200.0f * mean_ / 100.0f * static_cast<float>(std::min(peak_, age) - start_) * 12.0f;
   return NumTool::ToInt(limit);
 }
+
+int FigureTool::PlayerLimit(float std, int age) { return Limit(std).At(age); }
 
 namespace {
 
