@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -163,12 +164,23 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       if (i < ends.size()) ends[i] = total;
     }
     const std::uint64_t start = fields;
+    // The drawn property is the number of running totals the draw reaches: read from a
+    // table for the usual small totals, else counted.
+    std::array<std::uint8_t, 64> slot_of;
+    const bool small = total <= slot_of.size();
+    if (small) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t from = i == 0 ? 0 : ends[i - 1];
+        std::memset(slot_of.data() + from, static_cast<int>(i), (i < ends.size() ? ends[i] : total) - from);
+      }
+    }
+    static constexpr std::array<std::uint64_t, 4> kUnit{1, std::uint64_t{1} << 16, std::uint64_t{1} << 32,
+                                                        std::uint64_t{1} << 48};
     // Each pass reads no more outputs than the round has points left, so it cannot
     // overspend; a skipped output or a closing draw leaves points for the next pass.
     std::uint64_t raised = 0;
     bool closing = false;
-    while (raised < round && !closing) {
-      gen.Ready();
+    auto pass = [&](auto slot) {
       const std::uint64_t* p = gen.Block();
       const std::uint64_t* const end = p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
       std::uint64_t skipped = 0;
@@ -183,9 +195,7 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
             continue;
           }
         }
-        // The drawn property is the number of running totals the draw reaches.
-        const int at = static_cast<int>(r >= ends[0]) + static_cast<int>(r >= ends[1]) + static_cast<int>(r >= ends[2]);
-        fields += std::uint64_t{1} << (16 * at);
+        fields += kUnit[slot(r)];
         if (fields & kTops) [[unlikely]] {
           closing = true;
           break;
@@ -194,6 +204,17 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       const int read = static_cast<int>(p - gen.Block());
       raised += static_cast<std::uint64_t>(read) - skipped - (closing ? 1 : 0);
       gen.Skip(read);
+    };
+    while (raised < round && !closing) {
+      gen.Ready();
+      if (small) {
+        pass([&slot_of](std::uint64_t r) { return slot_of[r]; });
+      } else {
+        pass([&ends](std::uint64_t r) {
+          return static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
+                 static_cast<std::size_t>(r >= ends[2]);
+        });
+      }
     }
     std::size_t closed = count;
     for (std::size_t i = 0; i < count; ++i) {
