@@ -131,7 +131,10 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
     // The rows hold a handful of keys: a walk is cheaper than the hashed lookup.
     float weight = 0.0f;
     for (const auto& [k, v] : calc) {
-      if (k == key) weight = v;
+      if (k == key) {
+        weight = v;
+        break;
+      }
     }
     Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
     choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
@@ -166,12 +169,19 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
     const std::uint64_t start = fields;
     // The drawn property is the number of running totals the draw reaches: read from a
     // table for the usual small totals, else counted.
-    std::array<std::uint8_t, 64> slot_of;
+    // The table is made 16 draws at a time in vector lanes (the draws and totals fit a byte).
+    using Lanes = std::int8_t __attribute__((vector_size(16)));
+    alignas(16) std::array<std::uint8_t, 64> slot_of;
     const bool small = total <= slot_of.size();
     if (small) {
-      for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t from = i == 0 ? 0 : ends[i - 1];
-        std::memset(slot_of.data() + from, static_cast<int>(i), (i < ends.size() ? ends[i] : total) - from);
+      auto cut = [&](std::size_t i) { return static_cast<std::int8_t>(std::min<std::uint64_t>(ends[i], 127)); };
+      const std::int8_t e0 = cut(0), e1 = cut(1), e2 = cut(2);
+      Lanes draw = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+      for (std::size_t at = 0; at < slot_of.size(); at += 16) {
+        // A lane's comparison is all ones when it holds: the slot is minus their sum.
+        const Lanes slot = -((draw >= e0) + (draw >= e1) + (draw >= e2));
+        std::memcpy(slot_of.data() + at, &slot, sizeof(slot));
+        draw += 16;
       }
     }
     static constexpr std::array<std::uint64_t, 4> kUnit{1, std::uint64_t{1} << 16, std::uint64_t{1} << 32,
