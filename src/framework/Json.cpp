@@ -18,6 +18,8 @@ std::uint32_t HashKey(std::string_view key) {
 
 // ---- JsonValue ----
 
+thread_local int Json::TextScope::depth_ = 0;
+
 const std::string& JsonValue::AsString() const {
   return IsString() ? std::get<std::string>(v_) : kEmptyText;
 }
@@ -42,6 +44,10 @@ std::string JsonValue::Text() const {
       // The node's JSON text: it starts with a bracket, so no number or bool rule
       // accepts it, and a string reader still sees what the member held.
       return Json::Write(*this);
+    case Kind::Written: {
+      const std::string* text = WrittenText();
+      return text ? *text : std::string();
+    }
   }
   return {};
 }
@@ -70,6 +76,12 @@ bool JsonValue::operator==(const JsonValue& other) const {
     case Kind::Object: {
       auto* a = ObjectPtr();
       auto* b = other.ObjectPtr();
+      if (!a || !b) return a == b;
+      return a == b || *a == *b;
+    }
+    case Kind::Written: {
+      const std::string* a = WrittenText();
+      const std::string* b = other.WrittenText();
       if (!a || !b) return a == b;
       return a == b || *a == *b;
     }

@@ -17,10 +17,14 @@ class JsonArray;
 class JsonObject;
 using JsonArrayPtr = std::shared_ptr<JsonArray>;
 using JsonObjectPtr = std::shared_ptr<JsonObject>;
+// JSON text already written in the program's fixed form (see Json::TextScope).
+using JsonTextPtr = std::shared_ptr<const std::string>;
 
 class JsonValue {
  public:
-  enum class Kind : std::uint8_t { Null, Bool, Int, Double, String, Array, Object };
+  // Written is text already in the writer's form, which the writer copies as it is; only
+  // packs made under a Json::TextScope hold one.
+  enum class Kind : std::uint8_t { Null, Bool, Int, Double, String, Array, Object, Written };
 
   JsonValue() = default;
   JsonValue(std::nullptr_t) {}
@@ -36,6 +40,12 @@ class JsonValue {
   JsonValue(const char* s) : v_(std::string(s)) {}
   JsonValue(JsonArrayPtr a) : v_(std::move(a)) {}
   JsonValue(JsonObjectPtr o) : v_(std::move(o)) {}
+  // The text must be one whole value in the writer's form.
+  static JsonValue Written(JsonTextPtr text) {
+    JsonValue v;
+    v.v_ = std::move(text);
+    return v;
+  }
 
   Kind kind() const { return static_cast<Kind>(v_.index()); }
   bool IsNull() const { return kind() == Kind::Null; }
@@ -46,6 +56,7 @@ class JsonValue {
   bool IsString() const { return kind() == Kind::String; }
   bool IsArray() const { return kind() == Kind::Array && std::get<JsonArrayPtr>(v_) != nullptr; }
   bool IsObject() const { return kind() == Kind::Object && std::get<JsonObjectPtr>(v_) != nullptr; }
+  bool IsWritten() const { return kind() == Kind::Written && std::get<JsonTextPtr>(v_) != nullptr; }
 
   // Accessors of the stored alternative; each answers a neutral value for another kind.
   bool AsBool() const { return IsBool() ? std::get<bool>(v_) : false; }
@@ -62,20 +73,24 @@ class JsonValue {
   JsonObjectPtr AsObject() const { return kind() == Kind::Object ? std::get<JsonObjectPtr>(v_) : nullptr; }
   JsonArray* ArrayPtr() const { return kind() == Kind::Array ? std::get<JsonArrayPtr>(v_).get() : nullptr; }
   JsonObject* ObjectPtr() const { return kind() == Kind::Object ? std::get<JsonObjectPtr>(v_).get() : nullptr; }
+  // The text of a written value, or none.
+  const std::string* WrittenText() const { return kind() == Kind::Written ? std::get<JsonTextPtr>(v_).get() : nullptr; }
 
   // The text of the value that every typed reader parses: a string is itself, an
   // integer its exact decimal, a real its number text with 15 significant digits,
   // a bool "True" or "False", null the empty text. Objects and arrays give a text
-  // that never parses as a number or a bool.
+  // that never parses as a number or a bool; a written value gives its text.
   std::string Text() const;
 
-  // A deep copy: nested objects and arrays are copied, not shared.
+  // A deep copy: nested objects and arrays are copied, not shared (written text never
+  // changes, so it is shared).
   JsonValue Clone() const;
 
+  // A written value equals only a written value of the same text.
   bool operator==(const JsonValue& other) const;
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonArrayPtr, JsonObjectPtr> v_;
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, JsonArrayPtr, JsonObjectPtr, JsonTextPtr> v_;
 };
 
 class JsonArray {
@@ -190,6 +205,22 @@ JsonObjectPtr ParseObject(std::string_view text, std::string* error = nullptr);
 // reals with 15 significant digits.
 std::string Write(const JsonValue& value);
 void WriteTo(const JsonValue& value, std::string& out);
+
+// While one lives on this thread, packs that keep the written text of their history may
+// hand it over as a Written value instead of building its tree again; only a writer that
+// writes the pack at once should open one, so that every other user of a pack still
+// gets a plain tree.
+class TextScope {
+ public:
+  TextScope() { ++depth_; }
+  ~TextScope() { --depth_; }
+  TextScope(const TextScope&) = delete;
+  TextScope& operator=(const TextScope&) = delete;
+  static bool Open() { return depth_ > 0; }
+
+ private:
+  static thread_local int depth_;
+};
 
 // The number text of a real with n significant digits (15 for JSON numbers, 7 for the
 // float values of maps): 5, 0.5, 1E+15, 1.23456789012346E+18, 1E-05.

@@ -2,7 +2,6 @@
 // compared and re-read in this exact form, so every character here is deliberate.
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +16,12 @@ namespace {
 constexpr int kMaxDepth = 512;
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// Room for the longest number text: a sign, "0.", four zeros and 17 digits, or a sign,
+// 17 digits, a point and an exponent of three digits.
+constexpr std::size_t kNumberRoom = 32;
+
+std::size_t NumberChars(double value, int digits, char* out);
 
 // Characters written as they are: printable ASCII but the quote and the backslash.
 constexpr bool PlainChar(unsigned c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
@@ -156,11 +161,19 @@ void WriteValue(const JsonValue& v, Out& out, int depth) {
         out.Put("null");
         return;
       }
-      out.Put(Json::NumberText(d, 15));
+      char* p = out.Room(kNumberRoom);
+      out.Wrote(NumberChars(d, 15, p));
       return;
     }
     case JsonValue::Kind::String:
       WriteString(v.AsString(), out);
+      return;
+    case JsonValue::Kind::Written:
+      if (const std::string* text = v.WrittenText()) {
+        out.Put(std::string_view(*text));
+      } else {
+        out.Put("null");
+      }
       return;
     case JsonValue::Kind::Array:
     case JsonValue::Kind::Object:
@@ -214,21 +227,38 @@ void WriteTo(const JsonValue& value, std::string& out) {
 std::string NumberText(double value, int digits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char buf[kNumberRoom];
+  return std::string(buf, NumberChars(value, digits, buf));
+}
+
+}  // namespace Json
+
+namespace {
+
+// The text of NumberText for a finite value, put at out; gives its length.
+std::size_t NumberChars(double value, int digits, char* out) {
   if (digits < 1) digits = 1;
   if (digits > 17) digits = 17;
-  if (value == 0) return "0";
+  if (value == 0) {
+    *out = '0';
+    return 1;
+  }
 
   // Whole values below 10^digits need no rounding: their decimal is the text.
   if (digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    char buf[24];
-    auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(value));
-    return std::string(buf, res.ptr);
+    auto res = std::to_chars(out, out + kNumberRoom, static_cast<std::int64_t>(value));
+    return static_cast<std::size_t>(res.ptr - out);
   }
 
-  // Correctly rounded scientific form d.ddd…e±x from the C library, then re-laid.
+  // Correctly rounded scientific form d.ddd…e±x (the digits of printf's %.*e, ties to
+  // even, without its formatting machinery), then re-laid.
   char sci[48];
-  int len = std::snprintf(sci, sizeof sci, "%.*e", digits - 1, value);
-  if (len <= 0 || len >= static_cast<int>(sizeof sci)) return "0";
+  auto done = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, digits - 1);
+  if (done.ec != std::errc()) {
+    *out = '0';
+    return 1;
+  }
+  *done.ptr = '\0';
   const char* p = sci;
   bool negative = false;
   if (*p == '-') {
@@ -243,44 +273,53 @@ std::string NumberText(double value, int digits) {
   int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
   // Rounded to fewer digits, the largest doubles round past the largest double and would
   // no longer read back; only those take the digits that keep them in range.
-  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberText(value, 17);
+  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
   while (n > 1 && mant[n - 1] == '0') --n;
-  if (n == 1 && mant[0] == '0') return "0";
+  if (n == 1 && mant[0] == '0') {
+    *out = '0';
+    return 1;
+  }
 
-  std::string out;
-  out.reserve(32);
-  if (negative) out.push_back('-');
+  char* o = out;
+  auto put = [&o](const char* from, int count) {
+    std::memcpy(o, from, static_cast<std::size_t>(count));
+    o += count;
+  };
+  auto fill = [&o](int count) {
+    std::memset(o, '0', static_cast<std::size_t>(count));
+    o += count;
+  };
+  if (negative) *o++ = '-';
   if (exp10 > -5 && exp10 < digits) {
     if (exp10 < 0) {
-      out.append("0.");
-      out.append(static_cast<std::size_t>(-exp10 - 1), '0');
-      out.append(mant, static_cast<std::size_t>(n));
+      put("0.", 2);
+      fill(-exp10 - 1);
+      put(mant, n);
     } else {
       int int_digits = exp10 + 1;
       if (n <= int_digits) {
-        out.append(mant, static_cast<std::size_t>(n));
-        out.append(static_cast<std::size_t>(int_digits - n), '0');
+        put(mant, n);
+        fill(int_digits - n);
       } else {
-        out.append(mant, static_cast<std::size_t>(int_digits));
-        out.push_back('.');
-        out.append(mant + int_digits, static_cast<std::size_t>(n - int_digits));
+        put(mant, int_digits);
+        *o++ = '.';
+        put(mant + int_digits, n - int_digits);
       }
     }
   } else {
-    out.push_back(mant[0]);
+    *o++ = mant[0];
     if (n > 1) {
-      out.push_back('.');
-      out.append(mant + 1, static_cast<std::size_t>(n - 1));
+      *o++ = '.';
+      put(mant + 1, n - 1);
     }
-    out.push_back('E');
-    out.push_back(exp10 < 0 ? '-' : '+');
+    *o++ = 'E';
+    *o++ = exp10 < 0 ? '-' : '+';
     int e = exp10 < 0 ? -exp10 : exp10;
-    if (e < 10) out.push_back('0');
-    char eb[8];
-    auto res = std::to_chars(eb, eb + sizeof eb, e);
-    out.append(eb, res.ptr);
+    if (e < 10) *o++ = '0';
+    auto res = std::to_chars(o, o + 8, e);
+    o = res.ptr;
   }
-  return out;
+  return static_cast<std::size_t>(o - out);
 }
 
-}  // namespace Json
+}  // namespace

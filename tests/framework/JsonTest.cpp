@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -284,6 +285,18 @@ TEST(JsonValue, TextCloneAndEquality) {
   copy.ObjectPtr()->Find("a")->ObjectPtr()->Find("b")->ArrayPtr()->Add(3);
   EXPECT_FALSE(copy == *src);
   EXPECT_FALSE(JsonValue(2) == JsonValue(2.0));
+}
+
+TEST(JsonValue, WrittenTextIsCopiedAsItIs) {
+  const JsonValue written = JsonValue::Written(std::make_shared<const std::string>("[{\"a\":1}, 2]"));
+  auto doc = JsonObject::Make();
+  doc->Set("w", written);
+  doc->Set("n", JsonValue::Written(nullptr));
+  EXPECT_EQ(Json::Write(JsonValue(doc)), R"({"w":[{"a":1}, 2], "n":null})");
+  EXPECT_EQ(written.Text(), R"([{"a":1}, 2])");
+  EXPECT_TRUE(written.Clone() == written);
+  EXPECT_TRUE(written == JsonValue::Written(std::make_shared<const std::string>(written.Text())));
+  EXPECT_FALSE(written == *Json::Parse(written.Text()));
 }
 
 }  // namespace

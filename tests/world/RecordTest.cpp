@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "config/ConfManager.h"
 #include "framework/Json.h"
 #include "world/club/FiscalData.h"
 #include "world/record/GAwardData.h"
 #include "world/record/GPrizeData.h"
 #include "world/record/NoteData.h"
+#include "world/record/RecordList.h"
 #include "world/record/SponsData.h"
 #include "world/record/WAwardData.h"
 #include "world/record/WPrizeData.h"
@@ -155,4 +160,109 @@ TEST(RecordTest, FiscalBooksOnlyWithOwnerOrMembers) {
   EXPECT_EQ(back.Money(), big + 50);
   EXPECT_EQ(back.Tycon(), -23438);
   conf.ClubStates.Clear();
+}
+
+namespace {
+
+// The text a save writes of a record, and the text of a tree packed afresh.
+template <typename T>
+std::string SavedText(const T& record) {
+  const Json::TextScope scope;
+  return Json::Write(JsonValue(record.Pack()));
+}
+template <typename T>
+std::string FreshText(const T& record) {
+  const std::string text = Json::Write(JsonValue(record.Pack()));
+  // Outside a save the pack is a plain tree, as every other user of it expects.
+  const JsonObjectPtr tree = record.Pack();
+  for (const auto& [key, value] : *tree) EXPECT_FALSE(value.IsWritten()) << key;
+  return text;
+}
+
+}  // namespace
+
+TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
+  WPrizeData placed;
+  GPrizeData results;
+  RecordList<NoteData> notes;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing yet", [] {}},
+      {"the first entries", [&] {
+         placed.Init(4, 20240610, 1, 30, 40);
+         results.Init(9);
+         results.Add(2024, {3, 1, 2});
+         notes.Emplace(20240101, "FigureNote001", std::vector<std::string>{"\xe4\xb8\xad\"q\\", "b"});
+       }},
+      {"an append after a save", [&] {
+         placed.Add(20250610, 3, 5, 6);
+         results.Add(2025, {2});
+         notes.Emplace(20250101, "FigureNote007", std::vector<std::string>{});
+       }},
+      {"several appends between saves", [&] {
+         for (int i = 0; i < 3; ++i) {
+           placed.Add(20260610 + i, i, -i, 1 << 30);
+           results.Add(2026, {i, i + 1});
+           notes.Append(NoteData(20260101 + i, "n", {std::to_string(i)}));
+         }
+       }},
+      {"started again", [&] {
+         placed.Init(5, 20270610, 2, 1, 1);
+         results.Init(9);
+         notes.Clear();
+       }},
+      {"read from a document", [&] {
+         placed.Init(Json::ParseObject(R"({"id": 6, "infos": [7, {"date": 2028, "rank": 1}]})").get());
+         results.Init(Json::ParseObject(R"({"id": 8, "infos": [{"date": 2028, "datas": [5, 6]}]})").get());
+         auto table = Json::ParseObject(R"({"notes": [{"time": 1, "desc": "d", "args": ["x"]}, 3]})");
+         notes.Read(table.get(), "notes");
+       }},
+      {"an append after a read", [&] {
+         placed.Add(20290610, 4, 4, 4);
+         results.Add(2029, {});
+         notes.Emplace(20290101, "z", std::vector<std::string>{"y"});
+       }},
+      {"the oldest entries dropped", [&] { notes.EraseFront(2); }},
+      {"a copy appended to", [&] {
+         WPrizeData copy = placed;
+         copy.Add(20300610, 9, 9, 9);
+         EXPECT_EQ(SavedText(copy), FreshText(copy));
+         RecordList<NoteData> list = notes;
+         list.Emplace(20300101, "c", std::vector<std::string>{});
+         EXPECT_EQ(Json::Write(list.PackValue()), Json::Write(JsonValue::Written(list.Text())));
+       }},
+  };
+  auto note_text = [&notes] {
+    const Json::TextScope scope;
+    return Json::Write(notes.PackValue());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    // Twice: once as the change leaves the text, once from the text the first made.
+    for (int save = 0; save < 2; ++save) {
+      EXPECT_EQ(SavedText(placed), FreshText(placed));
+      EXPECT_EQ(SavedText(results), FreshText(results));
+      EXPECT_EQ(note_text(), Json::Write(notes.PackValue()));
+    }
+  }
+}
+
+TEST(RecordTest, ASaveHoldingTheTextKeepsItWhileTheHistoryGrows) {
+  RecordList<NoteData> notes;
+  notes.Emplace(1, "a", std::vector<std::string>{});
+  JsonValue held;
+  {
+    const Json::TextScope scope;
+    held = notes.PackValue();
+  }
+  ASSERT_TRUE(held.IsWritten());
+  const std::string before = Json::Write(held);
+  notes.Emplace(2, "b", std::vector<std::string>{});
+  EXPECT_NE(Json::Write(JsonValue::Written(notes.Text())), before);
+  EXPECT_EQ(Json::Write(held), before);
+  EXPECT_EQ(Json::Write(JsonValue::Written(notes.Text())), Json::Write(notes.PackValue()));
 }

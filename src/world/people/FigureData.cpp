@@ -30,7 +30,7 @@ void FigureData::Init(int id, int pa, std::string name, int icon, int city, int 
 }
 
 void FigureData::Reset() {
-  notes_.clear();
+  notes_.Clear();
   awards_.Clear();
   prizes_.Clear();
 }
@@ -47,7 +47,7 @@ void FigureData::Init(const JsonObject* table) {
   DataTool::Parse(table, "birth", birth_, 0);
   DataTool::Parse(table, "state", state_, 0);
   DataTool::Parse(table, "ambit", ambit_, 0.0f);
-  RecordTool::ReadList(table, "notes", notes_);
+  notes_.Read(table, "notes");
   RecordTool::ReadMap(table, "awards", awards_);
   RecordTool::ReadMap(table, "prizes", prizes_);
 }
@@ -64,7 +64,7 @@ JsonObjectPtr FigureData::Pack() const {
   table->Set("birth", JsonValue(birth_));
   table->Set("state", JsonValue(state_));
   table->Set("ambit", JsonValue(ambit_));
-  RecordTool::WriteList(*table, "notes", notes_);
+  notes_.Write(*table, "notes");
   RecordTool::WriteMap(*table, "awards", awards_);
   RecordTool::WriteMap(*table, "prizes", prizes_);
   return table;
@@ -94,7 +94,7 @@ void FigureData::AppendNote(std::string desc, std::vector<std::string> args) {
 }
 
 void FigureData::AppendNote(int time, std::string desc, std::vector<std::string> args) {
-  notes_.emplace_back(time, std::move(desc), std::move(args));
+  notes_.Emplace(time, std::move(desc), std::move(args));
 }
 
 void FigureData::MasterNote(const std::string& desc, std::vector<std::string> args) {

@@ -10,6 +10,7 @@
 #include "framework/Ordered.h"
 #include "framework/UnitData.h"
 #include "world/record/NoteData.h"
+#include "world/record/RecordList.h"
 #include "world/record/WAwardData.h"
 #include "world/record/WPrizeData.h"
 
@@ -64,7 +65,7 @@ class FigureData : public UnitData<ChiefData> {
   ::CntryData* CntryData() const;
   bool OfMaster() const;
 
-  const std::vector<NoteData>& Notes() const { return notes_; }
+  const std::vector<NoteData>& Notes() const { return notes_.items(); }
   const OrderedMap<int, WAwardData>& Awards() const { return awards_; }
   const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
 
@@ -100,7 +101,7 @@ class FigureData : public UnitData<ChiefData> {
   int level_ = 0;
   int impact_ = 0;
   float ambit_ = 0.0f;
-  std::vector<NoteData> notes_;
+  RecordList<NoteData> notes_;
   OrderedMap<int, WAwardData> awards_;
   OrderedMap<int, WPrizeData> prizes_;
 };

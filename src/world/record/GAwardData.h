@@ -7,6 +7,7 @@
 
 #include "config/AwardItem.h"
 #include "framework/SaveData.h"
+#include "world/record/RecordList.h"
 
 class GAwardInfo : public SaveData {
  public:
@@ -28,7 +29,7 @@ class GAwardInfo : public SaveData {
 class GAwardData : public SaveData {
  public:
   void Init(int id) {
-    infos_.clear();
+    infos_.Clear();
     id_ = id;
   }
   void Add(int date, const std::vector<int>& datas);
@@ -36,7 +37,7 @@ class GAwardData : public SaveData {
   JsonObjectPtr Pack() const override;
 
   int ID() const { return id_; }
-  const std::vector<GAwardInfo>& Infos() const { return infos_; }
+  const std::vector<GAwardInfo>& Infos() const { return infos_.items(); }
   const AwardItem* Conf() const;
   std::string Name() const;
   int Kind() const;
@@ -44,5 +45,5 @@ class GAwardData : public SaveData {
 
  private:
   int id_ = 0;
-  std::vector<GAwardInfo> infos_;
+  RecordList<GAwardInfo> infos_;
 };

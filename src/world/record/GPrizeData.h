@@ -7,6 +7,7 @@
 
 #include "config/MatchItem.h"
 #include "framework/SaveData.h"
+#include "world/record/RecordList.h"
 
 class GPrizeInfo : public SaveData {
  public:
@@ -28,7 +29,7 @@ class GPrizeInfo : public SaveData {
 class GPrizeData : public SaveData {
  public:
   void Init(int id) {
-    infos_.clear();
+    infos_.Clear();
     id_ = id;
   }
   void Add(int date, const std::vector<int>& datas);
@@ -41,12 +42,12 @@ class GPrizeData : public SaveData {
   std::vector<const GPrizeInfo*> Lasts() const;
 
   int ID() const { return id_; }
-  const std::vector<GPrizeInfo>& Infos() const { return infos_; }
+  const std::vector<GPrizeInfo>& Infos() const { return infos_.items(); }
   const MatchItem* Conf() const;
   std::string Name() const;
   int Kind() const;
 
  private:
   int id_ = 0;
-  std::vector<GPrizeInfo> infos_;
+  RecordList<GPrizeInfo> infos_;
 };

@@ -30,7 +30,7 @@ JsonObjectPtr WAwardInfo::Pack() const {
 }
 
 void WAwardData::Init(int id, int date, int rank, int impact) {
-  infos_.clear();
+  infos_.Clear();
   id_ = id;
   Add(date, rank, impact);
 }
@@ -38,19 +38,19 @@ void WAwardData::Init(int id, int date, int rank, int impact) {
 void WAwardData::Add(int date, int rank, int impact) {
   WAwardInfo info;
   info.Init(date, rank, impact);
-  infos_.push_back(info);
+  infos_.Append(info);
 }
 
 void WAwardData::Init(const JsonObject* table) {
   if (!table) return;
   DataTool::Parse(table, "id", id_, 0);
-  RecordTool::ReadList(table, "infos", infos_);
+  infos_.Read(table, "infos");
 }
 
 JsonObjectPtr WAwardData::Pack() const {
   auto table = JsonObject::Make();
   table->Set("id", id_);
-  RecordTool::WriteList(*table, "infos", infos_);
+  infos_.Write(*table, "infos");
   return table;
 }
 
@@ -75,20 +75,20 @@ JsonObjectPtr GAwardInfo::Pack() const {
 void GAwardData::Add(int date, const std::vector<int>& datas) {
   GAwardInfo info;
   info.Init(date, datas);
-  infos_.push_back(std::move(info));
+  infos_.Append(std::move(info));
 }
 
 void GAwardData::Init(const JsonObject* table) {
   if (!table) return;
-  infos_.clear();
+  infos_.Clear();
   DataTool::Parse(table, "id", id_, 0);
-  RecordTool::ReadList(table, "infos", infos_);
+  infos_.Read(table, "infos");
 }
 
 JsonObjectPtr GAwardData::Pack() const {
   auto table = JsonObject::Make();
   table->Set("id", id_);
-  RecordTool::WriteList(*table, "infos", infos_);
+  infos_.Write(*table, "infos");
   return table;
 }
 
@@ -115,7 +115,7 @@ JsonObjectPtr WPrizeInfo::Pack() const {
 }
 
 void WPrizeData::Init(int id, int date, int rank, int score, int impact) {
-  infos_.clear();
+  infos_.Clear();
   id_ = id;
   Add(date, rank, score, impact);
 }
@@ -123,19 +123,19 @@ void WPrizeData::Init(int id, int date, int rank, int score, int impact) {
 void WPrizeData::Add(int date, int rank, int score, int impact) {
   WPrizeInfo info;
   info.Init(date, rank, score, impact);
-  infos_.push_back(info);
+  infos_.Append(info);
 }
 
 void WPrizeData::Init(const JsonObject* table) {
   if (!table) return;
   DataTool::Parse(table, "id", id_, 0);
-  RecordTool::ReadList(table, "infos", infos_);
+  infos_.Read(table, "infos");
 }
 
 JsonObjectPtr WPrizeData::Pack() const {
   auto table = JsonObject::Make();
   table->Set("id", id_);
-  RecordTool::WriteList(*table, "infos", infos_);
+  infos_.Write(*table, "infos");
   return table;
 }
 
@@ -159,7 +159,7 @@ JsonObjectPtr GPrizeInfo::Pack() const {
 void GPrizeData::Add(int date, const std::vector<int>& datas) {
   GPrizeInfo info;
   info.Init(date, datas);
-  infos_.push_back(std::move(info));
+  infos_.Append(std::move(info));
 }
 
 std::vector<const GPrizeInfo*> GPrizeData::Lasts() const {
@@ -175,15 +175,15 @@ std::vector<const GPrizeInfo*> GPrizeData::Lasts() const {
 
 void GPrizeData::Init(const JsonObject* table) {
   if (!table) return;
-  infos_.clear();
+  infos_.Clear();
   DataTool::Parse(table, "id", id_, 0);
-  RecordTool::ReadList(table, "infos", infos_);
+  infos_.Read(table, "infos");
 }
 
 JsonObjectPtr GPrizeData::Pack() const {
   auto table = JsonObject::Make();
   table->Set("id", id_);
-  RecordTool::WriteList(*table, "infos", infos_);
+  infos_.Write(*table, "infos");
   return table;
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/AwardItem.h"
 #include "framework/SaveData.h"
+#include "world/record/RecordList.h"
 
 class WAwardInfo : public SaveData {
  public:
@@ -36,7 +37,7 @@ class WAwardData : public SaveData {
   JsonObjectPtr Pack() const override;
 
   int ID() const { return id_; }
-  const std::vector<WAwardInfo>& Infos() const { return infos_; }
+  const std::vector<WAwardInfo>& Infos() const { return infos_.items(); }
   // The award row, looked up by id; none when the tables no longer hold it.
   const AwardItem* Conf() const;
   std::string Name() const;
@@ -45,5 +46,5 @@ class WAwardData : public SaveData {
 
  private:
   int id_ = 0;
-  std::vector<WAwardInfo> infos_;
+  RecordList<WAwardInfo> infos_;
 };

@@ -7,6 +7,7 @@
 
 #include "config/MatchItem.h"
 #include "framework/SaveData.h"
+#include "world/record/RecordList.h"
 
 class WPrizeInfo : public SaveData {
  public:
@@ -39,12 +40,12 @@ class WPrizeData : public SaveData {
   JsonObjectPtr Pack() const override;
 
   int ID() const { return id_; }
-  const std::vector<WPrizeInfo>& Infos() const { return infos_; }
+  const std::vector<WPrizeInfo>& Infos() const { return infos_.items(); }
   const MatchItem* Conf() const;
   std::string Name() const;
   int Kind() const;
 
  private:
   int id_ = 0;
-  std::vector<WPrizeInfo> infos_;
+  RecordList<WPrizeInfo> infos_;
 };

@@ -449,6 +449,27 @@ TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// Stepped saves write the histories from the text they keep between saves; after more
+// play each one still writes what a fresh pack of the whole game writes.
+TEST_F(DataManagerTest, SteppedSavesMonthAfterMonthWriteTheOneGoFile) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(1)));
+  const std::string path = world.Path("Datas/chief_1.txt");
+  for (int month = 0; month < 3; ++month) {
+    SCOPED_TRACE(month);
+    for (int i = 0; i < 30; ++i) dm.Chief().TimeMgr()->Work();
+    std::vector<bool> ends;
+    dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+    for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+    ASSERT_EQ(ends, std::vector<bool>{true});
+    const std::string stepped = ReadRaw(path);
+    ASSERT_TRUE(dm.SyncSave());
+    EXPECT_EQ(stepped, ReadRaw(path));
+  }
+}
+
 TEST_F(DataManagerTest, ASteppedSaveIsAbandonedWhenTheGameMovesOnAndKeepsTheOldFile) {
   engine::Engine eng;
   engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
