@@ -123,7 +123,8 @@ void CntrySeason::NextDay(CntryData& cntry) {
 
 void CntrySeason::CoachTrf(CntryData& cntry) {
   if (cntry.Money() < 0) return;
-  if (!Chance(ConstInt("CntryCoachTrf"))) return;
+  static const ConstIntRef kChance("CntryCoachTrf");
+  if (!Chance(kChance.Get())) return;
   ChiefData& root = *cntry.Main();
   const auto& conf = ConfManager::Instance();
 
