@@ -161,13 +161,9 @@ void ClubData::DelPlayer(int id) {
 void ClubData::TeamUpdate() {
   std::vector<PlayerData*> list;
   const float standard = static_cast<float>(std_player_);
-  // The limit depends on the age alone here, and reading it costs table lookups by name.
-  OrderedMap<int, int> limit_by_age;
+  const FigureTool::Limit limit(standard);
   for (PlayerData* player : Players()) {
-    const int age = player->Age();
-    const int* cached = limit_by_age.Find(age);
-    const int limit = cached ? *cached : limit_by_age.Set(age, FigureTool::PlayerLimit(standard, age));
-    if (player->CA() >= limit) list.push_back(player);
+    if (player->CA() >= limit.At(player->Age())) list.push_back(player);
   }
   team_mgr_->Refresh(list);
   team_mgr_->Refresh(standard);

@@ -264,8 +264,9 @@ void CntryData::DelPlayer(int id) {
 
 void CntryData::TeamUpdate() {
   std::vector<PlayerData*> list;
+  const FigureTool::Limit limit(static_cast<float>(std_player_));
   for (PlayerData* player : Players()) {
-    if (player->CA() >= FigureTool::PlayerLimit(static_cast<float>(std_player_), player->Age())) list.push_back(player);
+    if (player->CA() >= limit.At(player->Age())) list.push_back(player);
   }
   team_mgr_->Refresh(list);
   team_mgr_->Refresh(static_cast<float>(std_player_));
