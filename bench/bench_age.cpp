@@ -1,10 +1,10 @@
 // A game of the shipped world played headless from its first season to its hundredth,
 // each month ending in the stepped save the saving screen runs. Seasons 1, 10, 50 and
 // 100 are measured on the game the benchmark has played up to them: the season's
-// processor time (its monthly saves included, and their share), the slowest day and
-// the slowest frame of a save (processor time of the frame's work, so a disk that
-// stalls the final sync does not count), the saved file's size, and the peak resident
-// memory of a fresh process that loads the saved game.
+// processor time (its monthly saves included, and their share; days_ms is the rest),
+// the slowest day and its date, the slowest frame of a save (processor time of the
+// frame's work, so a disk that stalls the final sync does not count), the saved file's
+// size, and the peak resident memory of a fresh process that loads the saved game.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -60,6 +60,7 @@ struct SeasonFigures {
   double cpu_ms = 0.0;
   double save_ms = 0.0;
   double slowest_day_ms = 0.0;
+  int slowest_day = 0;  // the date (yyyymmdd) the slowest day was played from
   double slowest_save_frame_ms = 0.0;
   int most_save_frames = 0;
 };
@@ -89,13 +90,18 @@ class AgedGame {
     const double start = CpuMs();
     for (int day = 0; day < 400 && root.TimeMgr()->CurrentYear() == year; ++day) {
       const int month = root.TimeMgr()->CurrentMonth();
+      const int date = root.Today();
       const double t = CpuMs();
       root.TimeMgr()->Work();
       ScriptedAnswerer::AnswerAll(root);
       while (root.EventMgr()->Remove()) {
       }
       eng_.Step(1.0f / 60.0f);
-      f.slowest_day_ms = std::max(f.slowest_day_ms, CpuMs() - t);
+      const double ms = CpuMs() - t;
+      if (ms > f.slowest_day_ms) {
+        f.slowest_day_ms = ms;
+        f.slowest_day = date;
+      }
       if (root.TimeMgr()->CurrentMonth() != month) Save(f);
     }
     f.cpu_ms = CpuMs() - start;
@@ -160,7 +166,10 @@ void BM_Season(benchmark::State& state) {
     state.SetIterationTime(f.cpu_ms / 1e3);
   }
   state.counters["save_share"] = f.cpu_ms > 0 ? f.save_ms / f.cpu_ms : 0.0;
+  state.counters["days_ms"] = f.cpu_ms - f.save_ms;
   state.counters["slowest_day_ms"] = f.slowest_day_ms;
+  // The date goes to the log in full: a counter would print it rounded.
+  std::fprintf(stderr, "season %d: slowest day %d (%.3f ms)\n", season, f.slowest_day, f.slowest_day_ms);
   state.counters["slowest_save_frame_ms"] = f.slowest_save_frame_ms;
   state.counters["save_frames"] = f.most_save_frames;
   std::error_code ec;

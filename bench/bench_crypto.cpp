@@ -1,4 +1,6 @@
-// The save envelope: AES-256-ECB plus Base64 of a large save, both ways.
+// The save envelope: AES-256-ECB plus Base64 of a 10 MB document (a game of about a
+// hundred seasons), both ways: whole, and the way a save writes it (slices through one
+// encryptor into one reused buffer) and a load reads it (pieces of the file's text).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,15 +11,24 @@
 namespace {
 
 constexpr const char* kKey = "benchkeybenchkeybenchkeybenchkey";
+constexpr std::size_t kDocument = 10u << 20;
+// The save's slice and the load's read piece.
+constexpr std::size_t kSlice = 48 * 2048;
+constexpr std::size_t kPiece = 256 * 1024;
 
 const std::string& Plain() {
   static std::string text = [] {
     std::string t;
-    t.reserve(20u << 20);
-    while (t.size() < (20u << 20)) t += R"({"ident":12345, "name":"GameName1&GameName2", "money":1234567890}, )";
-    t.resize(20u << 20);
+    t.reserve(kDocument + 128);
+    while (t.size() < kDocument) t += R"({"ident":12345, "name":"GameName1&GameName2", "money":1234567890}, )";
+    t.resize(kDocument);
     return t;
   }();
+  return text;
+}
+
+const std::string& Cipher() {
+  static std::string text = SecretTool::RijndaelEncrypt(Plain(), kKey).value();
   return text;
 }
 
@@ -30,18 +41,49 @@ void BM_EncryptBase64(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
-void BM_DecryptBase64(benchmark::State& state) {
+void BM_EncryptSlices(benchmark::State& state) {
   const std::string& plain = Plain();
-  const std::string cipher = SecretTool::RijndaelEncrypt(plain, kKey).value();
+  SecretTool::Encryptor encryptor;
+  std::string out;
   for (auto _ : state) {
-    auto p = SecretTool::RijndaelDecrypt(cipher, kKey);
-    benchmark::DoNotOptimize(p);
+    encryptor.Start(kKey);
+    for (std::size_t at = 0; at < plain.size(); at += kSlice) {
+      out.clear();
+      encryptor.Add(std::string_view(plain).substr(at, kSlice), out);
+      if (at + kSlice >= plain.size()) encryptor.Finish(out);
+      benchmark::DoNotOptimize(out.data());
+    }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
+void BM_DecryptBase64(benchmark::State& state) {
+  const std::string& cipher = Cipher();
+  for (auto _ : state) {
+    auto p = SecretTool::RijndaelDecrypt(cipher, kKey);
+    benchmark::DoNotOptimize(p);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Plain().size()));
+}
+
+void BM_DecryptPieces(benchmark::State& state) {
+  const std::string& cipher = Cipher();
+  SecretTool::Decryptor decryptor;
+  for (auto _ : state) {
+    decryptor.Start(kKey, cipher.size());
+    for (std::size_t at = 0; at < cipher.size(); at += kPiece) {
+      decryptor.Add(std::string_view(cipher).substr(at, kPiece));
+    }
+    auto p = decryptor.Finish();
+    benchmark::DoNotOptimize(p);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Plain().size()));
+}
+
 BENCHMARK(BM_EncryptBase64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptSlices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptBase64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecryptPieces)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,14 @@
 #include "WindowGame.h"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,6 +23,7 @@
 #include "screens/ScreensIV.h"
 #include "shell/LoadControl.h"
 #include "shell/ShellScenes.h"
+#include "shell/SoundControl.h"
 #include "shell/StartControl.h"
 #include "world/season/DataManager.h"
 
@@ -28,6 +35,26 @@ bool HaveDisplay() {
     if (v && *v) return true;
   }
   return false;
+}
+
+// Seconds since the process began (the kernel's start time, to a hundredth of a
+// second), or 0 when unknown: the start-up figure counts loading the program too.
+double SinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  // After the name: state is field 3, the start time field 22.
+  for (int i = 3; i < 22 && fields >> field; ++i) {
+  }
+  unsigned long long ticks = 0;
+  if (!(fields >> ticks)) return 0;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double since_boot = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  return since_boot - static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
@@ -56,8 +83,13 @@ int RunWindowGame(int argc, char** argv) {
     return 1;
   }
   engine::Prefs::Install(std::make_unique<engine::FilePrefStore>(engine::Prefs::DefaultPath()));
-  // The font atlas bakes while the loading scene already counts its frames.
+  // The font atlas bakes, the audio device opens and the clips decode while the
+  // loading scene already counts its frames.
   options.background_fonts = true;
+  options.background_audio = true;
+  for (const auto* names : {&SoundControl::MusicNames(), &SoundControl::EffctNames()}) {
+    options.audio_clips.insert(options.audio_clips.end(), names->begin(), names->end());
+  }
   const double started = engine::WallClock::Monotonic();
   engine::Engine engine;
   std::unique_ptr<engine::gfx::Window> win = engine::gfx::Window::Open(options, &error);
@@ -77,10 +109,11 @@ int RunWindowGame(int argc, char** argv) {
     if (!reported && engine.SceneName() == "main") {
       reported = true;
       std::string line = "start-up: the window open after " + std::to_string(opened) + " s, the start view after " +
-                         std::to_string(engine::WallClock::Monotonic() - started) + " s";
+                         std::to_string(engine::WallClock::Monotonic() - started) + " s (" +
+                         std::to_string(SinceProcessStart()) + " s since the process began)";
       if (LoadControl* loader = LoadControl::Instance()) {
-        line += "; loads reported after";
-        for (double t : loader->ReportTimes()) line += " " + std::to_string(t) + " s";
+        line += "; loads reported:";
+        for (const LoadControl::Report& r : loader->Reports()) line += " " + r.load + " " + std::to_string(r.seconds) + " s";
       }
       engine::Log::Info(line);
     }

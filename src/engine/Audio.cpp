@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Time.h"
 
@@ -81,10 +82,29 @@ std::unique_ptr<AudioPlayer> FakeAudio::CreatePlayer(std::string_view role) {
   return std::make_unique<FakePlayer>(std::string(role), log_);
 }
 
-IAudio& Audio::Current() { return *Installed(); }
+namespace {
+std::function<std::unique_ptr<IAudio>()>& Pending() {
+  static std::function<std::unique_ptr<IAudio>()> pending;
+  return pending;
+}
+}  // namespace
+
+IAudio& Audio::Current() {
+  if (Pending()) {
+    auto pending = std::exchange(Pending(), nullptr);
+    Install(pending());
+  }
+  return *Installed();
+}
 
 void Audio::Install(std::unique_ptr<IAudio> audio) {
+  if (Pending()) std::exchange(Pending(), nullptr)();
   Installed() = audio ? std::move(audio) : std::make_unique<NullAudio>();
+}
+
+void Audio::InstallPending(std::function<std::unique_ptr<IAudio>()> pending) {
+  if (Pending()) std::exchange(Pending(), nullptr)();
+  Pending() = std::move(pending);
 }
 
 }  // namespace engine

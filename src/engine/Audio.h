@@ -3,6 +3,7 @@
 // tests install FakeAudio, and everything else gets NullAudio (silence, no clips).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,11 @@ class Audio {
   // The backend in use; NullAudio until one is installed.
   static IAudio& Current();
   static void Install(std::unique_ptr<IAudio> audio);
+  // Installs, at the first use of Current(), the backend `pending` yields: a device
+  // opened on a worker holds up neither the first frames nor anyone but the first
+  // caller needing sound. A later Install replaces it (`pending` still runs, to wait
+  // for its worker).
+  static void InstallPending(std::function<std::unique_ptr<IAudio>()> pending);
 };
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -18,18 +20,60 @@ namespace engine {
 namespace fs = std::filesystem;
 
 std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileReader file;
+  if (!file.Open(path, error)) return std::nullopt;
+  // Read in one go into a text of the file's size, so a large file is never copied
+  // or held twice on the way.
+  std::string text(file.Size(), '\0');
+  std::size_t got = 0;
+  for (;;) {
+    if (got == text.size()) text.resize(got + std::max<std::size_t>(got, 4096));  // grown, or a /proc file
+    std::optional<std::size_t> n = file.Read(text.data() + got, text.size() - got, error);
+    if (!n) return std::nullopt;
+    got += *n;
+    if (got < text.size()) break;
+  }
+  text.resize(got);
+  return text;
+}
+
+bool FileReader::Open(const std::string& path, std::string* error) {
+  Close();
+  path_ = path;
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
     if (error) *error = path + ": " + std::strerror(errno);
+    Close();
+    return false;
+  }
+  size_ = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  return true;
+}
+
+std::optional<std::size_t> FileReader::Read(char* buf, std::size_t n, std::string* error) {
+  if (fd_ < 0) {
+    if (error) *error = path_ + ": the file is not open";
     return std::nullopt;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = path + ": read failed";
-    return std::nullopt;
+  std::size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::read(fd_, buf + got, n - got);
+    if (r == 0) break;
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = path_ + ": " + std::strerror(errno);
+      return std::nullopt;
+    }
+    got += static_cast<std::size_t>(r);
   }
-  return std::move(ss).str();
+  return got;
+}
+
+void FileReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  size_ = 0;
 }
 
 bool Files::WriteAtomic(const std::string& path, std::string_view data, std::string* error) {

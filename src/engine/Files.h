@@ -19,6 +19,28 @@ class Files {
   static bool Exists(const std::string& path);
 };
 
+// A file read a piece at a time, so a large file need never be held whole.
+class FileReader {
+ public:
+  FileReader() = default;
+  ~FileReader() { Close(); }
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  bool Open(const std::string& path, std::string* error = nullptr);
+  // The file's size when it was opened.
+  std::size_t Size() const { return size_; }
+  // Fills buf with up to n bytes, fewer only at the end of the file: how many, or
+  // none when reading failed (error says why).
+  std::optional<std::size_t> Read(char* buf, std::size_t n, std::string* error = nullptr);
+  void Close();
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  std::size_t size_ = 0;
+};
+
 // WriteAtomic spread over several calls, so a large file can be written a piece per
 // frame: Open makes the temporary file, Append adds a piece, Commit flushes it to disk
 // and renames it over path.

@@ -1,6 +1,8 @@
 #include "framework/GameToolFiles.h"
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "engine/Files.h"
@@ -33,16 +35,38 @@ FileText LoadFile(std::string_view name, std::string_view key) {
   if (!std::filesystem::exists(path, ec) && !ec) return result;  // Missing
 
   result.status = FileText::Status::Damaged;
-  std::string read_error;
-  auto text = engine::Files::ReadAll(path, &read_error);
-  if (!text) {
-    result.error = "cannot read " + path + ": " + read_error;
+  // Read and decrypted a piece at a time: a game file of many seasons is never held
+  // as Base64 text and plain text at once.
+  engine::FileReader file;
+  std::string why;
+  if (!file.Open(path, &why)) {
+    result.error = "cannot read " + path + ": " + why;
     return result;
   }
-  std::string_view body = *text;
-  if (body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
-  std::string why;
-  auto plain = SecretTool::RijndaelDecrypt(body, key, &why);
+  SecretTool::Decryptor decryptor;
+  if (!decryptor.Start(key, file.Size(), &why)) {
+    result.error = path + ": " + why;
+    return result;
+  }
+  constexpr std::size_t kPiece = 256 * 1024;
+  const auto piece = std::make_unique<char[]>(kPiece);
+  bool first = true;
+  for (;;) {
+    std::optional<std::size_t> n = file.Read(piece.get(), kPiece, &why);
+    if (!n) {
+      result.error = "cannot read " + path + ": " + why;
+      return result;
+    }
+    std::string_view body(piece.get(), *n);
+    if (first && body.substr(0, 3) == "\xEF\xBB\xBF") body.remove_prefix(3);
+    first = false;
+    if (!decryptor.Add(body, &why)) {
+      result.error = path + ": " + why;
+      return result;
+    }
+    if (*n < kPiece) break;
+  }
+  auto plain = decryptor.Finish(&why);
   if (!plain) {
     result.error = path + ": " + why;
     return result;

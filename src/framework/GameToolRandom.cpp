@@ -44,21 +44,59 @@ void Twister::Seed(std::uint64_t seed) {
   next_ = kSize;
 }
 
-void Twister::Refill() {
+namespace {
+
+// One block of the twister: the next state from the current one, and its outputs
+// tempered. Plain integer operations, so every build computes the same block; the
+// loops are written for the compiler to vectorize.
+inline void NextBlock(std::uint64_t* state, std::uint64_t* out) {
+  constexpr int kSize = Twister::kSize;
   constexpr int kShift = 156;
   constexpr std::uint64_t kUpper = 0xFFFFFFFF80000000ULL;
   constexpr std::uint64_t kLower = 0x7FFFFFFFULL;
   constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
   auto mix = [&](int i, int j, int k) {
-    const std::uint64_t y = (state_[i] & kUpper) | (state_[j] & kLower);
+    const std::uint64_t y = (state[i] & kUpper) | (state[j] & kLower);
     // A mask, not a choice: the low bit is a coin toss that would defeat a branch.
-    state_[i] = state_[k] ^ (y >> 1) ^ (kMatrix & (0 - (y & 1)));
+    state[i] = state[k] ^ (y >> 1) ^ (kMatrix & (0 - (y & 1)));
   };
   int i = 0;
   for (; i < kSize - kShift; ++i) mix(i, i + 1, i + kShift);
   for (; i < kSize - 1; ++i) mix(i, i + 1, i + kShift - kSize);
   mix(kSize - 1, 0, kShift - 1);
-  for (int k = 0; k < kSize; ++k) out_[k] = Temper(state_[k]);
+  for (int k = 0; k < kSize; ++k) {
+    std::uint64_t y = state[k];
+    y ^= (y >> 29) & 0x5555555555555555ULL;
+    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
+    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
+    out[k] = y ^ (y >> 43);
+  }
+}
+
+void NextBlockPlain(std::uint64_t* state, std::uint64_t* out) { NextBlock(state, out); }
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOLMAR_TWISTER_WIDE 1
+// The same block in 256-bit lanes, where the processor has them: the generator's
+// refills are a good part of the template refresh of the international windows.
+__attribute__((target("avx2"))) void NextBlockWide(std::uint64_t* state, std::uint64_t* out) { NextBlock(state, out); }
+#endif
+
+using BlockFn = void (*)(std::uint64_t*, std::uint64_t*);
+
+BlockFn PickBlock() {
+#ifdef TOLMAR_TWISTER_WIDE
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return NextBlockWide;
+#endif
+  return NextBlockPlain;
+}
+
+}  // namespace
+
+void Twister::Refill() {
+  static const BlockFn block = PickBlock();
+  block(state_, out_);
   next_ = 0;
 }
 

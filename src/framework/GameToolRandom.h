@@ -65,16 +65,17 @@ class Twister {
   int Ahead() const { return kSize - next_; }
   // The output i places ahead (0 the next), for i < Ahead(); consumes nothing.
   std::uint64_t Peek(int i) const { return out_[next_ + i]; }
+  // The Ahead() outputs ahead, in order, for a loop that reads many.
+  const std::uint64_t* Block() const { return out_ + next_; }
   // Consumes n ≤ Ahead() outputs, as n calls would.
   void Skip(int n) { next_ += n; }
+  // Computes the next block when nothing is ahead, so that Ahead() > 0 after it; the
+  // outputs are the same as without it.
+  void Ready() {
+    if (next_ >= kSize) Refill();
+  }
 
  private:
-  static std::uint64_t Temper(std::uint64_t y) {
-    y ^= (y >> 29) & 0x5555555555555555ULL;
-    y ^= (y << 17) & 0x71D67FFFEDA60000ULL;
-    y ^= (y << 37) & 0xFFF7EEE000000000ULL;
-    return y ^ (y >> 43);
-  }
   void Refill();
 
   std::uint64_t state_[kSize];

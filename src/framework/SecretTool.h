@@ -4,11 +4,20 @@
 // key built into the program).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+struct evp_cipher_ctx_st;
+
 class SecretTool {
+  struct CtxFree {
+    void operator()(evp_cipher_ctx_st* c) const;
+  };
+  using CipherCtx = std::unique_ptr<evp_cipher_ctx_st, CtxFree>;
+
  public:
   // The UTF-8 bytes of data, encrypted with the key's UTF-8 bytes (16, 24 or 32 of
   // them: AES-128/192/256), as standard Base64 without line breaks. None when the key
@@ -29,4 +38,62 @@ class SecretTool {
   // Strict decoding: the length is a multiple of 4, only the alphabet appears, "=" only
   // as one or two final padding characters, and unused bits are zero. None otherwise.
   static std::optional<std::string> Base64Decode(std::string_view text);
+
+  // RijndaelEncrypt spread over several calls, for a text too long for one frame: the
+  // texts that Add and Finish append, one after the other, are RijndaelEncrypt of the
+  // pieces joined. One cipher context and one small buffer serve all the pieces, and
+  // nothing is allocated but what out needs to grow.
+  class Encryptor {
+   public:
+    Encryptor();
+    ~Encryptor();
+    Encryptor(const Encryptor&) = delete;
+    Encryptor& operator=(const Encryptor&) = delete;
+
+    // Begins a text; false when the key has a wrong length (error says why).
+    bool Start(std::string_view key, std::string* error = nullptr);
+    // Encrypts piece and appends the Base64 text of all that is whole so far: a piece
+    // of a multiple of 48 bytes appends exactly its own share, 64 characters per 48 bytes.
+    bool Add(std::string_view piece, std::string& out, std::string* error = nullptr);
+    // Appends the rest (the padding block and the last characters); the text is whole.
+    bool Finish(std::string& out, std::string* error = nullptr);
+
+   private:
+    CipherCtx ctx_;
+    std::unique_ptr<unsigned char[]> buf_;
+    std::size_t carry_ = 0;  // cipher bytes at the front of buf_ not yet a whole Base64 group
+    bool started_ = false;
+  };
+
+  // RijndaelDecrypt spread over several calls, so a large file can be decrypted as it
+  // is read, never held whole as Base64 text: Add the text's pieces in order (cut
+  // anywhere), then Finish gives the plain text or says why there is none.
+  class Decryptor {
+   public:
+    Decryptor();
+    ~Decryptor();
+    Decryptor(const Decryptor&) = delete;
+    Decryptor& operator=(const Decryptor&) = delete;
+
+    // Begins a text of about expected_chars characters (room for its plain text is
+    // taken once); false when the key has a wrong length (error says why).
+    bool Start(std::string_view key, std::size_t expected_chars = 0, std::string* error = nullptr);
+    // False as soon as the text cannot be strict Base64.
+    bool Add(std::string_view piece, std::string* error = nullptr);
+    std::optional<std::string> Finish(std::string* error = nullptr);
+
+   private:
+    bool Fail(std::string* error, const char* why);
+    bool Group(const char* group, bool at_end, std::string* error);
+    bool Decrypt(std::size_t bytes, std::string* error);
+
+    CipherCtx ctx_;
+    std::unique_ptr<unsigned char[]> buf_;
+    std::size_t pending_ = 0;  // cipher bytes at the front of buf_ short of a whole block
+    char chars_[4] = {};       // characters short of a whole Base64 group
+    std::size_t char_count_ = 0;
+    bool ended_ = false;  // the padded last group has been read
+    bool failed_ = true;  // until Start succeeds, and after any failure
+    std::string plain_;
+  };
 };

@@ -38,15 +38,15 @@ void LoadControl::OnStart() {
     const ConfManager& conf = ConfManager::Instance();
     if (!conf.load_problems().empty()) {
       const auto& p = conf.load_problems().front();
-      l->OnLoadEnd(false, p.table + (p.key.empty() ? "" : " " + p.key) + ": " + p.what);
+      l->OnLoadEnd(false, p.table + (p.key.empty() ? "" : " " + p.key) + ": " + p.what, "tables");
       return;
     }
     const auto problems = ConfCheck::Run(conf);
     if (!problems.empty()) {
-      l->OnLoadEnd(false, problems.front().Line());
+      l->OnLoadEnd(false, problems.front().Line(), "tables");
       return;
     }
-    l->OnLoadEnd(true);
+    l->OnLoadEnd(true, {}, "tables");
   });
   DataManager::Instance().AsyncLoad(*this, [self](bool ok) {
     LoadControl* l = self.Get();
@@ -54,19 +54,19 @@ void LoadControl::OnStart() {
     // A damaged summary file was kept aside and every slot reads as empty; the game
     // can go on, and the start view tells the player.
     if (!ok) l->brief_damaged_ = true;
-    l->OnLoadEnd(true);
+    l->OnLoadEnd(true, {}, "summaries");
   });
   // The platform permission request is empty in this build.
   chnl::SdkManager& sdk = chnl::SdkManager::Instance();
   sdk.AddIgnoredFlowServer("agrt");
   sdk.Init();
   sdk.Load([self] {
-    if (LoadControl* l = self.Get()) l->OnLoadEnd(true);
+    if (LoadControl* l = self.Get()) l->OnLoadEnd(true, {}, "channel");
   });
 }
 
-void LoadControl::OnLoadEnd(bool ok, const std::string& why) {
-  report_times_.push_back(engine::WallClock::Monotonic() - started_at_);
+void LoadControl::OnLoadEnd(bool ok, const std::string& why, const std::string& load) {
+  reports_.push_back({load, engine::WallClock::Monotonic() - started_at_});
   if (!ok && failure_.empty()) {
     failure_ = why.empty() ? std::string("a load failed") : why;
     engine::Log::Error("start-up stopped: " + failure_);

@@ -23,14 +23,21 @@ class LoadControl : public engine::Component {
   int load_total = 3;
   int show_index = 0;
 
-  // A load reports; ok false with the reason to show.
-  void OnLoadEnd(bool ok = true, const std::string& why = {});
+  // A load reports (its name for the start-up figures); ok false with the reason to show.
+  void OnLoadEnd(bool ok = true, const std::string& why = {}, const std::string& load = {});
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
   // Whether the save summaries were found damaged (kept aside): the start view says so.
   bool BriefDamaged() const { return brief_damaged_; }
-  // Seconds from the loader's start to each report, in report order (start-up figures).
-  const std::vector<double>& ReportTimes() const { return report_times_; }
+  // Seconds from the loader's start to each load's report, in report order (start-up
+  // figures): "tables", "summaries", "channel".
+  struct Report {
+    std::string load;
+    double seconds = 0;
+  };
+  const std::vector<Report>& Reports() const { return reports_; }
+  // When the loads started (engine::WallClock::Monotonic).
+  double StartedAt() const { return started_at_; }
 
  protected:
   void OnCreate() override;
@@ -43,5 +50,5 @@ class LoadControl : public engine::Component {
   bool brief_damaged_ = false;
   bool requested_ = false;
   double started_at_ = 0;
-  std::vector<double> report_times_;
+  std::vector<Report> reports_;
 };

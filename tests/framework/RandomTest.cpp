@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -44,7 +45,8 @@ TEST(RandomTest, GeneratorMatchesTheStandardTwister) {
   for (std::uint64_t seed : {0ULL, 1ULL, 42ULL, 5489ULL, 0xFFFFFFFFFFFFFFFFULL}) {
     std::mt19937_64 reference(seed);
     Twister twister(seed);
-    // Past several blocks, mixing single draws with looking ahead and skipping.
+    // Past several blocks, mixing single draws with looking ahead, reading the block
+    // whole (computed on demand) and skipping.
     for (int i = 0; i < 2000;) {
       int ahead = twister.Ahead();
       if (i % 7 == 3 && ahead >= 3) {
@@ -52,6 +54,13 @@ TEST(RandomTest, GeneratorMatchesTheStandardTwister) {
         for (int k = 0; k < 3; ++k) ASSERT_EQ(twister.Peek(k), want[k]) << seed << " " << i;
         twister.Skip(3);
         i += 3;
+      } else if (i % 5 == 1) {
+        twister.Ready();
+        const int n = std::min(twister.Ahead(), 40);
+        ASSERT_GT(n, 0);
+        for (int k = 0; k < n; ++k) ASSERT_EQ(twister.Block()[k], reference()) << seed << " " << i;
+        twister.Skip(n);
+        i += n;
       } else {
         ASSERT_EQ(twister(), reference()) << seed << " " << i;
         ++i;

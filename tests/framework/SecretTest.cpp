@@ -61,8 +61,8 @@ TEST(SecretTool, StrictBase64) {
   EXPECT_EQ(SecretTool::Base64Decode(SecretTool::Base64Encode(bytes)).value_or(""), bytes);
 }
 
-// The encoder is our own; its text must be OpenSSL's to the character, since saves made
-// before it are compared and read in that form.
+// The encoder and decoder are our own; the text must be OpenSSL's to the character, since
+// saves made before them are compared and read in that form.
 TEST(SecretTool, Base64EncodeMatchesOpenSsl) {
   std::string bytes;
   for (int n = 0; n < 300; ++n) {
@@ -72,7 +72,125 @@ TEST(SecretTool, Base64EncodeMatchesOpenSsl) {
                                   reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     expected.resize(static_cast<std::size_t>(w));
     EXPECT_EQ(SecretTool::Base64Encode(bytes), expected);
+    EXPECT_EQ(SecretTool::Base64Decode(expected).value_or("?"), bytes);
     bytes.push_back(static_cast<char>((n * 151 + 7) & 0xFF));
+  }
+}
+
+// OpenSSL's envelope of plain, made independently of SecretTool: one cipher call over the
+// whole text, then OpenSSL's Base64.
+std::string OpenSslEnvelope(const std::string& plain) {
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  std::string cipher(plain.size() + 16, '\0');
+  auto* c = reinterpret_cast<unsigned char*>(cipher.data());
+  int n1 = 0;
+  int n2 = 0;
+  const auto* k = reinterpret_cast<const unsigned char*>(kKey);
+  const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
+  EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, k, nullptr), 1);
+  EXPECT_EQ(EVP_EncryptUpdate(ctx, c, &n1, p, static_cast<int>(plain.size())), 1);
+  EXPECT_EQ(EVP_EncryptFinal_ex(ctx, c + n1, &n2), 1);
+  EVP_CIPHER_CTX_free(ctx);
+  std::string text(4 * ((n1 + n2 + 2) / 3) + 1, '\0');
+  const int w = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), c, n1 + n2);
+  text.resize(static_cast<std::size_t>(w));
+  return text;
+}
+
+// Lengths around a block, a Base64 group, the encryptor's inner chunk (6144) and a save's
+// slice (98304), each encrypted whole and in pieces of several sizes, decrypted whole and
+// from pieces cut anywhere: every way gives OpenSSL's text and the plain text back.
+TEST(SecretTool, PiecesGiveTheWholeEnvelope) {
+  const std::size_t lengths[] = {0, 1, 2, 15, 16, 17, 47, 48, 49, 6143, 6144, 6145, 98303, 98304, 98305, 2 * 98304 + 7};
+  const std::size_t pieces[] = {1, 7, 48, 6145, 98304};
+  for (std::size_t length : lengths) {
+    SCOPED_TRACE(length);
+    std::string plain;
+    for (std::size_t i = 0; i < length; ++i) plain.push_back(static_cast<char>(' ' + (i * 131 + i / 7) % 95));
+    const std::string expected = OpenSslEnvelope(plain);
+    EXPECT_EQ(SecretTool::RijndaelEncrypt(plain, kKey).value_or("?"), expected);
+    EXPECT_EQ(SecretTool::RijndaelDecrypt(expected, kKey).value_or("?"), plain);
+    for (std::size_t piece : pieces) {
+      if (piece < 48 && length > 6145) continue;
+      SCOPED_TRACE(piece);
+      SecretTool::Encryptor encryptor;
+      ASSERT_TRUE(encryptor.Start(kKey));
+      std::string joined;
+      for (std::size_t at = 0; at < length; at += piece) {
+        std::string out = "kept";
+        ASSERT_TRUE(encryptor.Add(std::string_view(plain).substr(at, piece), out));
+        ASSERT_EQ(out.substr(0, 4), "kept");
+        // A piece of whole 48-byte groups appends exactly its share.
+        if (piece % 48 == 0 && at + piece <= length) {
+          EXPECT_EQ(out.size(), 4 + piece / 3 * 4);
+        }
+        joined += out.substr(4);
+      }
+      ASSERT_TRUE(encryptor.Finish(joined));
+      EXPECT_EQ(joined, expected);
+
+      SecretTool::Decryptor decryptor;
+      ASSERT_TRUE(decryptor.Start(kKey, expected.size()));
+      for (std::size_t at = 0; at < expected.size(); at += piece) {
+        ASSERT_TRUE(decryptor.Add(std::string_view(expected).substr(at, piece)));
+      }
+      EXPECT_EQ(decryptor.Finish().value_or("?"), plain);
+    }
+  }
+}
+
+// A damaged text read in pieces fails as it does whole, with the same reason.
+TEST(SecretTool, PiecesAreRefusedAsTheWholeIs) {
+  const std::string good = kCipher;  // 64 bytes: 88 characters, the last "=="
+  const std::string other_key = SecretTool::RijndaelEncrypt(kPlain, "zyxwvutsrqponmlkjihgfedcbazyxwvu").value();
+  const std::string cases[] = {
+      "",
+      good.substr(0, 87),                       // not a multiple of 4
+      good.substr(0, 44),                       // valid Base64, 33 bytes
+      good.substr(0, 40) + "-" + good.substr(41),  // outside the alphabet
+      good.substr(0, 40) + "=" + good.substr(41),  // "=" inside
+      good + "QUJD",                            // text after the padding
+      good.substr(0, 86) + "R=",                // unused bits set
+      other_key,                                // padding wrong after decryption
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    std::string whole_error;
+    ASSERT_FALSE(SecretTool::RijndaelDecrypt(text, kKey, &whole_error));
+    for (std::size_t piece : {1u, 3u, 4u, 5u, 44u}) {
+      SecretTool::Decryptor decryptor;
+      ASSERT_TRUE(decryptor.Start(kKey));
+      std::string error;
+      bool ok = true;
+      for (std::size_t at = 0; ok && at < text.size(); at += piece) {
+        ok = decryptor.Add(std::string_view(text).substr(at, piece), &error);
+      }
+      if (ok) ok = decryptor.Finish(&error).has_value();
+      EXPECT_FALSE(ok) << piece;
+      EXPECT_EQ(error, whole_error) << piece;
+    }
+  }
+}
+
+// Each byte value, at the start, inside and at the end of a text long enough for the wide
+// decoding path: refused unless it is in the alphabet, else read as OpenSSL reads it.
+TEST(SecretTool, EveryCharacterIsJudgedAsOpenSslDoes) {
+  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string base;
+  for (int i = 0; i < 100; ++i) base.push_back(alphabet[static_cast<std::size_t>(i * 37 % 64)]);
+  for (int c = 0; c < 256; ++c) {
+    for (std::size_t at : {0u, 31u, 40u, 97u}) {
+      std::string text = base;
+      text[at] = static_cast<char>(c);
+      const bool valid = c != 0 && alphabet.find(static_cast<char>(c)) != std::string::npos;
+      auto decoded = SecretTool::Base64Decode(text);
+      ASSERT_EQ(decoded.has_value(), valid) << c << " at " << at;
+      if (!valid) continue;
+      std::string expected(75, '\0');
+      ASSERT_EQ(EVP_DecodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), 100), 75);
+      EXPECT_EQ(*decoded, expected) << c << " at " << at;
+    }
   }
 }
 
@@ -127,6 +245,23 @@ TEST_F(GameFiles, SavedTreeReadsBackIdentical) {
   ASSERT_TRUE(back);
   EXPECT_TRUE(*back == *tree);
   EXPECT_EQ(loaded.text, doc);
+}
+
+// Large files are read a piece (256 KiB) at a time; the first of these plain texts fills
+// exactly one piece with its Base64 text.
+TEST_F(GameFiles, LargeFilesReadBackWithOrWithoutAByteOrderMark) {
+  ASSERT_TRUE(GameTool::AddFolder("Datas"));
+  for (std::size_t size : {196600u, 600001u}) {
+    std::string plain;
+    for (std::size_t i = 0; i < size; ++i) plain.push_back(static_cast<char>('a' + i * 7 % 26));
+    const std::string cipher = SecretTool::RijndaelEncrypt(plain, kKey).value();
+    for (const char* mark : {"", "\xEF\xBB\xBF"}) {
+      Write("Datas/large", mark + cipher);
+      auto loaded = GameTool::LoadFile("Datas/large", kKey);
+      ASSERT_TRUE(loaded.Ok()) << size << " " << loaded.error;
+      EXPECT_EQ(loaded.text, plain) << size;
+    }
+  }
 }
 
 TEST_F(GameFiles, MissingAndDamagedAreApart) {

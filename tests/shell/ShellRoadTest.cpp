@@ -3,11 +3,13 @@
 // clock, saving, leaving and loading again; and the event dispatcher's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "channel/Ads/AdSdk.h"
 #include "channel/Chnl/ChnlControl.h"
@@ -156,6 +158,11 @@ TEST_F(ShellRoad, WholeRoadFromStartUpToLoadingTheSlotAgain) {
   driver->Advance(0.8);
   EXPECT_EQ(driver->TextOf("Canvas/LoadingText"), "...Loading...");
   ASSERT_TRUE(ReachStartView());
+  // The start-up figures name each of the three loads.
+  std::vector<std::string> loads;
+  for (const LoadControl::Report& r : LoadControl::Instance()->Reports()) loads.push_back(r.load);
+  std::sort(loads.begin(), loads.end());
+  EXPECT_EQ(loads, (std::vector<std::string>{"channel", "summaries", "tables"}));
   EXPECT_EQ(driver->TextOf("Canvas/StartControl/ArchivePanel/Row0/Tip2"), LanguageTool::Get("EmptyArchive"));
   EXPECT_FALSE(driver->Visible("Canvas/StartControl/ArchivePanel/Row0/Oprt"));
 

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
+#include <limits>
 #include <set>
+#include <vector>
 
 #include "PeopleWorld.h"
 #include "world/people/ChiefTool.h"
+#include "framework/GameToolRandom.h"
 #include "world/people/FigureTool.h"
 
 namespace {
@@ -72,6 +77,63 @@ TEST(PeopleTest, AbilityPointsAddUpToTheAbility) {
   const FigureProps judge = FigureTool::JudgeProps(1, 0);
   EXPECT_GT(judge[4], 0.0f);
   EXPECT_EQ(judge[1], 0.0f);
+}
+
+// The spending as the rules read: one weighted pick per point over the properties
+// still open, through the generator's plain weighted draw.
+FigureProps SpendOneByOne(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
+                          FigureProps props) {
+  std::vector<int> open;
+  for (const auto& [key, w] : grow) {
+    if (key >= 1 && key <= 4 && w > 0 && open.size() < 4) open.push_back(key);
+  }
+  while (ca > 0 && !open.empty()) {
+    const int key = GameTool::Random(open, GameWeightEvent<int>([&](int k) { return grow.Get(k); }));
+    const float weight = calc.Get(key, 0.0f);
+    const float step = weight > 0.0f ? 1.0f / weight : 0.0f;
+    if (!(weight > 0.0f) || props[key] + step > 100.0f) {
+      open.erase(std::find(open.begin(), open.end(), key));
+      continue;
+    }
+    props[key] += step;
+    --ca;
+  }
+  return props;
+}
+
+TEST(PeopleTest, SpendingPointsDrawsAndRaisesAsOnePointAtATime) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* what;
+    OrderedMap<int, int> grow;
+    OrderedMap<int, float> calc;
+    FigureProps start;
+  } cases[] = {
+      {"a shipped place", {{1, 1}, {2, 11}, {3, 4}, {4, 4}}, {{1, 0.05f}, {2, 0.55f}, {3, 0.2f}, {4, 0.2f}}, {}},
+      {"keys out of order", {{3, 5}, {1, 2}, {4, 3}, {2, 10}}, {{1, 0.1f}, {2, 0.5f}, {3, 0.25f}, {4, 0.15f}}, {}},
+      {"keys that cannot be raised", {{0, 9}, {5, 9}, {1, 3}, {2, 0}, {3, -4}, {4, 6}}, {{1, 0.3f}, {4, 0.7f}}, {}},
+      {"weights that raise nothing", {{1, 5}, {2, 5}, {3, 5}, {4, 5}}, {{1, 0.0f}, {2, -1.0f}, {3, nan}, {4, 0.5f}}, {}},
+      {"odd starts", {{1, 4}, {2, 4}, {3, 4}, {4, 4}}, {{1, 0.3f}, {2, 0.3f}, {3, 0.3f}, {4, 0.3f}},
+       {0.0f, 99.5f, 150.0f, nan, -0.0f}},
+      {"an endless start", {{1, 4}, {2, 1}}, {{1, 0.3f}, {2, 0.3f}}, {0.0f, -inf, 100.0f, 0.0f, 0.0f}},
+      {"tiny steps, many rounds", {{1, 7}, {2, 1}}, {{1, 2000.0f}, {2, 3.0f}}, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+      {"the largest weights", {{1, INT_MAX}, {2, INT_MAX}, {3, INT_MAX}, {4, 1}},
+       {{1, 0.2f}, {2, 0.25f}, {3, 0.25f}, {4, 0.3f}}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int ca : {0, 1, 2, 37, 120, 100000}) {
+      for (std::uint64_t seed : {1u, 77u}) {
+        GameTool::SetSeed(seed);
+        const FigureProps want = SpendOneByOne(c.grow, c.calc, ca, c.start);
+        const std::uint64_t want_next = GameTool::NextRaw();
+        GameTool::SetSeed(seed);
+        const FigureProps got = FigureTool::SpendPoints(c.grow, c.calc, ca, c.start);
+        EXPECT_EQ(GameTool::NextRaw(), want_next) << c.what << " ca " << ca;
+        EXPECT_EQ(std::memcmp(got.data(), want.data(), sizeof(got)), 0) << c.what << " ca " << ca;
+      }
+    }
+  }
 }
 
 TEST(PeopleTest, AgeCountsFromTheDayAfterEachBirthday) {

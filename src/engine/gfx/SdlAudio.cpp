@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -75,14 +76,21 @@ bool OpenMixer(std::string* why) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open() {
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::vector<std::string>* warnings) {
+  auto warn = [warnings](const std::string& text) {
+    if (warnings) {
+      warnings->push_back(text);
+    } else {
+      Log::Warning(text);
+    }
+  };
   std::string why;
   if (!OpenMixer(&why)) {
     // No device: keep the mixer's timing (players finish on time) with no output.
-    Log::Warning("audio: no sound device (" + why + "); playing silently");
+    warn("audio: no sound device (" + why + "); playing silently");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!OpenMixer(&why)) {
-      Log::Warning("audio: the silent driver failed too (" + why + "); no sound");
+      warn("audio: the silent driver failed too (" + why + "); no sound");
       return nullptr;
     }
   }
@@ -99,6 +107,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 }
 
 SdlAudio::~SdlAudio() {
+  preloaded_.clear();  // their chunks go before the mixer closes
   Mix_HaltChannel(-1);
   --g_mixer_open;
   Mix_CloseAudio();
@@ -107,13 +116,34 @@ SdlAudio::~SdlAudio() {
 }
 
 AudioClipPtr SdlAudio::LoadClip(std::string_view name) {
+  for (const AudioClipPtr& clip : preloaded_) {
+    if (clip->name() == name) return clip;
+  }
+  std::string why;
+  AudioClipPtr clip = Decode(name, &why);
+  if (!why.empty()) Log::Warning(why);
+  return clip;
+}
+
+void SdlAudio::Preload(const std::vector<std::string>& names, std::vector<std::string>* warnings) {
+  for (const std::string& name : names) {
+    std::string why;
+    if (AudioClipPtr clip = Decode(name, &why)) {
+      preloaded_.push_back(std::move(clip));
+    } else if (!why.empty() && warnings) {
+      warnings->push_back(why);
+    }
+  }
+}
+
+AudioClipPtr SdlAudio::Decode(std::string_view name, std::string* why) {
   if (name.empty() || name.find("..") != std::string_view::npos) return nullptr;
   for (const char* ext : {".ogg", ".wav"}) {
     const std::string path = Resources::PathOf("Sound/" + std::string(name) + ext);
     if (!Files::Exists(path)) continue;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-      Log::Warning("audio: cannot decode " + path + ": " + Mix_GetError());
+      *why = "audio: cannot decode " + path + ": " + Mix_GetError();
       return nullptr;
     }
     const int sample_bytes = (format_ & 0xFF) / 8;
@@ -140,6 +170,29 @@ void InstallSdlAudio() {
   } else {
     Audio::Install(std::make_unique<NullAudio>());
   }
+}
+
+void InstallSdlAudioInBackground(std::vector<std::string> clips) {
+  // Joined by whoever takes the audio, or when the pending install is dropped.
+  struct Start {
+    std::thread worker;
+    std::unique_ptr<SdlAudio> audio;
+    std::vector<std::string> warnings;
+    ~Start() {
+      if (worker.joinable()) worker.join();
+    }
+  };
+  auto start = std::make_shared<Start>();
+  start->worker = std::thread([s = start.get(), clips = std::move(clips)] {
+    s->audio = SdlAudio::Open(&s->warnings);
+    if (s->audio) s->audio->Preload(clips, &s->warnings);
+  });
+  Audio::InstallPending([start]() -> std::unique_ptr<IAudio> {
+    if (start->worker.joinable()) start->worker.join();
+    for (const std::string& w : start->warnings) Log::Warning(w);
+    if (start->audio) return std::move(start->audio);
+    return std::make_unique<NullAudio>();
+  });
 }
 
 }  // namespace engine::gfx

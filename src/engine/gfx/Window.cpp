@@ -136,7 +136,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   w->texts_ = ShippedTexts();
   w->atlas_ = std::make_unique<ImFontAtlas>();
   Screen::SetSource(w.get());
-  if (options.audio) InstallSdlAudio();
+  if (options.audio && options.background_audio) {
+    InstallSdlAudioInBackground(options.audio_clips);
+  } else if (options.audio) {
+    InstallSdlAudio();
+  }
   // The worker only runs while no ImGui context exists (ImGui's allocator touches the
   // current context) and logs nothing: a missing font is found out here, first.
   if (options.background_fonts && !FindCjkFont().path.empty()) {
@@ -144,6 +148,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     const float scale = w->map_.scale;
     w->font_thread_ = std::thread([raw, scale] {
       raw->fonts_.Build(raw->atlas_.get(), raw->texts_, scale);
+      // The pixels the GL backend uploads, made here rather than in the frame that
+      // starts drawing.
+      unsigned char* pixels = nullptr;
+      int width = 0, height = 0;
+      raw->atlas_->GetTexDataAsRGBA32(&pixels, &width, &height);
       raw->fonts_baked_ = true;
     });
   } else {

@@ -37,6 +37,10 @@ struct WindowOptions {
   // (the window shows the canvas colour until the fonts are ready, and the text
   // metrics are the deterministic ones until then). Saves the atlas time at start-up.
   bool background_fonts = false;
+  // Open the audio device and decode these clips on a worker thread, the first use of
+  // the audio waiting for it. Saves the device's opening at start-up.
+  bool background_audio = false;
+  std::vector<std::string> audio_clips;
 };
 
 // Reads the window options from a command line: --screenshot FILE, --after N,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -43,56 +44,176 @@ int PickKey(const OrderedMap<int, int>& weights, Weigh weigh) {
   return 0;
 }
 
-// Spends ca points one at a time, each raising a drawn property by the inverse of its
-// ability weight; a property whose next step would pass 100 is left out from then on.
-// The draw is the same weighted pick as PickKey over the row's order; the row's maps are
-// read once up front because national teams spend thousands of points in one refresh.
-FigureProps SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca, FigureProps props) {
+// The values a property takes when it is raised again and again by one step from where
+// it starts, as far as asked: values[n] after n raises, until a further raise would take
+// it past 100 (`ends`). Kept per start and step: a template refresh raises thousands of
+// properties from 0 by the same few steps, and the float additions, done again for
+// each, would cost as much as the draws.
+struct Climb {
+  std::uint64_t key = 0;
+  bool used = false;
+  bool ends = false;
+  float step = 0.0f;
+  std::vector<float> values;
+
+  std::size_t Known() const { return values.size() - 1; }
+  // Knows at least `raises` raises, or all there are.
+  void Reach(std::size_t raises) {
+    while (!ends && values.size() <= raises) {
+      const float next = values.back() + step;
+      if (next > 100.0f) {
+        ends = true;
+      } else {
+        values.push_back(next);
+      }
+    }
+  }
+};
+
+// An open-addressed table of climbs; a spending takes at most four, so the table is
+// emptied before one when four more might not fit (a climb is cheap to walk again).
+class Climbs {
+ public:
+  void MakeRoom() {
+    if (used_ + 4 <= slots_.size()) return;
+    for (Climb& c : slots_) c.used = false;
+    used_ = 0;
+  }
+  Climb& Find(float start, float step) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(start)) << 32) |
+                              std::bit_cast<std::uint32_t>(step);
+    for (std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 56;; at = (at + 1) % slots_.size()) {
+      Climb& c = slots_[at];
+      if (c.used && c.key == key) return c;
+      if (c.used) continue;
+      c.used = true;
+      c.key = key;
+      c.ends = false;
+      c.step = step;
+      c.values.assign(1, start);
+      ++used_;
+      return c;
+    }
+  }
+
+ private:
+  std::array<Climb, 256> slots_;
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
+// Each point is one weighted draw over the properties still open (the row's order), the
+// drawn one raised by the inverse of its ability weight; a draw of a property whose next
+// raise would pass 100 (or that has no positive weight) closes it and spends nothing.
+// The draws are read off the generator's block in a tight loop that only counts: each
+// open property is a 16-bit field of one word, starting at 0x7FFF less the raises it has
+// left, and a draw adds one to its field, so the field's top bit rises on the draw that
+// closes it. The raised values come from the climbs at the end. Same draws, same order,
+// same values as raising one point at a time.
+FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
+                                    FigureProps props) {
   if (ca <= 0) return props;
   struct Choice {
     int key;
-    int weight;
-    float calc;
+    std::uint64_t weight;
+    Climb* climb;  // null: no positive weight, closed at its first draw
+    std::uint64_t spent;
   };
+  thread_local Climbs climbs;
+  climbs.MakeRoom();
   // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
   std::array<Choice, 4> choices{};
   std::size_t count = 0;
   for (const auto& [key, w] : grow) {
     if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
-    choices[count++] = Choice{key, w, calc.Get(key, 0.0f)};
+    const float weight = calc.Get(key, 0.0f);
+    Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
+    choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
   }
-  // Running totals of the weights in order; the pick is the number of totals the draw
-  // reaches, counted without branches (the draw is random, so a walk mispredicts).
-  std::array<std::int64_t, 4> ends{};
-  auto sum_up = [&] {
-    std::int64_t sum = 0;
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-      if (i < count) sum += choices[i].weight;
-      ends[i] = i < count ? sum : INT64_MAX;
-    }
-    return sum;
+  auto settle = [&props](const Choice& c) {
+    if (c.climb) props[static_cast<std::size_t>(c.key)] = c.climb->values[c.spent];
   };
-  std::int64_t total = sum_up();
-  // Nothing left to raise: the remaining points are not spent.
-  while (total > 0) {
-    const std::int64_t r = GameTool::RandomLong(0, total);
-    const std::size_t at = static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
-                           static_cast<std::size_t>(r >= ends[2]) + static_cast<std::size_t>(r >= ends[3]);
-    if (at >= count) break;
-    const Choice& picked = choices[at];
-    const float step = picked.calc > 0.0f ? 1.0f / picked.calc : 0.0f;
-    if (!(picked.calc > 0.0f) || props[picked.key] + step > 100.0f) {
-      for (std::size_t i = at + 1; i < count; ++i) choices[i - 1] = choices[i];
-      --count;
-      total = sum_up();
-      continue;
+
+  constexpr std::uint64_t kTops = 0x8000800080008000ULL;
+  constexpr std::uint64_t kMaxRound = 0x7FFF;
+  auto& gen = GameTool::random_detail::Engine();
+  std::uint64_t points = static_cast<std::uint64_t>(ca);
+  // A round draws until a property closes or its points are spent; a round spends at
+  // most 0x7FFF points, so that no field overflows.
+  while (count > 0 && points > 0) {
+    const std::uint64_t round = std::min(points, kMaxRound);
+    std::uint64_t total = 0;
+    // The running totals of the open weights; the last one, the total, no draw reaches.
+    std::array<std::uint64_t, 3> ends{UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    std::uint64_t fields = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      Choice& c = choices[i];
+      std::uint64_t raises = 0;
+      if (c.climb) {
+        c.climb->Reach(c.spent + round);
+        raises = std::min(c.climb->Known() - c.spent, round);
+      }
+      fields |= (kMaxRound - raises) << (16 * i);
+      total += c.weight;
+      if (i < ends.size()) ends[i] = total;
     }
-    props[picked.key] += step;
-    if (ca < 2) break;
-    --ca;
+    const std::uint64_t start = fields;
+    // Each pass reads no more outputs than the round has points left, so it cannot
+    // overspend; a skipped output or a closing draw leaves points for the next pass.
+    std::uint64_t raised = 0;
+    bool closing = false;
+    while (raised < round && !closing) {
+      gen.Ready();
+      const std::uint64_t* p = gen.Block();
+      const std::uint64_t* const end = p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
+      std::uint64_t skipped = 0;
+      while (p != end) {
+        std::uint64_t low = 0;
+        const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
+        // The bounded draw's rejection, as GameTool::RandomLong makes it: the output is
+        // skipped and the next one drawn.
+        if (low < total) [[unlikely]] {
+          if (low < (0 - total) % total) {
+            ++skipped;
+            continue;
+          }
+        }
+        // The drawn property is the number of running totals the draw reaches.
+        const int at = static_cast<int>(r >= ends[0]) + static_cast<int>(r >= ends[1]) + static_cast<int>(r >= ends[2]);
+        fields += std::uint64_t{1} << (16 * at);
+        if (fields & kTops) [[unlikely]] {
+          closing = true;
+          break;
+        }
+      }
+      const int read = static_cast<int>(p - gen.Block());
+      raised += static_cast<std::uint64_t>(read) - skipped - (closing ? 1 : 0);
+      gen.Skip(read);
+    }
+    std::size_t closed = count;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t field = (fields >> (16 * i)) & 0xFFFF;
+      std::uint64_t got = field - ((start >> (16 * i)) & 0xFFFF);
+      // The closing draw raised nothing.
+      if (field > kMaxRound) {
+        closed = i;
+        --got;
+      }
+      choices[i].spent += got;
+      points -= got;
+    }
+    if (closed < count) {
+      settle(choices[closed]);
+      for (std::size_t i = closed + 1; i < count; ++i) choices[i - 1] = choices[i];
+      --count;
+    }
   }
+  for (std::size_t i = 0; i < count; ++i) settle(choices[i]);
   return props;
 }
+
+namespace {
 
 float PotentialDraw(float pot) {
   const float v = GameTool::Random(0.9f * pot, 1.1f * pot, -1);
@@ -176,13 +297,13 @@ int FigureTool::RandomIcon() {
 FigureProps FigureTool::PlayerProps(int place, int ca) {
   const PlayerPlace* row = ConfManager::Instance().PlayerPlaces.Find(place);
   if (!row) return FigureProps{};
-  return SpendPoints(row->ability_grow, row->ability_calc, ca, FigureProps{});
+  return FigureTool::SpendPoints(row->ability_grow, row->ability_calc, ca, FigureProps{});
 }
 
 FigureProps FigureTool::CoachProps(int kind, int ca) {
   const CoachKind* row = ConfManager::Instance().CoachKinds.Find(kind);
   if (!row) return FigureProps{};
-  return SpendPoints(row->ability_grow, row->ability_calc, ca, FigureProps{});
+  return FigureTool::SpendPoints(row->ability_grow, row->ability_calc, ca, FigureProps{});
 }
 
 FigureProps FigureTool::JudgeProps(int kind, int ca) {
@@ -191,7 +312,7 @@ FigureProps FigureTool::JudgeProps(int kind, int ca) {
       static_cast<float>(ChiefTool::RandomMean(0, 100, ConfManager::Instance().GetConstInt("MoralMeanValue")));
   const JudgeKind* row = ConfManager::Instance().JudgeKinds.Find(kind);
   if (!row) return props;
-  return SpendPoints(row->ability_grow, row->ability_calc, ca, props);
+  return FigureTool::SpendPoints(row->ability_grow, row->ability_calc, ca, props);
 }
 
 std::unique_ptr<PlayerData> FigureTool::CreatePlayer(CntryData& cntry, int other, int age) {

@@ -38,6 +38,11 @@ struct FigureTool {
   static std::string RandomName(const CntryData& cntry);
   static int RandomIcon();
 
+  // Spends ca ability points on properties 1 to 4 of props, one weighted draw per point
+  // over grow's keys in its order; a drawn property rises by 1 / its calc weight, and
+  // one that would pass 100 (or has no positive calc weight) is left out from then on.
+  static FigureProps SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
+                                 FigureProps props);
   static FigureProps PlayerProps(int place, int ca);
   static FigureProps CoachProps(int kind, int ca);
   static FigureProps JudgeProps(int kind, int ca);

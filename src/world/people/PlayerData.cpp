@@ -41,6 +41,7 @@ void PlayerData::Init(int id, int pa, std::string name, int icon, int club, int 
   price_ = 0;
   state_ = (club <= 0 ? PlayerStateFree : PlayerStateContract) * FigureTool::PlayerStateStd;
   ++profile_changes_;
+  ++trade_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -59,6 +60,7 @@ void PlayerData::Init(const JsonObject* table) {
   DataTool::Parse(table, "spirit", spirit_, 0.0f);
   DataTool::Parse(table, "injury", injury_, 0);
   ++profile_changes_;
+  ++trade_changes_;
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
@@ -165,7 +167,9 @@ void PlayerData::CalcPrice() {
   const float ratio = row ? row->price_ratio : 0.0f;
   const float value = ca_ * ca_ * ca_ * ca_ * (static_cast<float>(pa_) / 100.0f + 1.0f) *
                       (static_cast<float>(impact_) / 10000.0f + 1.0f) * ratio;
-  price_ = NumTool::ToInt(value);
+  const int price = NumTool::ToInt(value);
+  if (price != price_) ++trade_changes_;
+  price_ = price;
 }
 
 void PlayerData::GrowHandle(float std, float ratio) {
@@ -217,6 +221,7 @@ void PlayerData::SetupClub(int id) {
     SetState(PlayerStateContract);
   }
   club_ = id;
+  ++trade_changes_;
 }
 
 void PlayerData::StartSell() {

@@ -33,6 +33,8 @@ class PlayerData : public FigureData {
   // Counts the changes of any player's ability or birth date, so that what is derived
   // from those of many players knows when to derive it again.
   static std::uint64_t ProfileChanges() { return profile_changes_; }
+  // The same for any player's club or price.
+  static std::uint64_t TradeChanges() { return trade_changes_; }
   float GetProp(int key) const override;
   void AddProp(int key, float value) override;
 
@@ -50,7 +52,10 @@ class PlayerData : public FigureData {
   void StateUpd();
 
   int Club() const { return club_; }
-  void Club(int value) { club_ = value; }
+  void Club(int value) {
+    club_ = value;
+    ++trade_changes_;
+  }
   int Other() const { return other_; }
   void Other(int value) { other_ = value; }
   int Place() const { return place_; }
@@ -70,6 +75,7 @@ class PlayerData : public FigureData {
 
  private:
   static inline std::uint64_t profile_changes_ = 0;
+  static inline std::uint64_t trade_changes_ = 0;
 
   const PlayerPlace* PlaceRow() const;
   float Weighted(const PlayerPlace& weights, bool attack) const;

@@ -89,6 +89,23 @@ const PlayerAges& PlayerMgr::Ages(int today) const {
   return ages_;
 }
 
+const PlayerTrades& PlayerMgr::Trades() const {
+  if (trades_made_ && trades_changes_ == changes_ && trades_players_ == PlayerData::TradeChanges() &&
+      trades_size_ == datas.Size()) {
+    return trades_;
+  }
+  trades_.at.clear();
+  trades_.at.reserve(datas.Size());
+  for (const auto& [id, player] : datas) {
+    trades_.at.push_back(player ? PlayerTrades::Entry{player->Club(), player->Price()} : PlayerTrades::Entry{});
+  }
+  trades_made_ = true;
+  trades_changes_ = changes_;
+  trades_players_ = PlayerData::TradeChanges();
+  trades_size_ = datas.Size();
+  return trades_;
+}
+
 void PlayerMgr::NextDay() {
   const std::vector<int> ids = datas.Keys();
   std::vector<int> gone;

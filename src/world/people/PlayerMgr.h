@@ -28,6 +28,15 @@ struct PlayerAges {
   std::vector<int> ids;       // every id, in registry order (pos indexes it)
 };
 
+// Every player's club and price by his place in the registry's order (as in PlayerAges).
+struct PlayerTrades {
+  struct Entry {
+    int club = 0;
+    int price = 0;
+  };
+  std::vector<Entry> at;
+};
+
 class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
  public:
   explicit PlayerMgr(ChiefData* main) : UnitMgr<ChiefData, PlayerData>(main) {}
@@ -47,6 +56,9 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   // day, the registry or any player's ability or birth date has changed since, so it always matches
   // the players as they are.
   const PlayerAges& Ages(int today) const;
+  // Clubs and prices by place, kept the same way until the registry or any player's
+  // club or price changes.
+  const PlayerTrades& Trades() const;
 
  private:
   void Changed() { ++changes_; }
@@ -58,4 +70,9 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   mutable std::uint64_t ages_changes_ = 0;
   mutable std::uint64_t ages_abilities_ = 0;
   mutable std::size_t ages_size_ = 0;
+  mutable PlayerTrades trades_;
+  mutable bool trades_made_ = false;
+  mutable std::uint64_t trades_changes_ = 0;
+  mutable std::uint64_t trades_players_ = 0;
+  mutable std::size_t trades_size_ = 0;
 };

@@ -76,10 +76,7 @@ using Clock = std::chrono::steady_clock;
 // room for it within 4 ms of a 60 Hz frame, the rest being the day's and the drawing's.
 constexpr auto kFrameBudget = std::chrono::microseconds(3000);
 
-// Plain text encrypted per slice. The envelope encrypts 16-byte blocks each on its own
-// and writes them as Base64, so a slice that is a whole number of 48 bytes (whole
-// blocks and whole Base64 groups) encrypts to exactly its part of the whole envelope,
-// followed by one padding block that only the last slice keeps.
+// Plain text encrypted and written per step; the frame's steps stop at the budget.
 constexpr std::size_t kCipherSlice = 48 * 2048;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
@@ -593,7 +590,9 @@ SlotLoad DataManager::LoadChief(int slot) {
     Fail(which + " is not a JSON object: " + error);
     return SlotLoad::Damaged;
   }
-  file.text.clear();
+  // The text is not needed once parsed; clear() alone would keep its memory while the
+  // document is read into the game twice.
+  std::string().swap(file.text);
   error = CheckChief(*doc);
   if (error.empty()) error = TryGame(*doc);
   if (!error.empty()) {
@@ -760,6 +759,11 @@ engine::Routine DataManager::SaveChief(Done done) {
   }
   engine::AtomicFileWriter file;
   bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
+  // One cipher context and one slice of Base64 text serve the whole file.
+  SecretTool::Encryptor encryptor;
+  std::string cipher;
+  cipher.reserve(kCipherSlice / 3 * 4 + 64);
+  ok = ok && encryptor.Start(key_, &error);
   std::size_t at = 0;
   bool last = false;
   while (ok && !last) {
@@ -767,14 +771,9 @@ engine::Routine DataManager::SaveChief(Done done) {
     do {
       last = text.size() - at <= kCipherSlice;
       const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
-      std::optional<std::string> cipher = SecretTool::RijndaelEncrypt(slice, key_, &error);
-      if (!cipher) {
-        ok = false;
-        break;
-      }
-      // All but the last slice drop the padding block the encryption adds.
-      if (!last) cipher->resize(kCipherSlice / 3 * 4);
-      ok = file.Append(*cipher, &error);
+      cipher.clear();
+      ok = encryptor.Add(slice, cipher, &error) && (!last || encryptor.Finish(cipher, &error)) &&
+           file.Append(cipher, &error);
       at += slice.size();
     } while (ok && !last && Clock::now() < until);
     if (!ok) break;

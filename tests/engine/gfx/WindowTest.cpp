@@ -439,6 +439,18 @@ TEST_F(GfxTest, WindowDrawsChineseTextAToastAndBothChartsAndTakesPresses) {
   player->Play();
   player.reset();
   bg.reset();
+
+  // Opened on a worker, the clips decoded there: the first use takes the same audio.
+  gfx::InstallSdlAudioInBackground({"bg", "nothing"});
+  engine::IAudio& later = engine::Audio::Current();
+  ASSERT_NE(dynamic_cast<gfx::SdlAudio*>(&later), nullptr);
+  bg = later.LoadClip("bg");
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(later.LoadClip("bg"), bg);  // decoded once, on the worker
+  EXPECT_NEAR(bg->length(), 8.0, 0.2);
+  EXPECT_EQ(later.LoadClip("nothing"), nullptr);
+  bg.reset();
+  engine::Audio::Install(nullptr);
   win.reset();
   EXPECT_EQ(engine::Screen::Source(), nullptr);
 

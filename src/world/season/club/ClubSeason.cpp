@@ -1,6 +1,7 @@
 #include "world/season/club/ClubSeason.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -41,6 +42,38 @@ bool CanAfford(const ClubData& club, std::int64_t cost) {
   return club.Fiscal().Money() >= cost;
 }
 
+// Membership of a set of ids asked many times: open addressing in a power-of-two
+// table, so a test is a multiply and a probe or two in a table that stays in cache.
+class IdMarks {
+ public:
+  explicit IdMarks(const std::vector<int>& ids) {
+    std::size_t size = 16;
+    while (size < ids.size() * 2) size <<= 1;
+    mask_ = size - 1;
+    slots_.assign(size, kEmpty);
+    for (int id : ids) {
+      std::size_t at = Slot(id);
+      while (slots_[at] != kEmpty && slots_[at] != id) at = (at + 1) & mask_;
+      slots_[at] = id;
+    }
+  }
+  bool Has(int id) const {
+    for (std::size_t at = Slot(id);; at = (at + 1) & mask_) {
+      if (slots_[at] == id) return true;
+      if (slots_[at] == kEmpty) return false;
+    }
+  }
+
+ private:
+  // Outside the range of an int, so every id can be held.
+  static constexpr std::int64_t kEmpty = std::numeric_limits<std::int64_t>::min();
+  std::size_t Slot(int id) const {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 0x9E3779B1u) >> 7) & mask_;
+  }
+  std::vector<std::int64_t> slots_;
+  std::size_t mask_ = 0;
+};
+
 // Removes every id of gone from the list, keeping the order of the rest; one pass
 // over each, so a long target list with many dropped ids stays cheap.
 void EraseIds(std::vector<int>& list, const std::vector<int>& gone) {
@@ -49,20 +82,36 @@ void EraseIds(std::vector<int>& list, const std::vector<int>& gone) {
     list.erase(std::remove(list.begin(), list.end(), gone.front()), list.end());
     return;
   }
-  // Asked for membership only, never walked.
-  const std::unordered_set<int> drop(gone.begin(), gone.end());
-  list.erase(std::remove_if(list.begin(), list.end(), [&drop](int id) { return drop.count(id) != 0; }), list.end());
+  const IdMarks drop(gone);
+  list.erase(std::remove_if(list.begin(), list.end(), [&drop](int id) { return drop.Has(id); }), list.end());
 }
 
 void EraseId(std::vector<int>& list, int id) { EraseIds(list, {id}); }
 
 // A weighted draw over a list of ids that returns the position drawn, or -1: an id of
-// 0 is a valid person id, so the draw cannot use 0 for "none".
-int DrawAt(const std::vector<int>& ids, const std::function<int(int)>& weigh) {
-  std::vector<int> slots(ids.size());
-  for (std::size_t i = 0; i < ids.size(); ++i) slots[i] = static_cast<int>(i) + 1;
-  GameWeightEvent<int> calc = [&](int slot) { return weigh(ids[static_cast<std::size_t>(slot - 1)]); };
-  return GameTool::Random(slots, calc) - 1;
+// 0 is a valid person id, so the draw cannot use 0 for "none". weigh(i, id) is called
+// once for every position in order, as GameTool::Random calls its weight function, and
+// the draw is the one GameTool::Random makes: a weight of 0 or less leaves the position
+// out, and the position drawn is the first whose running total passes a draw below the
+// total.
+template <typename Weigh>
+int DrawAt(const std::vector<int>& ids, Weigh&& weigh) {
+  std::vector<int> weights(ids.size());
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    weights[i] = weigh(i, ids[i]);
+    if (weights[i] > 0) total += weights[i];
+  }
+  if (total <= 0) return -1;
+  std::int64_t r = GameTool::RandomLong(0, total);
+  int last = -1;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    if (weights[i] <= 0) continue;
+    if (r < weights[i]) return static_cast<int>(i);
+    r -= weights[i];
+    last = static_cast<int>(i);
+  }
+  return last;
 }
 
 int WishTeach(int kind) {
@@ -80,38 +129,35 @@ void ClubSeason::CalcTarget(ClubData& club) {
   const float std_player = static_cast<float>(club.StdPlayer());
 
   // The players come from the registry's age groups: in each group only those within
-  // the band over the club's limit at that age are read, and they are then taken in
-  // registry order, as a walk of the whole registry would meet them (the draws of
-  // CanAfford follow that order). Club and price are read as they are now.
+  // the band over the club's limit at that age qualify, and they are taken in registry
+  // order, as a walk of the whole registry would meet them (the draws of CanAfford
+  // follow that order). Club and price are as they are now (the registry keeps them
+  // by place).
   const int today = main->Today();
   const int club_id = club.ID();
   PlayerMgr& players = main->PlayerMgr();
   const PlayerAges& ages = players.Ages(today);
-  std::vector<std::uint32_t> picked;
-  for (const PlayerAges::Group& group : ages.groups) {
+  const PlayerTrades& trades = players.Trades();
+  // In each group the players within the band are a run of its ability order; their
+  // places are marked in a bitmap of the registry, which is then read in order (a bit
+  // per player of the world, so it stays in the cache).
+  const std::size_t n = ages.ids.size();
+  std::vector<std::uint64_t> marks(band >= 0 ? (n + 63) / 64 : 0, 0);
+  for (std::size_t g = 0; g < ages.groups.size() && band >= 0; ++g) {
+    const PlayerAges::Group& group = ages.groups[g];
     const int lim = FigureTool::PlayerLimit(std_player, group.age);
     const std::int64_t top = static_cast<std::int64_t>(lim) + band;
     auto it = std::lower_bound(group.by_ca.begin(), group.by_ca.end(), lim,
                                [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
-    for (; it != group.by_ca.end() && static_cast<std::int64_t>(it->ca) <= top; ++it) picked.push_back(it->pos);
+    for (; it != group.by_ca.end() && it->ca <= top; ++it) marks[it->pos >> 6] |= std::uint64_t{1} << (it->pos & 63);
   }
-  // A few are put in order by sorting; many by marking their places and reading the
-  // marks in order, which costs a byte per player of the world.
-  if (picked.size() * 16 < ages.ids.size()) {
-    std::sort(picked.begin(), picked.end());
-  } else {
-    std::vector<std::uint8_t> marks(ages.ids.size(), 0);
-    for (std::uint32_t pos : picked) marks[pos] = 1;
-    picked.clear();
-    for (std::size_t pos = 0; pos < marks.size(); ++pos) {
-      if (marks[pos]) picked.push_back(static_cast<std::uint32_t>(pos));
+  std::vector<int>& targets = club.TgtPlayers();
+  for (std::size_t w = 0; w < marks.size(); ++w) {
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      const PlayerTrades::Entry& trade = trades.at[pos];
+      if (trade.club != club_id && CanAfford(club, trade.price)) targets.push_back(ages.ids[pos]);
     }
-  }
-  for (std::uint32_t pos : picked) {
-    const int id = ages.ids[pos];
-    const PlayerData* player = players.GetData(id);
-    if (!player || player->Club() == club_id) continue;
-    if (CanAfford(club, player->Price())) club.TgtPlayers().push_back(id);
   }
 
   OrderedMap<int, int> coach_limit;
@@ -160,12 +206,21 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   const auto& conf = ConfManager::Instance();
   const bool books = club.Fiscal().Tycon() != 0;
 
+  // The rows of the states a target can be in, looked up once.
+  const PlayerState* rows[4] = {nullptr, conf.PlayerStates.Find(PlayerStateFree), conf.PlayerStates.Find(PlayerStateSell),
+                                conf.PlayerStates.Find(PlayerStateContract)};
+  const PlayerMgr& registry = main->PlayerMgr();
+  std::vector<int>& targets = club.TgtPlayers();
   std::vector<int> dropped;
-  OrderedMap<int, int> prices;
-  auto weigh = [&](int id) -> int {
-    PlayerData* player = main->PlayerMgr().GetData(id);
+  // The price asked of each target weighed (priced), by position.
+  std::vector<int> prices(targets.size(), 0);
+  std::vector<std::uint8_t> priced(targets.size(), 0);
+  const int at = DrawAt(targets, [&](std::size_t i, int id) -> int {
+    const PlayerData* player = registry.GetData(id);
     const int state = player ? player->StateEnum() : PlayerStateRetire;
-    const PlayerState* row = state != PlayerStateRetire ? conf.PlayerStates.Find(state) : nullptr;
+    const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
+                             : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
+                                                                                       : nullptr;
     // A target who has joined this club meanwhile is no longer one.
     if (!row || player->StateDay() < row->trf_days || player->Club() == club.ID()) {
       dropped.push_back(id);
@@ -182,18 +237,25 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         return 0;
       }
     }
-    prices.Set(id, price);
+    prices[i] = price;
+    priced[i] = 1;
     return ClampInt(static_cast<std::int64_t>(player->CA()) * row->trf_weight);
-  };
-  const int at = DrawAt(club.TgtPlayers(), weigh);
-  const int drawn = at >= 0 ? club.TgtPlayers()[static_cast<std::size_t>(at)] : 0;
-  EraseIds(club.TgtPlayers(), dropped);
+  });
+  const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
+  // An id listed twice is asked the price of its last weighing.
+  int price = 0;
+  for (std::size_t i = targets.size(); at >= 0 && i-- > static_cast<std::size_t>(at);) {
+    if (targets[i] == drawn && priced[i]) {
+      price = prices[i];
+      break;
+    }
+  }
+  EraseIds(targets, dropped);
   if (at < 0) return;
-  EraseId(club.TgtPlayers(), drawn);
+  EraseId(targets, drawn);
 
   PlayerData* player = main->PlayerMgr().GetData(drawn);
   if (!player) return;
-  const int price = prices.Get(drawn);
   const int state = player->StateEnum();
   if (state == PlayerStateFree) {
     player->SetupClub(club.ID());
@@ -223,7 +285,7 @@ void ClubSeason::CoachTrf(ClubData& club) {
 
   const std::vector<int> kinds = club.TgtCoachs().Keys();
   if (kinds.empty()) return;
-  const int kind = kinds[static_cast<std::size_t>(DrawAt(kinds, [](int) { return 1; }))];
+  const int kind = kinds[static_cast<std::size_t>(DrawAt(kinds, [](std::size_t, int) { return 1; }))];
   TeamData* team = club.TeamMgr().GetData(kind);
   if (!team) {
     club.TgtCoachs().Erase(kind);
@@ -234,7 +296,7 @@ void ClubSeason::CoachTrf(ClubData& club) {
 
   std::vector<int> dropped;
   OrderedMap<int, int> prices;
-  auto weigh = [&](int id) -> int {
+  auto weigh = [&](std::size_t, int id) -> int {
     CoachData* coach = main->CoachMgr().GetData(id);
     const int state = coach ? coach->StateEnum() : CoachStateRetire;
     const CoachState* row = state != CoachStateRetire ? conf.CoachStates.Find(state) : nullptr;

@@ -149,6 +149,43 @@ TEST_F(ClubSeasonTest, TheTargetsFollowPlayersChangedAddedOrGoneTheSameDay) {
   }
 }
 
+// Clubs and prices are read through a copy kept between windows as well; a player who
+// changed club or price the same day is seen as he is now.
+TEST_F(ClubSeasonTest, TheTargetsFollowPlayersWhoChangedClubOrPriceTheSameDay) {
+  w.AddClub(700, 102, 60, -10);
+  ClubData& buyer = w.AddClub(701, 101, 50, -20);
+  PlayerData& p = Wanted(1, 700, 50);
+  buyer.Fiscal().AddIncome(p.Price() - buyer.Fiscal().Money());
+  auto targets = [&buyer] {
+    buyer.TrfWindow(0);
+    buyer.TrfWindow(1);
+    return buyer.TgtPlayers();
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> expected;
+  };
+  const std::vector<Step> steps = {
+      {"affordable at his price", [] {}, {1}},
+      {"joined the buyer", [&] { p.SetupClub(701); }, {}},
+      {"back at his club", [&] { p.SetupClub(700); }, {1}},
+      {"dearer than the buyer's money",
+       [&] {
+         const int before = p.Price();
+         for (int key : {PlayerPropAttack, PlayerPropDefend, PlayerPropPhysic, PlayerPropSpirit}) p.AddProp(key, 1.0f);
+         ASSERT_GT(p.Price(), before);
+         ASSERT_LE(p.CA(), FigureTool::PlayerLimit(50.0f, 25) + 8);  // still in the band
+       },
+       {}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(targets(), step.expected);
+  }
+}
+
 TEST_F(ClubSeasonTest, APlayerForSaleIsBoughtAtAPriceInHisRange) {
   ClubData& seller = w.AddClub(700, 102, 60, -10);
   ClubData& buyer = RichClub(701, 50);
