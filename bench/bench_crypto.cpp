@@ -1,11 +1,15 @@
 // The save envelope: AES-256-ECB plus Base64 of a 10 MB document (a game of about a
 // hundred seasons), both ways: whole, and the way a save writes it (slices through one
-// encryptor into one reused buffer) and a load reads it (pieces of the file's text).
+// encryptor into one reused buffer, then into the file) and a load reads it (pieces of
+// the file's text).
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
 
+#include "engine/Files.h"
 #include "framework/SecretTool.h"
 
 namespace {
@@ -57,6 +61,31 @@ void BM_EncryptSlices(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
+// The save's whole last stage: each slice encrypted and appended to the temporary file
+// (the final sync, which waits on the disk, left out).
+void BM_EncryptAndWriteSlices(benchmark::State& state) {
+  const std::string& plain = Plain();
+  const std::string path = "/tmp/tolmar-bench-crypto-" + std::to_string(getpid()) + ".txt";
+  SecretTool::Encryptor encryptor;
+  std::string out;
+  for (auto _ : state) {
+    engine::AtomicFileWriter file;
+    file.Open(path);
+    encryptor.Start(kKey);
+    for (std::size_t at = 0; at < plain.size(); at += kSlice) {
+      out.clear();
+      encryptor.Add(std::string_view(plain).substr(at, kSlice), out);
+      if (at + kSlice >= plain.size()) encryptor.Finish(out);
+      file.Append(out);
+    }
+    state.PauseTiming();
+    file.Commit();
+    state.ResumeTiming();
+  }
+  ::unlink(path.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
+}
+
 void BM_DecryptBase64(benchmark::State& state) {
   const std::string& cipher = Cipher();
   for (auto _ : state) {
@@ -82,6 +111,7 @@ void BM_DecryptPieces(benchmark::State& state) {
 
 BENCHMARK(BM_EncryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptSlices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptAndWriteSlices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptPieces)->Unit(benchmark::kMillisecond);
 

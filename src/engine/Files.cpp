@@ -121,6 +121,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   for (int attempt = 0; attempt < 16; ++attempt) {
     tmp_ = AtomicFileWriter::TemporaryPrefix(path) + UniqueSuffix();
     written_ = 0;
+    flushed_ = 0;
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ >= 0) return true;
     if (errno != EEXIST) break;
@@ -143,10 +144,16 @@ bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
     }
     done += static_cast<std::size_t>(n);
   }
-  // Start writing this piece back now, without waiting for it, so that the sync at
-  // Commit (inside one frame of a stepped save) has little left to flush.
-  ::sync_file_range(fd_, static_cast<off64_t>(written_), static_cast<off64_t>(data.size()), SYNC_FILE_RANGE_WRITE);
   written_ += data.size();
+  // Start writing back what has gathered, without waiting for it, so that the sync at
+  // Commit (inside one frame of a stepped save) has little left to flush. Half a
+  // megabyte at a time: started for every small piece, it cost nearly what the writes do.
+  constexpr std::size_t kWriteBackStep = 512 * 1024;
+  if (written_ - flushed_ >= kWriteBackStep) {
+    ::sync_file_range(fd_, static_cast<off64_t>(flushed_), static_cast<off64_t>(written_ - flushed_),
+                      SYNC_FILE_RANGE_WRITE);
+    flushed_ = written_;
+  }
   return true;
 }
 

@@ -74,6 +74,7 @@ class AtomicFileWriter {
   std::string tmp_;
   int fd_ = -1;
   std::size_t written_ = 0;
+  std::size_t flushed_ = 0;  // bytes whose write-back has been started
 };
 
 // An exclusive advisory lock (flock) on a file, held until Release or destruction; it
