@@ -133,7 +133,7 @@ void CntryData::Init(const JsonObject* table) {
   GameTool::Decode(table, "invite", invite_);
   GameTool::Decode(table, "team", *team_mgr_);
   RecordTool::ReadMap(table, "sponss", sponss_);
-  RecordTool::ReadMap(table, "prizes", prizes_);
+  prizes_.Read(table, "prizes");
   DataTool::Parse(table, "policys", &policys_.idents);
   std_player_ = NumTool::Clamp(std_player_, 0, NumTool::kMaxStandard);
   std_coach_ = NumTool::Clamp(std_coach_, 0, NumTool::kMaxStandard);
@@ -167,7 +167,7 @@ JsonObjectPtr CntryData::Pack() const {
   GameTool::Encode(table.get(), "invite", invite_);
   GameTool::Encode(table.get(), "team", *team_mgr_);
   RecordTool::WriteMap(*table, "sponss", sponss_);
-  RecordTool::WriteMap(*table, "prizes", prizes_);
+  prizes_.Write(*table, "prizes");
   DataTool::Encode(table.get(), "policys", policys_.idents);
   return table;
 }
@@ -367,9 +367,7 @@ void CntryMgr::CntryUpdate() {
 }
 
 void CntryData::AppendPrize(int id, int year, int rank, int score, int impact) {
-  if (WPrizeData* prize = prizes_.Find(id)) {
-    prize->Add(year, rank, score, impact);
-  } else {
+  if (!prizes_.Change(id, [&](WPrizeData& prize) { prize.Add(year, rank, score, impact); })) {
     WPrizeData fresh;
     fresh.Init(id, year, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
