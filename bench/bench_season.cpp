@@ -1,5 +1,6 @@
 // Seasons of the shipped world without a window: a simulated year day by day (the
-// slowest day is reported as a counter; it must fit in one 60 Hz frame), and the save
+// slowest day is reported as a counter; it must fit in one 60 Hz frame), the template
+// refresh of an international window alone, and the save
 // of a game that has run for years: packing, encoding and writing, each measured alone,
 // and the stepped save the game runs, with its slowest frame.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,8 @@
 #include "world/ChiefData.h"
 #include "world/match/ScriptedAnswerer.h"
 #include "world/season/DataManager.h"
+#include "world/team/TeamMgr.h"
+#include "world/union/CntryData.h"
 
 namespace {
 
@@ -66,6 +69,19 @@ void BM_SimulatedYear(benchmark::State& state) {
   state.counters["slowest_day_ms"] = slowest;
 }
 BENCHMARK(BM_SimulatedYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The international window's refresh of every association's team templates, the
+// heaviest work of any day of a season: every ability point of 844 template players
+// is one draw.
+void BM_TemplateRefresh(benchmark::State& state) {
+  DataManager& dm = Game();
+  NewGame(dm);
+  ChiefData& root = dm.Chief();
+  for (auto _ : state) {
+    for (auto& [id, cntry] : root.CntryMgr().Datas()) cntry->TeamMgr().Refresh(static_cast<float>(cntry->StdPlayer()));
+  }
+}
+BENCHMARK(BM_TemplateRefresh)->Unit(benchmark::kMillisecond);
 
 // A ten-year-old game, made once.
 DataManager& OldGame() {

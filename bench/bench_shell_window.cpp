@@ -15,7 +15,7 @@
 // work, the save's frame, the screens opened and closed, the events answered, the
 // drawing) and where the thread spent its time: a sampler interrupts the thread every
 // millisecond of its processor time and the frame's heaviest call path is printed.
-// TOLMAR_BENCH_SAMPLE=0 turns the sampler off.
+// TOLMAR_BENCH_SAMPLE=0 turns the sampler off; TOLMAR_BENCH_YEAR=0 stops after the start-up.
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <dlfcn.h>
@@ -379,6 +379,7 @@ struct FrameRecord {
   double process = 0;  // every thread's: the renderer's too
   double at = 0;  // seconds from the start
   std::string what;
+  std::vector<Stack> stacks;
   std::string hot;
 };
 
@@ -392,7 +393,9 @@ Stats Of(std::vector<double> v) {
 }
 
 void BM_WindowYear(benchmark::State& state) {
-  const std::string root = std::filesystem::temp_directory_path() / "tolmar_bench_window";
+  // Its own folder: two benches at once must not clear each other's saves.
+  const std::string root =
+      std::filesystem::temp_directory_path() / ("tolmar_bench_window." + std::to_string(getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
   engine::Resources::SetFolder(std::string(TOLMAR_SOURCE_DIR) + "/data");
@@ -401,8 +404,8 @@ void BM_WindowYear(benchmark::State& state) {
   engine::Prefs::Store().SetInt("AutoSave", 1);
   const char* sample_env = std::getenv("TOLMAR_BENCH_SAMPLE");
   const bool sample = !(sample_env && std::string(sample_env) == "0");
+  // Loaded once the peak memory has been read: the symbol table is the bench's own.
   Symbols symbols;
-  if (sample) symbols.Load();
   for (auto _ : state) {
     engine::Engine eng;
     engine::gfx::WindowOptions options;
@@ -437,6 +440,8 @@ void BM_WindowYear(benchmark::State& state) {
     std::vector<FrameRecord> startup_frames, records;
     std::vector<FrameRecord>* into = &startup_frames;
     int save_frame = -1;
+    double drawn_at = 0;
+    int kept = 0;  // when the last frame was drawn (before the limiter's sleep)
     auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     auto frame = [&] {
       const State before = into ? Snapshot() : State{};
@@ -454,6 +459,7 @@ void BM_WindowYear(benchmark::State& state) {
       const double p2 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       const auto e = Clock::now();
       sampler.Disarm();
+      drawn_at = std::chrono::duration<double>(e.time_since_epoch()).count();
       if (into) {
         const State after = Snapshot();
         const bool saving = std::find(after.open.begin(), after.open.end(), "SaveControl") != after.open.end() ||
@@ -474,7 +480,11 @@ void BM_WindowYear(benchmark::State& state) {
           r.what = "scene " + scene + (scene != eng.SceneName() ? " to " + eng.SceneName() : "") +
                    (fonts != win->FontsReady() ? ", fonts ready" : "") + (r.what.empty() ? "" : ", " + r.what);
         }
-        if (sample && (r.work > kBudgetMs * 0.5 || r.step_wall + r.draw_wall > kBudgetMs)) r.hot = HotPath(sampler.Take(), symbols);
+        // The stacks of the frames that may be listed, named at the end.
+        if (sample && kept < 200 && (r.work > kBudgetMs * 0.5 || r.step_wall + r.draw_wall > kBudgetMs * 2)) {
+          r.stacks = sampler.Take();
+          ++kept;
+        }
         into->push_back(std::move(r));
       }
       eng.WaitForNextFrame();
@@ -491,23 +501,27 @@ void BM_WindowYear(benchmark::State& state) {
     };
 
     while (!(GameControl::Instance() && eng.SceneName() == "main" && win->FontsReady())) frame();
+    // As the game reports it: once the first frame showing the start view is drawn.
+    const double startup = drawn_at - t0;
     frame();
-    const double startup = engine::WallClock::Monotonic() - t0;
     into = nullptr;
+    // TOLMAR_BENCH_YEAR=0: the start-up alone (its figures, several times in a row).
+    const char* year_env = std::getenv("TOLMAR_BENCH_YEAR");
+    const bool year = !(year_env && std::string(year_env) == "0");
     // A new game in slot 0, through the guide.
     auto* start = dynamic_cast<StartControl*>(GameControl::Instance()->startControl);
-    click(start->Row(0));
+    if (year) click(start->Row(0));
     auto guide_open = [] {
       FormControl* g = FormRegistry::Instance().Find("GuideControl");
       return g && g->IsShow();
     };
-    while (!guide_open()) frame();
-    while (guide_open()) {
+    while (year && !guide_open()) frame();
+    while (year && guide_open()) {
       dynamic_cast<GuideControl*>(FormRegistry::Instance().Find("GuideControl"))->OnButtonClick();
       frame();
     }
     ChiefData& chief = DataManager::Instance().Chief();
-    const int end = chief.Today() + 10000;
+    const int end = year ? chief.Today() + 10000 : chief.Today();
     into = &records;
     // Each event screen answered at its default button a few frames after it opened.
     std::map<std::string, int> open_for, presses;
@@ -564,6 +578,14 @@ void BM_WindowYear(benchmark::State& state) {
     state.counters["over_budget"] = over;
     state.counters["answered"] = answered;
     state.counters["peak_MB"] = PeakMegabytes();
+    if (sample) {
+      symbols.Load();
+      for (auto* v : {&startup_frames, &records}) {
+        for (FrameRecord& r : *v) {
+          if (!r.stacks.empty()) r.hot = HotPath(r.stacks, symbols);
+        }
+      }
+    }
 
     // Start-up: the window, each load (from the loader's start), the start view drawn.
     state.counters["startup_s"] = startup;

@@ -11,6 +11,7 @@
 #include "world/record/GPrizeData.h"
 #include "world/record/NoteData.h"
 #include "world/record/RecordList.h"
+#include "world/record/RecordMap.h"
 #include "world/record/SponsData.h"
 #include "world/record/WAwardData.h"
 #include "world/record/WPrizeData.h"
@@ -185,6 +186,7 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
   WPrizeData placed;
   GPrizeData results;
   RecordList<NoteData> notes;
+  RecordMap<WPrizeData> held;
   struct Case {
     const char* what;
     std::function<void()> change;
@@ -196,34 +198,44 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
          results.Init(9);
          results.Add(2024, {3, 1, 2});
          notes.Emplace(20240101, "FigureNote001", std::vector<std::string>{"\xe4\xb8\xad\"q\\", "b"});
+         held.Set(500, placed);
        }},
       {"an append after a save", [&] {
          placed.Add(20250610, 3, 5, 6);
          results.Add(2025, {2});
          notes.Emplace(20250101, "FigureNote007", std::vector<std::string>{});
+         EXPECT_TRUE(held.Change(500, [](WPrizeData& r) { r.Add(20250610, 3, 5, 6); }));
+         EXPECT_FALSE(held.Change(501, [](WPrizeData& r) { r.Add(1, 1, 1, 1); }));
+         held.Set(7, WPrizeData());
        }},
       {"several appends between saves", [&] {
          for (int i = 0; i < 3; ++i) {
            placed.Add(20260610 + i, i, -i, 1 << 30);
            results.Add(2026, {i, i + 1});
            notes.Append(NoteData(20260101 + i, "n", {std::to_string(i)}));
+           held.Change(500, [i](WPrizeData& r) { r.Add(20260610, i, i, i); });
          }
+         held.Set(7, placed);
        }},
       {"started again", [&] {
          placed.Init(5, 20270610, 2, 1, 1);
          results.Init(9);
          notes.Clear();
+         held.Clear();
        }},
       {"read from a document", [&] {
          placed.Init(Json::ParseObject(R"({"id": 6, "infos": [7, {"date": 2028, "rank": 1}]})").get());
          results.Init(Json::ParseObject(R"({"id": 8, "infos": [{"date": 2028, "datas": [5, 6]}]})").get());
          auto table = Json::ParseObject(R"({"notes": [{"time": 1, "desc": "d", "args": ["x"]}, 3]})");
          notes.Read(table.get(), "notes");
+         auto holder = Json::ParseObject(R"({"prizes": {"3": {"id": 3, "infos": [{"date": 1}]}, "x": {}, "4": 5}})");
+         held.Read(holder.get(), "prizes");
        }},
       {"an append after a read", [&] {
          placed.Add(20290610, 4, 4, 4);
          results.Add(2029, {});
          notes.Emplace(20290101, "z", std::vector<std::string>{"y"});
+         held.Change(3, [](WPrizeData& r) { r.Add(20290610, 1, 2, 3); });
        }},
       {"the oldest entries dropped", [&] { notes.EraseFront(2); }},
       {"a copy appended to", [&] {
@@ -233,11 +245,18 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
          RecordList<NoteData> list = notes;
          list.Emplace(20300101, "c", std::vector<std::string>{});
          EXPECT_EQ(Json::Write(list.PackValue()), Json::Write(JsonValue::Written(list.Text())));
+         RecordMap<WPrizeData> map = held;
+         map.Change(3, [](WPrizeData& r) { r.Add(20300610, 9, 9, 9); });
+         EXPECT_EQ(Json::Write(map.PackValue()), *map.Text());
        }},
   };
   auto note_text = [&notes] {
     const Json::TextScope scope;
     return Json::Write(notes.PackValue());
+  };
+  auto map_text = [&held] {
+    const Json::TextScope scope;
+    return Json::Write(held.PackValue());
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,6 +266,7 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
       EXPECT_EQ(SavedText(placed), FreshText(placed));
       EXPECT_EQ(SavedText(results), FreshText(results));
       EXPECT_EQ(note_text(), Json::Write(notes.PackValue()));
+      EXPECT_EQ(map_text(), Json::Write(held.PackValue()));
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -138,11 +139,17 @@ bool FontSet::Build(ImFontAtlas* atlas, const std::vector<std::string>& texts, f
   fonts_.clear();
   scale_ = std::clamp(scale, 0.1f, 8.0f);
   cjk_ = false;
+  void* font_data = nullptr;
+  int font_size = 0;
   file_ = FindCjkFont();
   if (file_.path.empty()) {
     Log::Error("fonts: no CJK font installed (apt-get install fonts-noto-cjk); Chinese text cannot be shown");
   } else if (auto data = Files::ReadAll(file_.path); data && !data->empty()) {
-    data_ = std::move(*data);
+    // Handed to the atlas, which would copy data it does not own once for every size
+    // (a fifth of a gigabyte for the CJK collection).
+    font_data = IM_ALLOC(data->size());
+    std::memcpy(font_data, data->data(), data->size());
+    font_size = static_cast<int>(data->size());
     cjk_ = true;
   } else {
     Log::Error("fonts: cannot read " + file_.path);
@@ -161,17 +168,26 @@ bool FontSet::Build(ImFontAtlas* atlas, const std::vector<std::string>& texts, f
     cfg.OversampleH = 1;
     cfg.OversampleV = 1;
     cfg.PixelSnapH = true;
-    cfg.FontDataOwnedByAtlas = false;
+    cfg.FontDataOwnedByAtlas = true;
     for (float size : kSizes) {
-      ImFont* f = atlas->AddFontFromMemoryTTF(data_.data(), static_cast<int>(data_.size()),
-                                              std::round(size * scale_), &cfg, ranges_.data());
+      ImFont* f = atlas->AddFontFromMemoryTTF(font_data, font_size, std::round(size * scale_), &cfg, ranges_.data());
       if (!f) {
         cjk_ = false;
         break;
       }
       fonts_.push_back(f);
     }
+    // Every size reads the one copy; the first of them frees it.
+    bool owned = false;
+    for (ImFontConfig& c : atlas->ConfigData) {
+      if (c.FontData != font_data) continue;
+      c.FontDataOwnedByAtlas = !owned;
+      owned = true;
+    }
+    if (!owned) IM_FREE(font_data);
     if (cjk_ && !atlas->Build()) cjk_ = false;
+    // Baked: the file's copy is not needed any more (a rebuild reads the file again).
+    if (cjk_) atlas->ClearInputData();
     if (!cjk_) {
       Log::Error("fonts: building the atlas from " + file_.path + " failed");
       atlas->Clear();

@@ -71,7 +71,6 @@ class FontSet {
   const FontFile& file() const { return file_; }
 
  private:
-  std::string data_;  // the font file, kept alive for the atlas
   std::vector<unsigned short> ranges_;
   std::vector<ImFont*> fonts_;
   FontFile file_;

@@ -290,31 +290,33 @@ void Window::PollInput(Engine& engine) {
   for (const PointerEvent& p : events) pointer(p.x, p.y, p.down);
 }
 
-void Window::Render() {
+void Window::ClearTo(unsigned int colour) {
   int fw = 0, fh = 0;
   SDL_GL_GetDrawableSize(window_, &fw, &fh);
   glViewport(0, 0, fw, fh);
-  const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kLetterbox);
+  const ImVec4 c = ImGui::ColorConvertU32ToFloat4(colour);
   glClearColor(c.x, c.y, c.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Window::Render() {
+  ClearTo(kLetterbox);
   if (ImDrawData* d = ImGui::GetDrawData()) ImGui_ImplOpenGL3_RenderDrawData(d);
 }
 
 void Window::DrawFrame(const Engine& engine) {
   SDL_GL_MakeCurrent(window_, gl_);
   if (!imgui_) {
-    if (!fonts_baked_) {
-      // Still baking: the canvas colour, so the window is not left blank.
-      int fw = 0, fh = 0;
-      SDL_GL_GetDrawableSize(window_, &fw, &fh);
-      glViewport(0, 0, fw, fh);
-      const ImVec4 c = ImGui::ColorConvertU32ToFloat4(kCanvas);
-      glClearColor(c.x, c.y, c.z, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
-      SDL_GL_SwapWindow(window_);
-      return;
+    // Still baking, or just baked: the canvas colour, so the window is not left blank.
+    // The frame the fonts arrive in only starts drawing (the shaders and the atlas's
+    // texture); the tree is drawn from the next, so that no frame does both.
+    if (fonts_baked_) {
+      FinishFonts();
+      if (imgui_) ImGui_ImplOpenGL3_CreateDeviceObjects();
     }
-    FinishFonts();
+    ClearTo(kCanvas);
+    SDL_GL_SwapWindow(window_);
+    return;
   }
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -327,6 +329,9 @@ void Window::DrawFrame(const Engine& engine) {
     ImGui_ImplOpenGL3_CreateFontsTexture();
   }
   ImGui_ImplOpenGL3_NewFrame();
+  // The atlas's pixels are in the texture now (the backend made it at the latest just
+  // above); a rebuild bakes them again.
+  if (atlas_->TexPixelsAlpha8 || atlas_->TexPixelsRGBA32) atlas_->ClearTexData();
   ImGui_ImplSDL2_NewFrame();
   // The SDL backend reads the desktop's pointer; ours comes from the window's events.
   ImGuiIO& io = ImGui::GetIO();

@@ -80,9 +80,10 @@ class Window : public IScreenSource {
   std::string VideoDriver() const;
   std::string GlVersion() const;
   std::uint64_t FramesDrawn() const { return frames_; }
-  // Whether the fonts are baked and the window draws the tree (always, without
-  // background_fonts).
-  bool FontsReady() const { return imgui_; }
+  // Whether the window has drawn the tree with its fonts (from the first frame drawn
+  // after Open without background_fonts; with them, from the second frame after the
+  // fonts were baked).
+  bool FontsReady() const { return imgui_ && frames_ > 0; }
   // Waits for the fonts and starts drawing.
   void FinishFonts();
 
@@ -95,6 +96,8 @@ class Window : public IScreenSource {
   bool StartImGui(std::string* error);
   void BuildFonts(float scale);
   void Render();
+  // Clears the whole drawable to an ImGui colour (0xAABBGGRR).
+  void ClearTo(unsigned int colour);
   bool ReadBack(int x, int y, int w, int h, Texture2D& into);
   void Press(Engine& engine, float wx, float wy);
   void Scroll(Engine& engine, float wx, float wy, float wheel);

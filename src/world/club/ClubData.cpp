@@ -95,8 +95,8 @@ void ClubData::Init(const JsonObject* table) {
   rank_ = NumTool::Count(rank_);
   GameTool::Decode(table, "fiscal", fiscal_);
   GameTool::Decode(table, "team", *team_mgr_);
-  RecordTool::ReadMap(table, "awards", awards_);
-  RecordTool::ReadMap(table, "prizes", prizes_);
+  awards_.Read(table, "awards");
+  prizes_.Read(table, "prizes");
   team_mgr_->Refresh(static_cast<float>(std_player_));
   CalcImpact(true);
 }
@@ -115,8 +115,8 @@ JsonObjectPtr ClubData::Pack() const {
   table->Set("trf_window", trf_window_);
   GameTool::Encode(table.get(), "fiscal", fiscal_);
   GameTool::Encode(table.get(), "team", *team_mgr_);
-  RecordTool::WriteMap(*table, "awards", awards_);
-  RecordTool::WriteMap(*table, "prizes", prizes_);
+  awards_.Write(*table, "awards");
+  prizes_.Write(*table, "prizes");
   return table;
 }
 
@@ -161,13 +161,9 @@ void ClubData::DelPlayer(int id) {
 void ClubData::TeamUpdate() {
   std::vector<PlayerData*> list;
   const float standard = static_cast<float>(std_player_);
-  // The limit depends on the age alone here, and reading it costs table lookups by name.
-  OrderedMap<int, int> limit_by_age;
+  const FigureTool::Limit limit(standard);
   for (PlayerData* player : Players()) {
-    const int age = player->Age();
-    const int* cached = limit_by_age.Find(age);
-    const int limit = cached ? *cached : limit_by_age.Set(age, FigureTool::PlayerLimit(standard, age));
-    if (player->CA() >= limit) list.push_back(player);
+    if (player->CA() >= limit.At(player->Age())) list.push_back(player);
   }
   team_mgr_->Refresh(list);
   team_mgr_->Refresh(standard);
@@ -216,9 +212,7 @@ int ClubData::CalcScore(int date) const {
 }
 
 void ClubData::AppendAward(int id, int date, int rank, int impact) {
-  if (WAwardData* award = awards_.Find(id)) {
-    award->Add(date, rank, impact);
-  } else {
+  if (!awards_.Change(id, [&](WAwardData& award) { award.Add(date, rank, impact); })) {
     WAwardData fresh;
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
@@ -229,9 +223,7 @@ void ClubData::AppendAward(int id, int date, int rank, int impact) {
 }
 
 void ClubData::AppendPrize(int id, int date, int rank, int score, int impact) {
-  if (WPrizeData* prize = prizes_.Find(id)) {
-    prize->Add(date, rank, score, impact);
-  } else {
+  if (!prizes_.Change(id, [&](WPrizeData& prize) { prize.Add(date, rank, score, impact); })) {
     WPrizeData fresh;
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));

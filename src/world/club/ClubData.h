@@ -13,6 +13,7 @@
 #include "world/club/FiscalData.h"
 #include "world/record/WAwardData.h"
 #include "world/record/WPrizeData.h"
+#include "world/record/RecordMap.h"
 
 class ChiefData;
 class CityData;
@@ -80,10 +81,10 @@ class ClubData : public UnitData<ChiefData> {
   void TrfWindow(int value);
   FiscalData& Fiscal() { return fiscal_; }
   const FiscalData& Fiscal() const { return fiscal_; }
-  OrderedMap<int, WAwardData>& Awards() { return awards_; }
-  const OrderedMap<int, WAwardData>& Awards() const { return awards_; }
-  OrderedMap<int, WPrizeData>& Prizes() { return prizes_; }
-  const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
+  RecordMap<WAwardData>& Awards() { return awards_; }
+  const RecordMap<WAwardData>& Awards() const { return awards_; }
+  RecordMap<WPrizeData>& Prizes() { return prizes_; }
+  const RecordMap<WPrizeData>& Prizes() const { return prizes_; }
   // Transfer targets by id; a target that has left the game is simply not found.
   std::vector<int>& TgtPlayers() { return tgt_players_; }
   OrderedMap<int, std::vector<int>>& TgtCoachs() { return tgt_coachs_; }
@@ -120,8 +121,8 @@ class ClubData : public UnitData<ChiefData> {
   int trf_window_ = 0;
   FiscalData fiscal_;
   std::unique_ptr<::TeamMgr> team_mgr_;
-  OrderedMap<int, WAwardData> awards_;
-  OrderedMap<int, WPrizeData> prizes_;
+  RecordMap<WAwardData> awards_;
+  RecordMap<WPrizeData> prizes_;
   std::vector<int> tgt_players_;
   OrderedMap<int, std::vector<int>> tgt_coachs_;
   IdentSet players_;

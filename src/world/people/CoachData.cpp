@@ -27,6 +27,13 @@ std::string TeamKindName(int kind) {
   return row ? row->name : std::string();
 }
 
+// Read for every coach every day, and for every coach an association's search looks at:
+// through a handle, not by name.
+int OneYearDays() {
+  static const ConstIntRef kOneYear("OneYearDays");
+  return kOneYear.Get();
+}
+
 float TeamStdCoach(int kind) {
   const TeamKind* row = ConfManager::Instance().TeamKind1s.Find(kind);
   return row ? row->std_coach : 0.0f;
@@ -134,7 +141,7 @@ void CoachData::CalcPrice() {
 }
 
 int CoachData::TrfCost() const {
-  const std::int64_t year = ConfManager::Instance().GetConstInt("OneYearDays");
+  const std::int64_t year = OneYearDays();
   if (year == 0) return 0;
   const std::int64_t cost = (year - teach_.Days()) * static_cast<std::int64_t>(teach_.Wage()) / year;
   return NumTool::ToInt(static_cast<double>(cost));
@@ -281,7 +288,7 @@ void CoachData::StateUpd() {
     state_ = CoachStateRetire;
     return;
   }
-  if (!posted || teach_.Days() < conf.GetConstInt("OneYearDays")) return;
+  if (!posted || teach_.Days() < OneYearDays()) return;
 
   if (teach_.Main() == TeamMainCntry) {
     ::CntryData* employer = Main()->CntryMgr().GetData(teach_.Ident());

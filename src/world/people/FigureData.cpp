@@ -48,8 +48,8 @@ void FigureData::Init(const JsonObject* table) {
   DataTool::Parse(table, "state", state_, 0);
   DataTool::Parse(table, "ambit", ambit_, 0.0f);
   notes_.Read(table, "notes");
-  RecordTool::ReadMap(table, "awards", awards_);
-  RecordTool::ReadMap(table, "prizes", prizes_);
+  awards_.Read(table, "awards");
+  prizes_.Read(table, "prizes");
 }
 
 JsonObjectPtr FigureData::Pack() const {
@@ -65,8 +65,8 @@ JsonObjectPtr FigureData::Pack() const {
   table->Set("state", JsonValue(state_));
   table->Set("ambit", JsonValue(ambit_));
   notes_.Write(*table, "notes");
-  RecordTool::WriteMap(*table, "awards", awards_);
-  RecordTool::WriteMap(*table, "prizes", prizes_);
+  awards_.Write(*table, "awards");
+  prizes_.Write(*table, "prizes");
   return table;
 }
 
@@ -115,9 +115,7 @@ void FigureData::NoteDangling(const char* link, int target) const {
 }
 
 void FigureData::AppendAward(int id, int date, int rank, int impact) {
-  if (WAwardData* record = awards_.Find(id)) {
-    record->Add(date, rank, impact);
-  } else {
+  if (!awards_.Change(id, [&](WAwardData& record) { record.Add(date, rank, impact); })) {
     WAwardData fresh;
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
@@ -130,9 +128,7 @@ void FigureData::AppendAward(int id, int date, int rank, int impact) {
 }
 
 void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) {
-  if (WPrizeData* record = prizes_.Find(id)) {
-    record->Add(date, rank, score, impact);
-  } else {
+  if (!prizes_.Change(id, [&](WPrizeData& record) { record.Add(date, rank, score, impact); })) {
     WPrizeData fresh;
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));

@@ -13,6 +13,7 @@
 #include "world/record/RecordList.h"
 #include "world/record/WAwardData.h"
 #include "world/record/WPrizeData.h"
+#include "world/record/RecordMap.h"
 
 class ChiefData;
 class CityData;
@@ -66,8 +67,8 @@ class FigureData : public UnitData<ChiefData> {
   bool OfMaster() const;
 
   const std::vector<NoteData>& Notes() const { return notes_.items(); }
-  const OrderedMap<int, WAwardData>& Awards() const { return awards_; }
-  const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
+  const RecordMap<WAwardData>& Awards() const { return awards_; }
+  const RecordMap<WPrizeData>& Prizes() const { return prizes_; }
 
   void AppendNote(std::string desc, std::vector<std::string> args);
   void AppendNote(int time, std::string desc, std::vector<std::string> args);
@@ -102,6 +103,6 @@ class FigureData : public UnitData<ChiefData> {
   int impact_ = 0;
   float ambit_ = 0.0f;
   RecordList<NoteData> notes_;
-  OrderedMap<int, WAwardData> awards_;
-  OrderedMap<int, WPrizeData> prizes_;
+  RecordMap<WAwardData> awards_;
+  RecordMap<WPrizeData> prizes_;
 };

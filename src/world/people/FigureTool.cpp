@@ -5,6 +5,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "config/ConfManager.h"
@@ -127,7 +128,14 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
   std::size_t count = 0;
   for (const auto& [key, w] : grow) {
     if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
-    const float weight = calc.Get(key, 0.0f);
+    // The rows hold a handful of keys: a walk is cheaper than the hashed lookup.
+    float weight = 0.0f;
+    for (const auto& [k, v] : calc) {
+      if (k == key) {
+        weight = v;
+        break;
+      }
+    }
     Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
     choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
   }
@@ -159,12 +167,30 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       if (i < ends.size()) ends[i] = total;
     }
     const std::uint64_t start = fields;
+    // The drawn property is the number of running totals the draw reaches: read from a
+    // table for the usual small totals, else counted.
+    // The table is made 16 draws at a time in vector lanes (the draws and totals fit a byte).
+    using Lanes = std::int8_t __attribute__((vector_size(16)));
+    alignas(16) std::array<std::uint8_t, 64> slot_of;
+    const bool small = total <= slot_of.size();
+    if (small) {
+      auto cut = [&](std::size_t i) { return static_cast<std::int8_t>(std::min<std::uint64_t>(ends[i], 127)); };
+      const std::int8_t e0 = cut(0), e1 = cut(1), e2 = cut(2);
+      Lanes draw = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+      for (std::size_t at = 0; at < slot_of.size(); at += 16) {
+        // A lane's comparison is all ones when it holds: the slot is minus their sum.
+        const Lanes slot = -((draw >= e0) + (draw >= e1) + (draw >= e2));
+        std::memcpy(slot_of.data() + at, &slot, sizeof(slot));
+        draw += 16;
+      }
+    }
+    static constexpr std::array<std::uint64_t, 4> kUnit{1, std::uint64_t{1} << 16, std::uint64_t{1} << 32,
+                                                        std::uint64_t{1} << 48};
     // Each pass reads no more outputs than the round has points left, so it cannot
     // overspend; a skipped output or a closing draw leaves points for the next pass.
     std::uint64_t raised = 0;
     bool closing = false;
-    while (raised < round && !closing) {
-      gen.Ready();
+    auto pass = [&](auto slot) {
       const std::uint64_t* p = gen.Block();
       const std::uint64_t* const end = p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
       std::uint64_t skipped = 0;
@@ -179,9 +205,7 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
             continue;
           }
         }
-        // The drawn property is the number of running totals the draw reaches.
-        const int at = static_cast<int>(r >= ends[0]) + static_cast<int>(r >= ends[1]) + static_cast<int>(r >= ends[2]);
-        fields += std::uint64_t{1} << (16 * at);
+        fields += kUnit[slot(r)];
         if (fields & kTops) [[unlikely]] {
           closing = true;
           break;
@@ -190,6 +214,17 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       const int read = static_cast<int>(p - gen.Block());
       raised += static_cast<std::uint64_t>(read) - skipped - (closing ? 1 : 0);
       gen.Skip(read);
+    };
+    while (raised < round && !closing) {
+      gen.Ready();
+      if (small) {
+        pass([&slot_of](std::uint64_t r) { return slot_of[r]; });
+      } else {
+        pass([&ends](std::uint64_t r) {
+          return static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
+                 static_cast<std::size_t>(r >= ends[2]);
+        });
+      }
     }
     std::size_t closed = count;
     for (std::size_t i = 0; i < count; ++i) {
@@ -235,19 +270,23 @@ int HomeCity(const CntryData& cntry) {
 
 }  // namespace
 
-int FigureTool::PlayerLimit(float std, int age) {
-  auto& conf = ConfManager::Instance();
-  const FigureKind* row = conf.FigureKinds.Find(FigureKindPlayer);
-  const int peak = row ? row->peak_age : 0;
-  const int start = row ? row->start_age : 0;
+FigureTool::Limit::Limit(float std) : std_(std) {
+  const FigureKind* row = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  peak_ = row ? row->peak_age : 0;
+  start_ = row ? row->start_age : 0;
   static const ConstIntRef kRatio("PlayerLimitRatio");
   static const ConstIntRef kMean("AmbitMeanValue");
-  const float ratio = static_cast<float>(kRatio.Get());
-  const float mean = static_cast<float>(kMean.Get());
-  const float limit = std * 0.5f * ratio / 100.0f +
-                      std / 200.0f * mean / 100.0f * static_cast<float>(std::min(peak, age) - start) * 12.0f;
+  ratio_ = static_cast<float>(kRatio.Get());
+  mean_ = static_cast<float>(kMean.Get());
+}
+
+int FigureTool::Limit::At(int age) const {
+  const float limit = std_ * 0.5f * ratio_ / 100.0f +
+                      std_ / 200.0f * mean_ / 100.0f * static_cast<float>(std::min(peak_, age) - start_) * 12.0f;
   return NumTool::ToInt(limit);
 }
+
+int FigureTool::PlayerLimit(float std, int age) { return Limit(std).At(age); }
 
 namespace {
 

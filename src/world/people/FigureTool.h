@@ -25,6 +25,19 @@ struct FigureTool {
   static constexpr int CoachStateStd = 100000000;
 
   static int PlayerLimit(float std, int age);
+  // PlayerLimit at one standard for many ages, the tables read once.
+  class Limit {
+   public:
+    explicit Limit(float std);
+    int At(int age) const;
+
+   private:
+    float std_;
+    int peak_ = 0;
+    int start_ = 0;
+    float ratio_ = 0.0f;
+    float mean_ = 0.0f;
+  };
   // Positive when b ranks above a.
   static int ComparePlayer(const FigureData& a, const FigureData& b, int date);
   static int CompareCoach(const FigureData& a, const FigureData& b, int date);

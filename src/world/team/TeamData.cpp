@@ -1,5 +1,7 @@
 #include "world/team/TeamData.h"
 
+#include <algorithm>
+
 #include "config/ConfManager.h"
 #include "engine/Log.h"
 #include "framework/DataTool.h"
@@ -23,10 +25,14 @@ void TeamData::Init(int kind, int forma) {
 }
 
 void TeamData::Reset() {
+  ClearLineUp();
+  temps_.Clear();
+}
+
+void TeamData::ClearLineUp() {
   players_.Clear();
   mains_.Clear();
   subs_.Clear();
-  temps_.Clear();
 }
 
 void TeamData::Init(const JsonObject* table) {
@@ -148,9 +154,20 @@ void TeamData::DelPlayer(int player) {
 }
 
 void TeamData::UpdateTemp(float std_player) {
-  temps_.Clear();
   const TeamKind* kind = KindRow();
   const FormaItem* forma = FormaRow();
+  // The templates are refreshed for every team on the same days: when the formation's
+  // places (in the order each first comes) are the ones held, they are written over
+  // where they sit.
+  bool same = forma != nullptr;
+  std::size_t held = 0;
+  for (std::size_t i = 0; same && i < forma->places.size(); ++i) {
+    const auto first = forma->places.begin() + static_cast<std::ptrdiff_t>(i);
+    if (std::find(forma->places.begin(), first, *first) != first) continue;
+    same = held < temps_.Size() && temps_.At(held).first == *first;
+    ++held;
+  }
+  if (!same || held != temps_.Size()) temps_.Clear();
   if (!forma) return;
   int lo = 0;
   int hi = 0;
@@ -158,9 +175,10 @@ void TeamData::UpdateTemp(float std_player) {
     lo = kind->temp_age[0];
     hi = kind->temp_age.size() > 1 ? kind->temp_age[1] : lo;
   }
+  const FigureTool::Limit limit(std_player);
   for (int place : forma->places) {
     const int age = GameTool::Random(lo, hi);
-    const int ability = FigureTool::PlayerLimit(std_player, age);
+    const int ability = limit.At(age);
     const FigureProps props = FigureTool::PlayerProps(place, ability);
     temps_.Set(place, PlayerTemp(age, place, props[1], props[2], props[3], props[4]));
   }

@@ -30,6 +30,8 @@ class TeamData : public UnitData<ChiefData> {
   JsonObjectPtr Pack() const override;
   // Empties the line-up and the templates; kind, formation and coach stay.
   void Reset() override;
+  // Empties the line-up alone, for a new pick before the templates are drawn again.
+  void ClearLineUp();
 
   bool HasMain(int key) const { return mains_.Has(key); }
   bool HasSub(int key) const { return subs_.Has(key); }

@@ -54,7 +54,7 @@ JsonObjectPtr TeamMgr::Pack() const {
 
 void TeamMgr::Refresh(std::vector<PlayerData*>& list) {
   players_.Clear();
-  for (auto& [kind, team] : datas) team->Reset();
+  for (auto& [kind, team] : datas) team->ClearLineUp();
   for (auto& [kind, team] : datas) Refresh(*team, list);
 }
 

@@ -23,7 +23,8 @@ class TeamMgr : public UnitMgr<ChiefData, TeamData> {
   void Reset() override;
 
   // Squad refresh of every team in registry order; every selected player is taken out
-  // of the list, so each player is in at most one team of the owner.
+  // of the list, so each player is in at most one team of the owner. The templates are
+  // left for Refresh(std_player), which the owners call next.
   void Refresh(std::vector<PlayerData*>& list);
   // Selection for one team from the list.
   void Refresh(TeamData& team, std::vector<PlayerData*>& list);

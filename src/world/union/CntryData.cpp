@@ -133,7 +133,7 @@ void CntryData::Init(const JsonObject* table) {
   GameTool::Decode(table, "invite", invite_);
   GameTool::Decode(table, "team", *team_mgr_);
   RecordTool::ReadMap(table, "sponss", sponss_);
-  RecordTool::ReadMap(table, "prizes", prizes_);
+  prizes_.Read(table, "prizes");
   DataTool::Parse(table, "policys", &policys_.idents);
   std_player_ = NumTool::Clamp(std_player_, 0, NumTool::kMaxStandard);
   std_coach_ = NumTool::Clamp(std_coach_, 0, NumTool::kMaxStandard);
@@ -167,7 +167,7 @@ JsonObjectPtr CntryData::Pack() const {
   GameTool::Encode(table.get(), "invite", invite_);
   GameTool::Encode(table.get(), "team", *team_mgr_);
   RecordTool::WriteMap(*table, "sponss", sponss_);
-  RecordTool::WriteMap(*table, "prizes", prizes_);
+  prizes_.Write(*table, "prizes");
   DataTool::Encode(table.get(), "policys", policys_.idents);
   return table;
 }
@@ -264,8 +264,9 @@ void CntryData::DelPlayer(int id) {
 
 void CntryData::TeamUpdate() {
   std::vector<PlayerData*> list;
+  const FigureTool::Limit limit(static_cast<float>(std_player_));
   for (PlayerData* player : Players()) {
-    if (player->CA() >= FigureTool::PlayerLimit(static_cast<float>(std_player_), player->Age())) list.push_back(player);
+    if (player->CA() >= limit.At(player->Age())) list.push_back(player);
   }
   team_mgr_->Refresh(list);
   team_mgr_->Refresh(static_cast<float>(std_player_));
@@ -366,9 +367,7 @@ void CntryMgr::CntryUpdate() {
 }
 
 void CntryData::AppendPrize(int id, int year, int rank, int score, int impact) {
-  if (WPrizeData* prize = prizes_.Find(id)) {
-    prize->Add(year, rank, score, impact);
-  } else {
+  if (!prizes_.Change(id, [&](WPrizeData& prize) { prize.Add(year, rank, score, impact); })) {
     WPrizeData fresh;
     fresh.Init(id, year, rank, score, impact);
     prizes_.Set(id, std::move(fresh));

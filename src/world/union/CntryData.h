@@ -17,6 +17,7 @@
 #include "world/match/InviteData.h"
 #include "world/record/SponsData.h"
 #include "world/record/WPrizeData.h"
+#include "world/record/RecordMap.h"
 #include "world/union/UnionData.h"
 
 class AreaData;
@@ -99,8 +100,8 @@ class CntryData : public UnionData {
   const std::vector<int>& Ranks() const { return ranks_; }
   InviteData& Invite() { return invite_; }
   OrderedMap<int, SponsData>& Sponss() { return sponss_; }
-  OrderedMap<int, WPrizeData>& Prizes() { return prizes_; }
-  const OrderedMap<int, WPrizeData>& Prizes() const { return prizes_; }
+  RecordMap<WPrizeData>& Prizes() { return prizes_; }
+  const RecordMap<WPrizeData>& Prizes() const { return prizes_; }
   IdentSet& PolicySet() { return policys_; }
   IdentSet& PlayerSet() { return players_; }
   IdentSet& CoachSet() { return coachs_; }
@@ -165,7 +166,7 @@ class CntryData : public UnionData {
   InviteData invite_;
   std::unique_ptr<::TeamMgr> team_mgr_;
   OrderedMap<int, SponsData> sponss_;
-  OrderedMap<int, WPrizeData> prizes_;
+  RecordMap<WPrizeData> prizes_;
   IdentSet policys_;
   IdentSet players_;
   IdentSet coachs_;

@@ -123,7 +123,8 @@ void CntrySeason::NextDay(CntryData& cntry) {
 
 void CntrySeason::CoachTrf(CntryData& cntry) {
   if (cntry.Money() < 0) return;
-  if (!Chance(ConstInt("CntryCoachTrf"))) return;
+  static const ConstIntRef kChance("CntryCoachTrf");
+  if (!Chance(kChance.Get())) return;
   ChiefData& root = *cntry.Main();
   const auto& conf = ConfManager::Instance();
 
@@ -148,20 +149,24 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   // A kind whose coach standard gives no wage divisor can hire nobody.
   if (!CoachData::CanWage(std_player, kind)) return;
 
+  // Only free coaches and coaches under contract can be drawn.
+  const bool free = state->state == CoachStateFree;
+  if (!free && state->state != CoachStateContract) return;
+  // Every coach of the world is looked at, so the post is checked before the ability and
+  // the wage, which read the team kind's row.
   std::vector<int> eligible;
   for (auto& [id, coach] : root.CoachMgr().Datas()) {
-    if (coach->StateEnum() == CoachStateRetire || !coach->CanTeach(&cntry, kind)) continue;
+    if (coach->StateEnum() == CoachStateRetire) continue;
     const ::TeachData& post = coach->TeachData();
-    const std::int64_t wage = coach->TeachWage(std_player, kind);
-    if (state->state == CoachStateFree) {
-      if (post.Main() == TeamMainNone && cntry.Money() >= wage) eligible.push_back(id);
-    } else if (state->state == CoachStateContract) {
+    if (free) {
+      if (post.Main() != TeamMainNone) continue;
+    } else {
       if (post.Main() == TeamMainNone || post.Days() < state->trf_days) continue;
       if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) continue;
-      if (cntry.Money() >= coach->TrfCost() + wage) eligible.push_back(id);
-    } else {
-      return;
     }
+    if (!coach->CanTeach(&cntry, kind)) continue;
+    const std::int64_t wage = coach->TeachWage(std_player, kind);
+    if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) eligible.push_back(id);
   }
   std::vector<int> places;
   for (std::size_t i = 0; i < eligible.size(); ++i) places.push_back(static_cast<int>(i) + 1);
