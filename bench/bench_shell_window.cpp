@@ -135,15 +135,15 @@ class Sampler {
   void Arm() {
     g_sample_count.store(0, std::memory_order_release);
     if (!open_) return;
-    itimerspec spec{};
-    spec.it_interval.tv_nsec = period_ns_;
-    spec.it_value = spec.it_interval;
-    timer_settime(timer_, 0, &spec, nullptr);
+    itimerspec every{};
+    every.it_interval.tv_nsec = period_ns_;
+    every.it_value = every.it_interval;
+    timer_settime(timer_, 0, &every, nullptr);
   }
   void Disarm() {
     if (!open_) return;
-    itimerspec spec{};
-    timer_settime(timer_, 0, &spec, nullptr);
+    itimerspec stopped{};
+    timer_settime(timer_, 0, &stopped, nullptr);
   }
   ~Sampler() {
     if (open_) timer_delete(timer_);

@@ -2,7 +2,6 @@
 // market drawn in the window with the data of a played season, each written to
 // test-output/screens/<class>.png. The windowed run is a child process of this suite
 // (testing/WindowChild.h).
-#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -36,17 +35,7 @@ TEST_F(PeopleShots, EveryPeopleAndTeamsScreenIsDrawnWithTheDataOfAPlayedSeason) 
               0);
     return;
   }
-  engine::gfx::WindowOptions options;
-  options.hidden = true;
-  options.audio = false;
-  std::string why;
-  win_ = engine::gfx::Window::Open(options, &why);
-  ASSERT_TRUE(win_) << why;
-  std::filesystem::create_directories(out_);
-  NewGame(5);
-  const int year = Root().TimeMgr()->CurrentYear();
-  ASSERT_TRUE(RunDays(400, [this](const std::string& name) { PressDefault(name); },
-                      [&] { return Root().TimeMgr()->CurrentYear() != year; }));
+  ASSERT_NO_FATAL_FAILURE(PlayFirstSeason(5));
   CntryData& m = *Root().Master();
   // A few players abroad whose second country is the player's.
   int marked = 0;

@@ -3,7 +3,6 @@
 // of a played season, each written to test-output/screens/<class>.png. The windowed run
 // is a child process of this suite with a display (xvfb-run when there is no DISPLAY,
 // SDL's offscreen driver when Xvfb is missing).
-#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -39,19 +38,10 @@ TEST_F(ScreenShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
     ASSERT_EQ(testing_support::RunWindowChild("ScreenShots.EveryScreenIsDrawnWithTheDataOfAPlayedSeason", kChildFlag), 0);
     return;
   }
-  engine::gfx::WindowOptions options;
-  options.hidden = true;
-  options.audio = false;
-  std::string why;
-  win_ = engine::gfx::Window::Open(options, &why);
-  ASSERT_TRUE(win_) << why;
-  std::filesystem::create_directories(out_);
-  NewGame(3);
   // The first season with the default answers, then the second through the screens,
   // each event's screen drawn the first time it comes.
-  const int year = Root().TimeMgr()->CurrentYear();
-  ASSERT_TRUE(RunDays(400, [this](const std::string& name) { PressDefault(name); },
-                      [&] { return Root().TimeMgr()->CurrentYear() != year; }));
+  ASSERT_NO_FATAL_FAILURE(PlayFirstSeason(3));
+  const int second = Root().TimeMgr()->CurrentYear();
   bool watched = false;
   ASSERT_TRUE(RunDays(
       400,
@@ -91,7 +81,7 @@ TEST_F(ScreenShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
         }
         PressDefault(name);
       },
-      [&] { return Root().TimeMgr()->CurrentYear() != year + 1; }));
+      [&] { return Root().TimeMgr()->CurrentYear() != second; }));
   // A league's table, a coach and a referee of the player's country.
   auto shot_of = [this](const char* screen, int id, const std::string& file) {
     auto a = JsonObject::Make();

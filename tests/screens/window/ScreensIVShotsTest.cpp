@@ -2,7 +2,6 @@
 // assistant drawn in the window with the data of a played season, each written to
 // test-output/screens/<class>.png (run in a child process with a display).
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include "ShotsWorld.h"
@@ -27,17 +26,7 @@ TEST_F(ScreensIVShots, EveryScreenIsDrawnWithTheDataOfAPlayedSeason) {
     ASSERT_EQ(testing_support::RunWindowChild("ScreensIVShots.EveryScreenIsDrawnWithTheDataOfAPlayedSeason", kFlag), 0);
     return;
   }
-  engine::gfx::WindowOptions options;
-  options.hidden = true;
-  options.audio = false;
-  std::string why;
-  win_ = engine::gfx::Window::Open(options, &why);
-  ASSERT_TRUE(win_) << why;
-  std::filesystem::create_directories(out_);
-  NewGame(3);
-  const int year = Root().TimeMgr()->CurrentYear();
-  ASSERT_TRUE(RunDays(400, [this](const std::string& name) { PressDefault(name); },
-                      [&] { return Root().TimeMgr()->CurrentYear() != year; }));
+  ASSERT_NO_FATAL_FAILURE(PlayFirstSeason(3));
   const int master = Root().Master()->ID();
 
   ASSERT_TRUE(driver.Open("MatchsControl", Data(master)));

@@ -2,6 +2,7 @@
 // the open screens and writes test-output/screens/<name>.png.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,21 @@
 
 class ShotsWorld : public ScreensWorld {
  protected:
+  // Opens the hidden window and plays a new game's first season, every event answered
+  // by its screen's default button.
+  void PlayFirstSeason(int seed) {
+    engine::gfx::WindowOptions options;
+    options.hidden = true;
+    options.audio = false;
+    std::string why;
+    win_ = engine::gfx::Window::Open(options, &why);
+    ASSERT_TRUE(win_) << why;
+    std::filesystem::create_directories(out_);
+    NewGame(seed);
+    const int year = Root().TimeMgr()->CurrentYear();
+    ASSERT_TRUE(RunDays(400, [this](const std::string& name) { PressDefault(name); },
+                        [&] { return Root().TimeMgr()->CurrentYear() != year; }));
+  }
   void Shot(const std::string& name) {
     engine.Step(0.05f);
     win_->DrawFrame(engine);
