@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,8 +77,11 @@ using Clock = std::chrono::steady_clock;
 // room for it within 4 ms of a 60 Hz frame, the rest being the day's and the drawing's.
 constexpr auto kFrameBudget = std::chrono::microseconds(3000);
 
-// Plain text encrypted and written per step; the frame's steps stop at the budget.
+// Plain text encrypted per step (its cipher bytes stay in the second-level cache on
+// their way to Base64); the frame's steps stop at the budget.
 constexpr std::size_t kCipherSlice = 48 * 2048;
+// Slices gathered per write of the file: fewer, larger writes cost the kernel less.
+constexpr std::size_t kSlicesPerWrite = 4;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
 // member and, for every registry, unit by unit, so no single step packs or encodes
@@ -759,10 +763,18 @@ engine::Routine DataManager::SaveChief(Done done) {
   }
   engine::AtomicFileWriter file;
   bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
-  // One cipher context and one slice of Base64 text serve the whole file.
+  // One cipher context and one buffer serve the whole file: the slices' Base64 text is
+  // written into the buffer (never zero-filled first) and from there to the file, a
+  // few slices at a time.
   SecretTool::Encryptor encryptor;
-  std::string cipher;
-  cipher.reserve(kCipherSlice / 3 * 4 + 64);
+  constexpr std::size_t kRoom = kSlicesPerWrite * SecretTool::Encryptor::Room(kCipherSlice);
+  const auto cipher = std::make_unique_for_overwrite<char[]>(kRoom);
+  char* end = cipher.get();
+  auto write = [&] {
+    const bool written = file.Append(std::string_view(cipher.get(), static_cast<std::size_t>(end - cipher.get())), &error);
+    end = cipher.get();
+    return written;
+  };
   ok = ok && encryptor.Start(key_, &error);
   std::size_t at = 0;
   bool last = false;
@@ -771,9 +783,13 @@ engine::Routine DataManager::SaveChief(Done done) {
     do {
       last = text.size() - at <= kCipherSlice;
       const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
-      cipher.clear();
-      ok = encryptor.Add(slice, cipher, &error) && (!last || encryptor.Finish(cipher, &error)) &&
-           file.Append(cipher, &error);
+      if (cipher.get() + kRoom - end < static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) +
+                                                                   SecretTool::Encryptor::kFinishRoom)) {
+        ok = write();
+      }
+      end = ok ? encryptor.Add(slice, end, &error) : nullptr;
+      if (end && last) end = encryptor.Finish(end, &error);
+      ok = end != nullptr && (!last || write());
       at += slice.size();
     } while (ok && !last && Clock::now() < until);
     if (!ok) break;
