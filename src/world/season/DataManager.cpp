@@ -247,11 +247,16 @@ class ChiefWriter {
 DataManager::DataManager() : DataManager(tolmar::build::kSaveKey) {}
 
 DataManager::DataManager(std::string key) : key_(std::move(key)) {
+  // Made first, so the worker outlasts every manager (its end waits for the worker).
+  engine::FileWorker::Shared();
   GameTool::AddFolder(kFolder);
   chief_ = std::make_unique<ChiefData>();
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+  // The folder's lock is held until the saves handed to the worker have landed.
+  engine::FileWorker::Shared().Wait();
+}
 
 BriefData* DataManager::GetBrief(int slot) {
   const auto& conf = ConfManager::Instance();
@@ -452,7 +457,9 @@ bool DataManager::Lock(std::string* error, bool* busy) {
     if (error) *error = why;
     return false;
   }
-  // No other writer can be at work now, so any temporary file is a killed one's.
+  // No other writer can be at work now and this one's work has landed, so any
+  // temporary file is a killed one's.
+  engine::FileWorker::Shared().Wait();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
@@ -461,7 +468,13 @@ bool DataManager::Lock(std::string* error, bool* busy) {
   return true;
 }
 
+void DataManager::Unlock() {
+  engine::FileWorker::Shared().Wait();
+  lock_.Release();
+}
+
 bool DataManager::HasChief(int slot) {
+  engine::FileWorker::Shared().Wait();
   std::error_code ec;
   return std::filesystem::exists(GameTool::FilePath(ChiefName(slot)), ec);
 }
@@ -495,7 +508,17 @@ engine::Routine DataManager::SaveBrief(Done done) {
   co_yield engine::NextFrame();
   std::string text = Json::Write(JsonValue(doc));
   co_yield engine::NextFrame();
-  const bool ok = Write(kBriefName, text);
+  // Written and synced by the file worker; the frames go on meanwhile.
+  std::string error;
+  if (!GameTool::AddFolder(kFolder, &error)) {
+    Fail("the save folder cannot be made: " + error);
+    if (done) done(false);
+    co_return;
+  }
+  const std::shared_ptr<const engine::FileWorker::Job> job = GameTool::SaveFileLater(kBriefName, key_, text, &error);
+  while (job && !job->Done()) co_yield engine::NextFrame();
+  const bool ok = job && job->Ok();
+  if (!ok) Fail("writing " + std::string(kBriefName) + " failed: " + (job ? job->Error() : error));
   if (done) done(ok);
 }
 
@@ -718,11 +741,9 @@ engine::Routine DataManager::SaveChief(Done done) {
     if (done) done(false);
     co_return;
   }
-  bool brief_ok = false;
-  co_yield SaveBrief([&brief_ok](bool saved) { brief_ok = saved; });
   // The slot and the date are taken now. The saving screen holds the game, but should
-  // a game be loaded or a day pass in the frames in between, this save is abandoned
-  // rather than writing a document of two games.
+  // a game be loaded or a day pass in the frames in between (the summary's among them),
+  // this save is abandoned rather than writing a document of two games.
   const int slot = chief_->Index();
   const int date = chief_->Today();
   const int generation = generation_;
@@ -732,6 +753,12 @@ engine::Routine DataManager::SaveChief(Done done) {
     RestoreBrief(before);
     return true;
   };
+  bool brief_ok = false;
+  co_yield SaveBrief([&brief_ok](bool saved) { brief_ok = saved; });
+  if (changed()) {
+    if (done) done(false);
+    co_return;
+  }
   ChiefWriter writer(*chief_);
   while (!writer.Step(Clock::now() + kFrameBudget)) {
     co_yield engine::NextFrame();
@@ -748,8 +775,9 @@ engine::Routine DataManager::SaveChief(Done done) {
   }
 
   // Encrypted and written a slice at a time into the temporary file; the old game
-  // file stays as it was until the last step renames the new one over it. Stopping
-  // the routine on the way destroys the writer, which removes the temporary file.
+  // file stays as it was until the file worker renames the whole new one over it.
+  // Stopping the routine before the file is whole destroys the writer, which removes
+  // the temporary file.
   const std::string name = ChiefName(slot);
   auto fail = [this, &name, &before](const std::string& why) {
     Fail("writing " + name + " failed: " + why);
@@ -761,8 +789,9 @@ engine::Routine DataManager::SaveChief(Done done) {
     if (done) done(false);
     co_return;
   }
-  engine::AtomicFileWriter file;
-  bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
+  // Shared with the file worker, which syncs and renames it.
+  const auto file = std::make_shared<engine::AtomicFileWriter>();
+  bool ok = file->Open(StorageTool::DefaultPath() + name + ".txt", &error);
   // One cipher context and one buffer serve the whole file: the slices' Base64 text is
   // written into the buffer (never zero-filled first) and from there to the file, a
   // few slices at a time.
@@ -771,7 +800,8 @@ engine::Routine DataManager::SaveChief(Done done) {
   const auto cipher = std::make_unique_for_overwrite<char[]>(kRoom);
   char* end = cipher.get();
   auto write = [&] {
-    const bool written = file.Append(std::string_view(cipher.get(), static_cast<std::size_t>(end - cipher.get())), &error);
+    const bool written =
+        file->Append(std::string_view(cipher.get(), static_cast<std::size_t>(end - cipher.get())), &error);
     end = cipher.get();
     return written;
   };
@@ -799,7 +829,16 @@ engine::Routine DataManager::SaveChief(Done done) {
       co_return;
     }
   }
-  if (ok) ok = file.Commit(&error);
+  if (ok) {
+    // The file is whole: the worker syncs it and renames it over the old one while the
+    // frames go on. The save is then complete whatever the game does meanwhile, so its
+    // outcome is waited for rather than abandoned.
+    const std::shared_ptr<const engine::FileWorker::Job> commit =
+        engine::FileWorker::Shared().Run([file](std::string* why) { return file->Commit(why); });
+    while (!commit->Done()) co_yield engine::NextFrame();
+    ok = commit->Ok();
+    if (!ok) error = commit->Error();
+  }
   if (!ok) fail(error);
   if (done) done(brief_ok && ok);
 }
