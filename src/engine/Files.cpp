@@ -112,13 +112,20 @@ AtomicFileWriter::~AtomicFileWriter() { Abort(); }
 bool AtomicFileWriter::Fail(const char* what, std::string* error) {
   const int saved = errno;
   Abort();
-  if (error) *error = path_ + ": " + what + ": " + std::strerror(saved);
+  failure_ = path_ + ": " + what + ": " + std::strerror(saved);
+  if (error) *error = failure_;
+  return false;
+}
+
+bool AtomicFileWriter::NotOpen(std::string* error) const {
+  if (error) *error = failure_.empty() ? path_ + ": the file is not open" : failure_;
   return false;
 }
 
 bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   Abort();
   path_ = path;
+  failure_.clear();
   // Made new: an existing file or a symbolic link at the name is never written into.
   for (int attempt = 0; attempt < 16; ++attempt) {
     tmp_ = AtomicFileWriter::TemporaryPrefix(path) + UniqueSuffix();
@@ -131,10 +138,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
 }
 
 bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
-  if (fd_ < 0) {
-    if (error) *error = path_ + ": the file is not open";
-    return false;
-  }
+  if (fd_ < 0) return NotOpen(error);
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
@@ -148,10 +152,7 @@ bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
 }
 
 bool AtomicFileWriter::Commit(std::string* error) {
-  if (fd_ < 0) {
-    if (error) *error = path_ + ": the file is not open";
-    return false;
-  }
+  if (fd_ < 0) return NotOpen(error);
   if (::fsync(fd_) != 0) return Fail("sync failed", error);
   const int fd = fd_;
   fd_ = -1;

@@ -56,7 +56,8 @@ class FileReader {
 // (never an existing file, never through a symbolic link), so two writers of one path
 // never write into each other's file: the last to commit wins whole.
 // Until Commit succeeds the old file is untouched; a failure, Abort or destruction
-// before Commit removes the temporary file.
+// before Commit removes the temporary file. After a failure, Append and Commit fail
+// with its reason.
 class AtomicFileWriter {
  public:
   AtomicFileWriter() = default;
@@ -77,9 +78,11 @@ class AtomicFileWriter {
 
  private:
   bool Fail(const char* what, std::string* error);
+  bool NotOpen(std::string* error) const;
 
   std::string path_;
   std::string tmp_;
+  std::string failure_;  // why the last write or sync failed
   int fd_ = -1;
 };
 

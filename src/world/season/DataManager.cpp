@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +83,8 @@ constexpr auto kFrameBudget = std::chrono::microseconds(3000);
 constexpr std::size_t kCipherSlice = 48 * 2048;
 // Slices gathered per write of the file: fewer, larger writes cost the kernel less.
 constexpr std::size_t kSlicesPerWrite = 4;
+// Buffers of text in turn: one filling while the worker writes the others.
+constexpr std::size_t kWriteBuffers = 3;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
 // member and, for every registry, unit by unit, so no single step packs or encodes
@@ -789,39 +792,64 @@ engine::Routine DataManager::SaveChief(Done done) {
     if (done) done(false);
     co_return;
   }
-  // Shared with the file worker, which syncs and renames it.
+  // Shared with the file worker, which writes it, syncs it and renames it.
   const auto file = std::make_shared<engine::AtomicFileWriter>();
   bool ok = file->Open(StorageTool::DefaultPath() + name + ".txt", &error);
-  // One cipher context and one buffer serve the whole file: the slices' Base64 text is
-  // written into the buffer (never zero-filled first) and from there to the file, a
-  // few slices at a time.
+  // One cipher context serves the whole file. The slices' Base64 text is written into a
+  // buffer (never zero-filled first); a full buffer goes to the worker, which writes it
+  // while the next one fills, so the kernel's copy into the file is off the frames too.
   SecretTool::Encryptor encryptor;
   constexpr std::size_t kRoom = kSlicesPerWrite * SecretTool::Encryptor::Room(kCipherSlice);
-  const auto cipher = std::make_unique_for_overwrite<char[]>(kRoom);
-  char* end = cipher.get();
-  auto write = [&] {
-    const bool written =
-        file->Append(std::string_view(cipher.get(), static_cast<std::size_t>(end - cipher.get())), &error);
-    end = cipher.get();
-    return written;
+  struct Buffer {
+    std::shared_ptr<char[]> text;
+    std::shared_ptr<const engine::FileWorker::Job> write;  // while the worker has it
+  };
+  std::array<Buffer, kWriteBuffers> buffers;
+  std::size_t current = 0;
+  char* end = nullptr;  // where the current buffer's text ends; null until one is free
+  auto hand_over = [&] {
+    Buffer& b = buffers[current];
+    const std::string_view text(b.text.get(), static_cast<std::size_t>(end - b.text.get()));
+    b.write = engine::FileWorker::Shared().Run(
+        [file, held = b.text, text](std::string* why) { return file->Append(text, why); });
+    current = (current + 1) % buffers.size();
+    end = nullptr;
   };
   ok = ok && encryptor.Start(key_, &error);
   std::size_t at = 0;
-  bool last = false;
-  while (ok && !last) {
+  bool whole = false;
+  while (ok && !whole) {
     const auto until = Clock::now() + kFrameBudget;
     do {
-      last = text.size() - at <= kCipherSlice;
-      const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
-      if (cipher.get() + kRoom - end < static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) +
-                                                                   SecretTool::Encryptor::kFinishRoom)) {
-        ok = write();
+      if (!end) {
+        Buffer& b = buffers[current];
+        // The worker is behind: the next frame comes back for the buffer.
+        if (b.write && !b.write->Done()) break;
+        if (b.write && !b.write->Ok()) {
+          ok = false;
+          error = b.write->Error();
+          break;
+        }
+        if (!b.text) b.text = std::make_shared_for_overwrite<char[]>(kRoom);
+        b.write = nullptr;
+        end = b.text.get();
       }
-      end = ok ? encryptor.Add(slice, end, &error) : nullptr;
+      const bool last = text.size() - at <= kCipherSlice;
+      const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
+      if (buffers[current].text.get() + kRoom - end <
+          static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) + SecretTool::Encryptor::kFinishRoom)) {
+        hand_over();
+        continue;
+      }
+      end = encryptor.Add(slice, end, &error);
       if (end && last) end = encryptor.Finish(end, &error);
-      ok = end != nullptr && (!last || write());
+      ok = end != nullptr;
       at += slice.size();
-    } while (ok && !last && Clock::now() < until);
+      if (ok && last) {
+        hand_over();
+        whole = true;
+      }
+    } while (ok && !whole && Clock::now() < until);
     if (!ok) break;
     co_yield engine::NextFrame();
     if (changed()) {
@@ -830,9 +858,10 @@ engine::Routine DataManager::SaveChief(Done done) {
     }
   }
   if (ok) {
-    // The file is whole: the worker syncs it and renames it over the old one while the
-    // frames go on. The save is then complete whatever the game does meanwhile, so its
-    // outcome is waited for rather than abandoned.
+    // The file is whole once the worker has written it: it syncs it and renames it over
+    // the old one while the frames go on (a failed write gives its reason here). The
+    // save is then complete whatever the game does meanwhile, so its outcome is waited
+    // for rather than abandoned.
     const std::shared_ptr<const engine::FileWorker::Job> commit =
         engine::FileWorker::Shared().Run([file](std::string* why) { return file->Commit(why); });
     while (!commit->Done()) co_yield engine::NextFrame();
