@@ -64,6 +64,7 @@ void BM_EncryptSlices(benchmark::State& state) {
 
 // The save's whole last stage: the slices encrypted into one buffer and appended to
 // the temporary file four at a time (the final sync, which waits on the disk, left out).
+// A save writes on the file worker's thread; here both parts take one.
 void BM_EncryptAndWriteSlices(benchmark::State& state) {
   const std::string& plain = Plain();
   const std::string path = "/tmp/tolmar-bench-crypto-" + std::to_string(getpid()) + ".txt";
