@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -471,6 +472,55 @@ TEST_F(DataManagerTest, AFailureOffTheFramesIsReportedAsTheSavesFailure) {
       EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
     }
   }
+}
+
+// A save whose whole file waits for its sync (the disk held here by work on a latch)
+// while its routine is stopped and a save of a later day starts: both land in order,
+// the later game last, and nothing half-written is left.
+TEST_F(DataManagerTest, ASaveStartedWhileAnotherIsSyncingLandsAfterIt) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(2)));
+  auto temporaries = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(world.Path("Datas"))) {
+      n += entry.path().filename().string().find(".tmp.") != std::string::npos;
+    }
+    return n;
+  };
+  dm.Chief().TimeMgr()->Work();
+  const std::string first = GameText(dm.Chief());
+  engine::RoutineHandle save = dm.AsyncSave(*host, nullptr);
+  for (int frame = 0; frame < 200 && temporaries() == 0; ++frame) {
+    eng.Steps(1, 0.016f);
+    engine::FileWorker::Shared().Wait();
+  }
+  ASSERT_EQ(temporaries(), 1);
+  std::promise<void> open;
+  engine::FileWorker::Shared().Run([latch = open.get_future().share()](std::string*) {
+    latch.wait();
+    return true;
+  });
+  // The rest of the file and its sync wait behind the latch; the routine is stopped.
+  eng.Steps(5, 0.016f);
+  host->StopRoutine(save);
+
+  dm.Chief().TimeMgr()->Work();
+  const std::string second = GameText(dm.Chief());
+  ASSERT_NE(second, first);
+  std::vector<bool> ends;
+  dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+  eng.Steps(5, 0.016f);
+  EXPECT_TRUE(ends.empty());
+  open.set_value();
+  // The stopped save's file was whole: it lands first.
+  EXPECT_EQ(FileOf("Datas/chief_2", SeasonWorld::kKey), first);
+  RunSave(eng, ends);
+  ASSERT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(FileOf("Datas/chief_2", SeasonWorld::kKey), second);
+  EXPECT_EQ(BriefTime(2), dm.Chief().Today());
+  EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
