@@ -176,7 +176,10 @@ engine::Routine ChiefControl::Clock() {
         time_lock = false;
         RefreshTime(false);
       }
-      if (run_time >= DayLength) {
+      // The events a day queued are answered before the next day begins: the dispatcher
+      // holds the clock once it looks, which a day played over frames may outrun.
+      const bool events_wait = event_dspr_ && event_dspr_->Running() && event_dspr_->Enable();
+      if (run_time >= DayLength && !events_wait) {
         run_time = 0.0f;
         BeginDay(root);
         while (!StepDay()) co_yield engine::NextFrame();
