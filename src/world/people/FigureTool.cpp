@@ -15,6 +15,7 @@
 #include "world/club/ClubData.h"
 #include "world/people/ChiefTool.h"
 #include "world/people/CoachData.h"
+#include "world/people/DrawCount.h"
 #include "world/people/JudgeData.h"
 #include "world/people/PlayerData.h"
 #include "world/place/CityData.h"
@@ -110,8 +111,9 @@ class Climbs {
 // The draws are read off the generator's block in a tight loop that only counts: each
 // open property is a 16-bit field of one word, starting at 0x7FFF less the raises it has
 // left, and a draw adds one to its field, so the field's top bit rises on the draw that
-// closes it. The raised values come from the climbs at the end. Same draws, same order,
-// same values as raising one point at a time.
+// closes it; sixteen draws at a time are counted in vector lanes where the processor has
+// them, and a draw at a time around the closing one. The raised values come from the
+// climbs at the end. Same draws, same order, same values as raising one point at a time.
 FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
                                     FigureProps props) {
   if (ca <= 0) return props;
@@ -167,64 +169,45 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       if (i < ends.size()) ends[i] = total;
     }
     const std::uint64_t start = fields;
-    // The drawn property is the number of running totals the draw reaches: read from a
-    // table for the usual small totals, else counted.
-    // The table is made 16 draws at a time in vector lanes (the draws and totals fit a byte).
-    using Lanes = std::int8_t __attribute__((vector_size(16)));
-    alignas(16) std::array<std::uint8_t, 64> slot_of;
-    const bool small = total <= slot_of.size();
-    if (small) {
-      auto cut = [&](std::size_t i) { return static_cast<std::int8_t>(std::min<std::uint64_t>(ends[i], 127)); };
-      const std::int8_t e0 = cut(0), e1 = cut(1), e2 = cut(2);
-      Lanes draw = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-      for (std::size_t at = 0; at < slot_of.size(); at += 16) {
-        // A lane's comparison is all ones when it holds: the slot is minus their sum.
-        const Lanes slot = -((draw >= e0) + (draw >= e1) + (draw >= e2));
-        std::memcpy(slot_of.data() + at, &slot, sizeof(slot));
-        draw += 16;
-      }
-    }
-    static constexpr std::array<std::uint64_t, 4> kUnit{1, std::uint64_t{1} << 16, std::uint64_t{1} << 32,
-                                                        std::uint64_t{1} << 48};
+    const DrawCount::Bounds bulk(ends, total, round);
     // Each pass reads no more outputs than the round has points left, so it cannot
     // overspend; a skipped output or a closing draw leaves points for the next pass.
     std::uint64_t raised = 0;
     bool closing = false;
-    auto pass = [&](auto slot) {
+    while (raised < round && !closing) {
+      gen.Ready();
       const std::uint64_t* p = gen.Block();
-      const std::uint64_t* const end = p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
+      const std::uint64_t* const end =
+          p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
       std::uint64_t skipped = 0;
-      while (p != end) {
-        std::uint64_t low = 0;
-        const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
-        // The bounded draw's rejection, as GameTool::RandomLong makes it: the output is
-        // skipped and the next one drawn.
-        if (low < total) [[unlikely]] {
-          if (low < (0 - total) % total) {
-            ++skipped;
-            continue;
+      while (p != end && !closing) {
+        p = DrawCount::Groups(p, end, bulk, fields);
+        // One group at a time, or what is left: the one that closes a field, holds a
+        // doubtful output, or is too short for the groups.
+        const std::uint64_t* const stop = p + std::min<std::ptrdiff_t>(end - p, 16);
+        while (p != stop) {
+          std::uint64_t low = 0;
+          const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
+          // The bounded draw's rejection, as GameTool::RandomLong makes it: the output is
+          // skipped and the next one drawn.
+          if (low < total) [[unlikely]] {
+            if (low < (0 - total) % total) {
+              ++skipped;
+              continue;
+            }
           }
-        }
-        fields += kUnit[slot(r)];
-        if (fields & kTops) [[unlikely]] {
-          closing = true;
-          break;
+          const std::size_t slot = static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
+                                   static_cast<std::size_t>(r >= ends[2]);
+          fields += std::uint64_t{1} << (16 * slot);
+          if (fields & kTops) [[unlikely]] {
+            closing = true;
+            break;
+          }
         }
       }
       const int read = static_cast<int>(p - gen.Block());
       raised += static_cast<std::uint64_t>(read) - skipped - (closing ? 1 : 0);
       gen.Skip(read);
-    };
-    while (raised < round && !closing) {
-      gen.Ready();
-      if (small) {
-        pass([&slot_of](std::uint64_t r) { return slot_of[r]; });
-      } else {
-        pass([&ends](std::uint64_t r) {
-          return static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
-                 static_cast<std::size_t>(r >= ends[2]);
-        });
-      }
     }
     std::size_t closed = count;
     for (std::size_t i = 0; i < count; ++i) {
