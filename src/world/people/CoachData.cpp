@@ -274,10 +274,9 @@ void CoachData::DetachData() {
   MasterNote("GameNote1009", {});
 }
 
-void CoachData::StateUpd() {
+void CoachData::StateUpd(const FigureDay& day) {
   auto& conf = ConfManager::Instance();
-  const FigureKind* kind = conf.FigureKinds.Find(FigureKindCoach);
-  if (kind && Age() > kind->over_age) {
+  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) {
     state_ = CoachStateRetire;
     return;
   }

@@ -29,7 +29,9 @@ class CoachData : public FigureData {
             float attack, float defend, float foster, float admin, float ambit);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindCoach)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -57,7 +59,8 @@ class CoachData : public FigureData {
   void DoLeave(::ClubData* data);
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
+  void StateUpd(const FigureDay& day);
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }

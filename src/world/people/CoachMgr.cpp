@@ -70,13 +70,7 @@ const CoachRoster& CoachMgr::Roster() const {
 }
 
 void CoachMgr::NextDay() {
-  const std::vector<int> ids = datas.Keys();
-  std::vector<int> gone;
-  for (int id : ids) {
-    CoachData* unit = GetData(id);
-    if (!unit) continue;
-    unit->NextDay();
-    if (unit->StateEnum() == CoachStateRetire) gone.push_back(id);
-  }
+  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
+                                              [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
   for (int id : gone) Del(id);
 }

@@ -39,13 +39,7 @@ void JudgeMgr::Del(int id) {
 }
 
 void JudgeMgr::NextDay() {
-  const std::vector<int> ids = datas.Keys();
-  std::vector<int> gone;
-  for (int id : ids) {
-    JudgeData* unit = GetData(id);
-    if (!unit) continue;
-    unit->NextDay();
-    if (unit->StateEnum() == JudgeStateRetire) gone.push_back(id);
-  }
+  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindJudge),
+                                              [](const JudgeData& unit) { return unit.StateEnum() == JudgeStateRetire; });
   for (int id : gone) Del(id);
 }
