@@ -153,7 +153,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   const bool free = state->state == CoachStateFree;
   if (!free && state->state != CoachStateContract) return;
   // Every coach of the world is looked at, so the post is checked before the ability and
-  // the wage, which read the team kind's row.
+  // the wage, whose terms are read of the team kind's row once.
+  const CoachData::TeachTerms terms = CoachData::Terms(std_player, kind);
   std::vector<int> eligible;
   for (auto& [id, coach] : root.CoachMgr().Datas()) {
     if (coach->StateEnum() == CoachStateRetire) continue;
@@ -164,8 +165,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
       if (post.Main() == TeamMainNone || post.Days() < state->trf_days) continue;
       if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) continue;
     }
-    if (!coach->CanTeach(&cntry, kind)) continue;
-    const std::int64_t wage = coach->TeachWage(std_player, kind);
+    if (!coach->CanTeach(terms)) continue;
+    const std::int64_t wage = coach->TeachWage(terms);
     if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) eligible.push_back(id);
   }
   std::vector<int> places;
