@@ -137,6 +137,17 @@ TEST(PeopleTest, SpendingPointsDrawsAndRaisesAsOnePointAtATime) {
       }
     }
   }
+  // A row changed in place is spent as it is now, not as it was.
+  Case& row = cases[0];
+  for (int change = 0; change < 3; ++change) {
+    if (change == 1) row.grow.Set(2, 1);
+    if (change == 2) row.calc.Set(1, 0.5f);
+    GameTool::SetSeed(5);
+    const FigureProps want = SpendOneByOne(row.grow, row.calc, 60, row.start);
+    GameTool::SetSeed(5);
+    const FigureProps got = FigureTool::SpendPoints(row.grow, row.calc, 60, row.start);
+    EXPECT_EQ(std::memcmp(got.data(), want.data(), sizeof(got)), 0) << "change " << change;
+  }
 }
 
 // The group counter against the plain rule, on outputs picked where the comparisons and
@@ -169,11 +180,11 @@ TEST(PeopleTest, DrawsCountedInGroupsAreCountedAsOneAtATime) {
       for (std::uint64_t x : {first - 1, first, first + 1}) picked.push_back(x);
     }
     auto low_of = [&](std::uint64_t x) { return static_cast<std::uint64_t>(static_cast<U128>(x) * c.total); };
-    const DrawCount::Bounds bounds(c.ends, c.total, 16);
+    const DrawCount::Bounds bounds(c.ends, c.total, 8);
     ASSERT_TRUE(bounds.usable);
     for (int trial = 0; trial < 300; ++trial) {
       // A block of random outputs, some groups seeded with picked ones.
-      std::vector<std::uint64_t> block(16 * 12);
+      std::vector<std::uint64_t> block(16 * 12 + 7);
       for (auto& x : block) x = gen();
       if (trial % 2 == 0) {
         for (int n = 0; n < 3; ++n) block[gen() % block.size()] = picked[gen() % picked.size()];
@@ -184,7 +195,7 @@ TEST(PeopleTest, DrawsCountedInGroupsAreCountedAsOneAtATime) {
       const std::uint64_t before = fields;
       const std::uint64_t* const stop = DrawCount::Groups(block.data(), block.data() + block.size(), bounds, fields);
       const std::size_t counted = static_cast<std::size_t>(stop - block.data());
-      ASSERT_EQ(counted % 16, 0u);
+      ASSERT_EQ(counted % 4, 0u);
       // The plain rule over what was counted: a slot per draw, none rejected, none closing.
       std::uint64_t want = before;
       for (std::size_t i = 0; i < counted; ++i) {
@@ -196,11 +207,11 @@ TEST(PeopleTest, DrawsCountedInGroupsAreCountedAsOneAtATime) {
         ASSERT_EQ(want & kTops, 0u);
       }
       ASSERT_EQ(fields, want);
-      // It stopped for a reason: the next group closes a field or holds a doubtful output.
-      if (counted + 16 <= block.size()) {
+      // It stopped for a reason: the next four close a field or hold a doubtful output.
+      if (counted + 4 <= block.size()) {
         bool doubt = false;
         std::uint64_t next = want;
-        for (std::size_t i = counted; i < counted + 16; ++i) {
+        for (std::size_t i = counted; i < counted + 4; ++i) {
           doubt = doubt || (static_cast<std::uint32_t>(low_of(block[i]) >> 32) == 0);
           const auto r = static_cast<std::uint64_t>((static_cast<U128>(block[i]) * c.total) >> 64);
           next += std::uint64_t{1} << (16 * ((r >= c.ends[0]) + (r >= c.ends[1]) + (r >= c.ends[2])));
@@ -210,7 +221,7 @@ TEST(PeopleTest, DrawsCountedInGroupsAreCountedAsOneAtATime) {
         // product has a high half near a multiple of 2^32.
         if (!doubt && !closes) {
           bool near = false;
-          for (std::size_t i = counted; i < counted + 16; ++i) {
+          for (std::size_t i = counted; i < counted + 4; ++i) {
             const std::uint32_t v = static_cast<std::uint32_t>(block[i] >> 32) * static_cast<std::uint32_t>(c.total);
             near = near || static_cast<std::uint32_t>(v + static_cast<std::uint32_t>(c.total) - 1) <
                                static_cast<std::uint32_t>(c.total);

@@ -1,4 +1,4 @@
-// The packed draw counter of SpendPoints for outputs taken sixteen at a time. A round's
+// The packed draw counter of SpendPoints for outputs taken sixteen or four at a time. A round's
 // open properties are 16-bit fields of one word, and a draw adds 1 << (16 slot) to it,
 // slot being the number of running totals of the open weights the bounded draw reaches.
 // A draw reaches the running total e exactly when its output is above
@@ -21,13 +21,15 @@ struct Bounds {
   bool usable = false;
 
   // ends: the running totals (UINT64_MAX where none), total: the whole weight. Not
-  // usable for a round shorter than a group (the bounds would cost more than the draws
-  // they count), nor for totals the lanes cannot hold.
+  // usable for a round of fewer than eight points (the bounds would cost more than the
+  // draws they count), nor for totals the lanes cannot hold.
+  Bounds() = default;
   Bounds(const std::array<std::uint64_t, 3>& ends, std::uint64_t total, std::uint64_t round);
 };
 
-// Counts whole groups of sixteen outputs from p while one fits before end, adding their
-// packed units to fields; returns where it stopped. Counts nothing where the processor
+// Counts groups of sixteen outputs from p while one fits before end, then of four,
+// adding their packed units to fields; returns where it stopped (the four outputs from
+// there, or fewer at the end, are the caller's to draw one at a time). Counts nothing where the processor
 // lacks 256-bit lanes (the caller's loop then counts every draw, with the same result).
 const std::uint64_t* Groups(const std::uint64_t* p, const std::uint64_t* end, const Bounds& bounds,
                             std::uint64_t& fields);

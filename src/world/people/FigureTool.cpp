@@ -48,16 +48,19 @@ int PickKey(const OrderedMap<int, int>& weights, Weigh weigh) {
 
 // The values a property takes when it is raised again and again by one step from where
 // it starts, as far as asked: values[n] after n raises, until a further raise would take
-// it past 100 (`ends`). Kept per start and step: a template refresh raises thousands of
-// properties from 0 by the same few steps, and the float additions, done again for
-// each, would cost as much as the draws.
+// it past 100 (`ends`). Kept with the spending's plan: a template refresh raises
+// thousands of properties from 0 by the same few steps, and the float additions, done
+// again for each, would cost as much as the draws.
 struct Climb {
-  std::uint64_t key = 0;
-  bool used = false;
   bool ends = false;
   float step = 0.0f;
   std::vector<float> values;
 
+  void Start(float start, float by) {
+    ends = false;
+    step = by;
+    values.assign(1, start);
+  }
   std::size_t Known() const { return values.size() - 1; }
   // Knows at least `raises` raises, or all there are.
   void Reach(std::size_t raises) {
@@ -72,36 +75,70 @@ struct Climb {
   }
 };
 
-// An open-addressed table of climbs; a spending takes at most four, so the table is
-// emptied before one when four more might not fit (a climb is cheap to walk again).
-class Climbs {
- public:
-  void MakeRoom() {
-    if (used_ + 4 <= slots_.size()) return;
-    for (Climb& c : slots_) c.used = false;
-    used_ = 0;
-  }
-  Climb& Find(float start, float step) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(start)) << 32) |
-                              std::bit_cast<std::uint32_t>(step);
-    for (std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 56;; at = (at + 1) % slots_.size()) {
-      Climb& c = slots_[at];
-      if (c.used && c.key == key) return c;
-      if (c.used) continue;
-      c.used = true;
-      c.key = key;
-      c.ends = false;
-      c.step = step;
-      c.values.assign(1, start);
-      ++used_;
-      return c;
-    }
-  }
+// What a spending on one row from one start sets up before its draws: the properties
+// that can be raised, in the row's order, with their weights and climbs, and the first
+// round's totals and bounds. Kept per row (a template refresh spends on the same few rows
+// thousands of times) with a copy of the row's entries, checked on every use, so that a
+// changed or reloaded table is followed.
+struct Plan {
+  const OrderedMap<int, int>* grow = nullptr;
+  const OrderedMap<int, float>* calc = nullptr;
+  std::vector<std::pair<int, int>> grow_entries;
+  std::vector<std::pair<int, float>> calc_entries;
+  std::array<std::uint32_t, 5> start{};
+  std::size_t count = 0;
+  std::array<int, 4> keys{};
+  std::array<std::uint64_t, 4> weights{};
+  std::array<bool, 4> climbs_up{};  // false: no positive weight, closed at its first draw
+  std::array<Climb, 4> climbs;
+  std::uint64_t total = 0;
+  std::array<std::uint64_t, 3> ends{};
+  DrawCount::Bounds bounds;
 
- private:
-  std::array<Climb, 256> slots_;
-  std::size_t used_ = 0;
+  static std::array<std::uint32_t, 5> Bits(const FigureProps& props) {
+    std::array<std::uint32_t, 5> bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = std::bit_cast<std::uint32_t>(props[i]);
+    return bits;
+  }
+  bool Fits(const OrderedMap<int, int>& g, const OrderedMap<int, float>& c, const FigureProps& props) const {
+    return grow == &g && calc == &c && start == Bits(props) &&
+           std::equal(g.begin(), g.end(), grow_entries.begin(), grow_entries.end()) &&
+           std::equal(c.begin(), c.end(), calc_entries.begin(), calc_entries.end());
+  }
+  void Make(const OrderedMap<int, int>& g, const OrderedMap<int, float>& c, const FigureProps& props) {
+    grow = &g;
+    calc = &c;
+    grow_entries.assign(g.begin(), g.end());
+    calc_entries.assign(c.begin(), c.end());
+    start = Bits(props);
+    count = 0;
+    // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
+    for (const auto& [key, w] : g) {
+      if (key < 1 || key > 4 || w <= 0 || count == keys.size()) continue;
+      const float weight = c.Get(key, 0.0f);
+      keys[count] = key;
+      weights[count] = static_cast<std::uint64_t>(w);
+      climbs_up[count] = weight > 0.0f;
+      if (climbs_up[count]) climbs[count].Start(props[static_cast<std::size_t>(key)], 1.0f / weight);
+      ++count;
+    }
+    total = 0;
+    ends = {UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    for (std::size_t i = 0; i < count; ++i) {
+      total += weights[i];
+      if (i < ends.size()) ends[i] = total;
+    }
+    bounds = DrawCount::Bounds(ends, total, 8);
+  }
 };
+
+Plan& PlanFor(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, const FigureProps& props) {
+  thread_local std::array<Plan, 32> plans;
+  const auto at = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&grow) >> 4) * 0x9E3779B97F4A7C15ULL >> 59);
+  Plan& plan = plans[at];
+  if (!plan.Fits(grow, calc, props)) plan.Make(grow, calc, props);
+  return plan;
+}
 
 }  // namespace
 
@@ -111,8 +148,8 @@ class Climbs {
 // The draws are read off the generator's block in a tight loop that only counts: each
 // open property is a 16-bit field of one word, starting at 0x7FFF less the raises it has
 // left, and a draw adds one to its field, so the field's top bit rises on the draw that
-// closes it; sixteen draws at a time are counted in vector lanes where the processor has
-// them, and a draw at a time around the closing one. The raised values come from the
+// closes it; sixteen or four draws at a time are counted in vector lanes where the
+// processor has them, and a draw at a time around the closing one. The raised values come from the
 // climbs at the end. Same draws, same order, same values as raising one point at a time.
 FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
                                     FigureProps props) {
@@ -123,23 +160,11 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
     Climb* climb;  // null: no positive weight, closed at its first draw
     std::uint64_t spent;
   };
-  thread_local Climbs climbs;
-  climbs.MakeRoom();
-  // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
-  std::array<Choice, 4> choices{};
-  std::size_t count = 0;
-  for (const auto& [key, w] : grow) {
-    if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
-    // The rows hold a handful of keys: a walk is cheaper than the hashed lookup.
-    float weight = 0.0f;
-    for (const auto& [k, v] : calc) {
-      if (k == key) {
-        weight = v;
-        break;
-      }
-    }
-    Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
-    choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
+  Plan& plan = PlanFor(grow, calc, props);
+  std::array<Choice, 4> choices;
+  std::size_t count = plan.count;
+  for (std::size_t i = 0; i < count; ++i) {
+    choices[i] = Choice{plan.keys[i], plan.weights[i], plan.climbs_up[i] ? &plan.climbs[i] : nullptr, 0};
   }
   auto settle = [&props](const Choice& c) {
     if (c.climb) props[static_cast<std::size_t>(c.key)] = c.climb->values[c.spent];
@@ -169,7 +194,10 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       if (i < ends.size()) ends[i] = total;
     }
     const std::uint64_t start = fields;
-    const DrawCount::Bounds bulk(ends, total, round);
+    // The plan's bounds serve the first round, which has all its choices.
+    const DrawCount::Bounds bulk = count != plan.count ? DrawCount::Bounds(ends, total, round)
+                                   : round >= 8        ? plan.bounds
+                                                       : DrawCount::Bounds();
     // Each pass reads no more outputs than the round has points left, so it cannot
     // overspend; a skipped output or a closing draw leaves points for the next pass.
     std::uint64_t raised = 0;
@@ -182,9 +210,9 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       std::uint64_t skipped = 0;
       while (p != end && !closing) {
         p = DrawCount::Groups(p, end, bulk, fields);
-        // One group at a time, or what is left: the one that closes a field, holds a
-        // doubtful output, or is too short for the groups.
-        const std::uint64_t* const stop = p + std::min<std::ptrdiff_t>(end - p, 16);
+        // Four at a time, or what is left: the four that close a field or hold a
+        // doubtful output, or the end too short for the groups.
+        const std::uint64_t* const stop = p + std::min<std::ptrdiff_t>(end - p, 4);
         while (p != stop) {
           std::uint64_t low = 0;
           const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
