@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Ordered.h"
+#include "framework/SlicedWork.h"
 #include "framework/UnitData.h"
 #include "world/record/NoteData.h"
 #include "world/record/RecordList.h"
@@ -36,8 +37,9 @@ struct FigureDay {
 
 // A people registry's day: every person's day step over a copy of the ids (a step may
 // add or drop people: a dropped one is skipped, an added one waits for the next day),
-// each found where the walk expects him unless someone before him was dropped. Answers
-// the ids of those the step retired, for the registry to remove after the walk.
+// each found where the walk expects him unless someone before him was dropped; a day
+// played in slices may stop between two people. Answers the ids of those the step
+// retired, for the registry to remove after the walk.
 template <typename T, typename Retired>
 std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const FigureDay& day, Retired retired) {
   const std::vector<int> ids = datas.Keys();
@@ -48,6 +50,7 @@ std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const
     if (!unit) continue;
     unit->DayStep(day);
     if (retired(*unit)) gone.push_back(ids[i]);
+    SlicedWork::Yield();
   }
   return gone;
 }

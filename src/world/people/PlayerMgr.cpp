@@ -121,5 +121,6 @@ void PlayerMgr::NextMonth() {
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
     unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f);
+    SlicedWork::Yield();
   }
 }

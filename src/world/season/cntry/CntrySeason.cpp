@@ -340,6 +340,7 @@ void CntrySeason::RestUpdate(CntryData& cntry) {
       club->TeamUpdate();
       club->TrfWindow(0);
     }
+    SlicedWork::Yield();
   }
 }
 
