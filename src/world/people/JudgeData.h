@@ -21,7 +21,9 @@ class JudgeData : public FigureData {
             float decide, float govern, float moral, float ambit);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindJudge)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -31,7 +33,8 @@ class JudgeData : public FigureData {
   void AddProp(int key, float value) override;
 
   void GrowHandle(float std);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindJudge)); }
+  void StateUpd(const FigureDay& day);
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }

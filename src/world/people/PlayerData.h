@@ -24,7 +24,9 @@ class PlayerData : public FigureData {
             float physic, float spirit, float ambit, int other, int birth, int place);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindPlayer)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -49,7 +51,8 @@ class PlayerData : public FigureData {
   void StartSell();
   void StopSell();
   void UpdCntry(::CntryData* cntry);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindPlayer)); }
+  void StateUpd(const FigureDay& day);
 
   int Club() const { return club_; }
   void Club(int value) {
