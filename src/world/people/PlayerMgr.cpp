@@ -1,6 +1,7 @@
 #include "world/people/PlayerMgr.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -60,14 +61,6 @@ void PlayerMgr::Reset() {
   index_made_ = false;
 }
 
-namespace {
-
-std::size_t IndexSlot(int id, int shift) {
-  return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * 0x9E3779B97F4A7C15ULL) >> shift);
-}
-
-}  // namespace
-
 void PlayerMgr::MakeIndex() const {
   int bits = 4;
   while ((std::size_t{1} << bits) < datas.Size() * 2) ++bits;
@@ -84,14 +77,6 @@ void PlayerMgr::MakeIndex() const {
   }
   index_made_ = true;
   index_size_ = datas.Size();
-}
-
-// The slot holding the id, else the empty slot that ends its probe.
-std::size_t PlayerMgr::IndexFind(int id) const {
-  const std::size_t mask = index_.size() - 1;
-  std::size_t at = IndexSlot(id, index_shift_);
-  while (index_[at].unit && index_[at].id != id) at = (at + 1) & mask;
-  return at;
 }
 
 void PlayerMgr::IndexPut(int id, PlayerData* unit) {
@@ -127,11 +112,6 @@ void PlayerMgr::IndexDrop(int id) {
     --index_count_;
   }
   index_size_ = datas.Size();
-}
-
-PlayerData* PlayerMgr::GetData(int id) const {
-  if (!index_made_ || index_size_ != datas.Size()) MakeIndex();
-  return index_[IndexFind(id)].unit;
 }
 
 const PlayerAges& PlayerMgr::Ages(int today) const {
@@ -184,6 +164,59 @@ const PlayerTrades& PlayerMgr::Trades() const {
   trades_players_ = PlayerData::TradeChanges();
   trades_size_ = datas.Size();
   return trades_;
+}
+
+const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int width) const {
+  if (bands_day_ != today || bands_changes_ != changes_ || bands_abilities_ != PlayerData::ProfileChanges() ||
+      bands_trades_ != PlayerData::TradeChanges() || bands_size_ != datas.Size()) {
+    bands_.clear();
+    bands_day_ = today;
+    bands_changes_ = changes_;
+    bands_abilities_ = PlayerData::ProfileChanges();
+    bands_trades_ = PlayerData::TradeChanges();
+    bands_size_ = datas.Size();
+  }
+  const PlayerAges& ages = Ages(today);
+  static thread_local std::vector<int> lims;
+  lims.clear();
+  for (const PlayerAges::Group& group : ages.groups) lims.push_back(limit.At(group.age));
+  for (const KeptBand& kept : bands_) {
+    if (kept.width == width && kept.lims == lims) return kept.band;
+  }
+  // A day sees a few standards; an odd day with many keeps the memory bounded.
+  if (bands_.size() >= 64) bands_.clear();
+  KeptBand& kept = bands_.emplace_back();
+  kept.lims = lims;
+  kept.width = width;
+  if (width < 0) return kept.band;
+
+  // In each age group the players within the band are a run of its ability order;
+  // their places are marked in a bitmap of the registry, which is then read in order.
+  const PlayerTrades& trades = Trades();
+  std::vector<std::uint64_t> marks((ages.ids.size() + 63) / 64, 0);
+  std::size_t marked = 0;
+  for (std::size_t g = 0; g < ages.groups.size(); ++g) {
+    const PlayerAges::Group& group = ages.groups[g];
+    const std::int64_t top = static_cast<std::int64_t>(lims[g]) + width;
+    auto it = std::lower_bound(group.by_ca.begin(), group.by_ca.end(), lims[g],
+                               [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
+    for (; it != group.by_ca.end() && it->ca <= top; ++it, ++marked) {
+      marks[it->pos >> 6] |= std::uint64_t{1} << (it->pos & 63);
+    }
+  }
+  PlayerBand& band = kept.band;
+  band.clubs.reserve(marked);
+  band.prices.reserve(marked);
+  band.ids.reserve(marked);
+  for (std::size_t w = 0; w < marks.size(); ++w) {
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
+      const PlayerTrades::Entry& trade = trades.at[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+      band.clubs.push_back(trade.club);
+      band.prices.push_back(trade.price);
+      band.ids.push_back(trade.id);
+    }
+  }
+  return kept.band;
 }
 
 void PlayerMgr::NextDay() {
