@@ -238,17 +238,30 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     prices.resize(n);
     drop.resize(n);
   }
-  // The targets are found first and their records asked for ahead of the weighing,
-  // which then waits on memory once rather than once a target. A list in rising id
-  // order (as the search writes it) holds no id twice.
+  // Each target's look-up is asked for two steps ahead of the weighing and his record
+  // one step ahead, so the weighing waits on memory once rather than once a target
+  // (a long list's records would not all stay in the cache if asked for at once).
+  constexpr std::size_t kAhead = 8;
+  auto ask = [&](std::size_t i) {
+    if (i + 2 * kAhead < n) registry.PrefetchFind(targets[i + 2 * kAhead]);
+    if (i + kAhead < n) {
+      found[i + kAhead] = registry.Find(targets[i + kAhead]);
+      if (found[i + kAhead]) found[i + kAhead]->PrefetchTrade();
+    }
+  };
+  // A list in rising id order (as the search writes it) holds no id twice.
   bool rising = true;
   for (std::size_t i = 0; i < n; ++i) {
-    found[i] = registry.Find(targets[i]);
-    __builtin_prefetch(found[i]);
     rising &= i == 0 || targets[i - 1] < targets[i];
+    if (i < 2 * kAhead) registry.PrefetchFind(targets[i]);
+  }
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
+    found[i] = registry.Find(targets[i]);
+    if (found[i]) found[i]->PrefetchTrade();
   }
   std::size_t dropped = 0;
   const int at = DrawAt(targets, [&](std::size_t i, int) -> int {
+    ask(i);
     const PlayerData* player = found[i];
     // The state and its days as PlayerData::StateEnum and StateDay read them.
     const int packed = player ? player->State() : 0;
