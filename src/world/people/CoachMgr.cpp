@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/GameToolSave.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void CoachMgr::Init() { Reset(); }
@@ -86,6 +87,7 @@ void CoachMgr::NextDay() {
     if (!unit) continue;
     unit->NextDay();
     if (unit->StateEnum() == CoachStateRetire) gone.push_back(id);
+    SlicedWork::Yield();
   }
   for (int id : gone) Del(id);
 }
