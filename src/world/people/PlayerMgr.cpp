@@ -169,8 +169,10 @@ const PlayerTrades& PlayerMgr::Trades(int today) const {
   const std::size_t n = datas.Size();
   const auto entries = datas.begin();
   for (std::size_t i = 0; i < n; ++i) {
-    // Players are read a few ahead of their use, so their memory comes in together.
-    if (i + 8 < n) __builtin_prefetch(entries[static_cast<std::ptrdiff_t>(i + 8)].second.get());
+    // Players are asked for a few ahead of their use, so their memory comes in together.
+    if (i + 8 < n) {
+      if (const PlayerData* ahead = entries[static_cast<std::ptrdiff_t>(i + 8)].second.get()) ahead->PrefetchTrade();
+    }
     const auto& [id, player] = entries[static_cast<std::ptrdiff_t>(i)];
     if (!player) continue;
     const int age = FigureData::AgeAt(player->Birth(), today);
@@ -188,17 +190,32 @@ const PlayerTrades& PlayerMgr::Trades(int today) const {
     t.cas.push_back(NumTool::ToInt(player->RawCA()));
     t.age_at.push_back(place);
   }
-  // Counted into their age, then each age ordered by ability and place.
+  // Ordered by age, ability and place: counted into their (age, ability) when the
+  // abilities lie within a small range, as they do, else sorted.
   const std::size_t m = t.ids.size();
-  t.age_start.assign(t.ages.size() + 1, 0);
-  for (std::size_t i = 0; i < m; ++i) ++t.age_start[t.age_at[i] + 1u];
-  for (std::size_t a = 0; a < t.ages.size(); ++a) t.age_start[a + 1] += t.age_start[a];
   t.by_age.resize(m);
-  std::vector<std::uint32_t> next(t.age_start.begin(), t.age_start.end() - 1);
-  for (std::size_t i = 0; i < m; ++i) t.by_age[next[t.age_at[i]]++] = static_cast<std::uint32_t>(i);
-  for (std::size_t a = 0; a < t.ages.size(); ++a) {
-    std::sort(t.by_age.begin() + t.age_start[a], t.by_age.begin() + t.age_start[a + 1],
-              [&t](std::uint32_t x, std::uint32_t y) { return t.cas[x] != t.cas[y] ? t.cas[x] < t.cas[y] : x < y; });
+  t.age_start.assign(t.ages.size() + 1, 0);
+  const auto [lo, hi] = std::minmax_element(t.cas.begin(), t.cas.end());
+  const std::int64_t range = m == 0 ? 1 : static_cast<std::int64_t>(*hi) - *lo + 1;
+  if (range <= 4096) {
+    const int low = m == 0 ? 0 : *lo;
+    const std::size_t r = static_cast<std::size_t>(range);
+    std::vector<std::uint32_t>& count = sort_counts_;
+    count.assign(t.ages.size() * r + 1, 0);
+    auto key = [&](std::size_t i) { return t.age_at[i] * r + static_cast<std::size_t>(t.cas[i] - low); };
+    for (std::size_t i = 0; i < m; ++i) ++count[key(i) + 1];
+    for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+    for (std::size_t a = 0; a <= t.ages.size(); ++a) t.age_start[a] = count[a * r];
+    for (std::size_t i = 0; i < m; ++i) t.by_age[count[key(i)]++] = static_cast<std::uint32_t>(i);
+  } else {
+    for (std::size_t i = 0; i < m; ++i) ++t.age_start[t.age_at[i] + 1u];
+    for (std::size_t a = 0; a < t.ages.size(); ++a) t.age_start[a + 1] += t.age_start[a];
+    std::vector<std::uint32_t> next(t.age_start.begin(), t.age_start.end() - 1);
+    for (std::size_t i = 0; i < m; ++i) t.by_age[next[t.age_at[i]]++] = static_cast<std::uint32_t>(i);
+    for (std::size_t a = 0; a < t.ages.size(); ++a) {
+      std::sort(t.by_age.begin() + t.age_start[a], t.by_age.begin() + t.age_start[a + 1],
+                [&t](std::uint32_t x, std::uint32_t y) { return t.cas[x] != t.cas[y] ? t.cas[x] < t.cas[y] : x < y; });
+    }
   }
   trades_made_ = true;
   trades_day_ = today;

@@ -135,6 +135,7 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   mutable std::uint64_t trades_players_ = 0;
   mutable std::size_t trades_size_ = 0;
   mutable std::uint64_t trades_made_count_ = 0;
+  mutable std::vector<std::uint32_t> sort_counts_;
   struct KeptBand {
     std::vector<int> lims;  // by place in the ages of Trades
     int width = 0;
