@@ -255,19 +255,24 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   // places are marked in a bitmap of the registry, which is then read in order.
   static thread_local std::vector<std::uint64_t> marks;
   marks.assign((t.ids.size() + 63) / 64, 0);
+  std::size_t marked = 0;
   for (std::size_t a = 0; a < t.ages.size(); ++a) {
     const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
     const auto end = t.by_age.begin() + t.age_start[a + 1];
     auto it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
                                [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
-    for (; it != end && t.cas[*it] <= top; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
+    for (; it != end && t.cas[*it] <= top; ++it, ++marked) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }
+  band.clubs.resize(marked);
+  band.prices.resize(marked);
+  band.ids.resize(marked);
+  std::size_t at = 0;
   for (std::size_t w = 0; w < marks.size(); ++w) {
-    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {
       const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      band.clubs.push_back(t.clubs[pos]);
-      band.prices.push_back(t.prices[pos]);
-      band.ids.push_back(t.ids[pos]);
+      band.clubs[at] = t.clubs[pos];
+      band.prices[at] = t.prices[pos];
+      band.ids[at] = t.ids[pos];
     }
   }
   return band;
