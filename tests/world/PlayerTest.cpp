@@ -8,37 +8,48 @@ namespace {
 
 // The registry answers look-ups from a table of its own; after any mix of additions,
 // replacements and removals it must find exactly the players the registry holds.
+// Ids held in a row are found through a table by place, ids spread thin through the
+// hashed table; a registry moves between the two as far or low ids come and go.
 TEST(PlayerTest, TheRegistryFindsExactlyItsPlayersThroughAddsReplacementsAndRemovals) {
-  PeopleWorld w;
-  PlayerMgr& reg = w.root->PlayerMgr();
-  auto agrees = [&reg](int upto) {
-    for (int id = -2; id <= upto; ++id) {
-      const auto* slot = reg.Datas().Find(id);
-      ASSERT_EQ(reg.GetData(id), slot ? slot->get() : nullptr) << "id " << id;
-    }
-  };
-  std::uint32_t r = 12345;
-  auto next = [&r](int n) {
-    r = r * 1103515245u + 12345u;
-    return static_cast<int>((r >> 8) % static_cast<std::uint32_t>(n));
-  };
-  for (int round = 0; round < 6; ++round) {
-    SCOPED_TRACE(round);
-    // Enough additions to grow the table, some of them replacing a held id.
-    for (int i = 0; i < 150; ++i) w.AddPlayer(next(400), PeopleWorld::kOther, 0, 1, 40.0f);
-    agrees(400);
-    for (int i = 0; i < 120; ++i) {
-      const int id = next(400);
-      if (i % 2 == 0) {
-        reg.Del(id);
-      } else {
-        reg.Remove(id);
+  for (int spread : {1, 1000}) {
+    SCOPED_TRACE(spread);
+    PeopleWorld w;
+    PlayerMgr& reg = w.root->PlayerMgr();
+    auto agrees = [&reg, spread](int upto) {
+      for (int k = -2; k <= upto; ++k) {
+        for (int id : {k * spread, k * spread + 1, 5000000 + k}) {
+          const auto* slot = reg.Datas().Find(id);
+          ASSERT_EQ(reg.GetData(id), slot ? slot->get() : nullptr) << "id " << id;
+        }
       }
+    };
+    std::uint32_t r = 12345;
+    auto next = [&r](int n) {
+      r = r * 1103515245u + 12345u;
+      return static_cast<int>((r >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int round = 0; round < 6; ++round) {
+      SCOPED_TRACE(round);
+      // Enough additions to grow the table, some of them replacing a held id; in some
+      // rounds one far above the others, or below them.
+      for (int i = 0; i < 150; ++i) w.AddPlayer(next(400) * spread, PeopleWorld::kOther, 0, 1, 40.0f);
+      if (round == 2) w.AddPlayer(5000000 + round, PeopleWorld::kOther, 0, 1, 40.0f);
+      if (round == 3) w.AddPlayer(-2 * spread, PeopleWorld::kOther, 0, 1, 40.0f);
+      agrees(400);
+      for (int i = 0; i < 120; ++i) {
+        const int id = next(400) * spread;
+        if (i % 2 == 0) {
+          reg.Del(id);
+        } else {
+          reg.Remove(id);
+        }
+      }
+      if (round == 4) reg.Del(5000000 + 2);
+      agrees(400);
     }
+    reg.Reset();
     agrees(400);
   }
-  reg.Reset();
-  agrees(400);
 }
 
 TEST(PlayerTest, AddPropClampsAndAlwaysRecomputes) {

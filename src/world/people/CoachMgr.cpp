@@ -1,5 +1,6 @@
 #include "world/people/CoachMgr.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,14 @@ const CoachRoster& CoachMgr::Roster() const {
   for (const auto& [id, coach] : datas) {
     if (coach) roster_.at.push_back(CoachRoster::Entry{id, coach->TeachData().Ident(), coach->CA(), coach.get()});
   }
+  roster_.by_ca.clear();
+  roster_.by_ca.reserve(roster_.at.size());
+  for (std::size_t i = 0; i < roster_.at.size(); ++i) {
+    roster_.by_ca.push_back(CoachRoster::Rank{roster_.at[i].ca, static_cast<std::uint32_t>(i)});
+  }
+  std::sort(roster_.by_ca.begin(), roster_.by_ca.end(), [](const CoachRoster::Rank& a, const CoachRoster::Rank& b) {
+    return a.ca != b.ca ? a.ca < b.ca : a.pos < b.pos;
+  });
   roster_made_ = true;
   roster_changes_ = changes_;
   roster_abilities_ = CoachData::AbilityChanges();

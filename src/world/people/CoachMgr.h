@@ -20,6 +20,13 @@ struct CoachRoster {
     CoachData* coach = nullptr;
   };
   std::vector<Entry> at;
+  // The places in at ordered by ability (then by place), so that a search for the
+  // coaches within an ability band reads only those.
+  struct Rank {
+    int ca = 0;
+    std::uint32_t pos = 0;
+  };
+  std::vector<Rank> by_ca;
 };
 
 class CoachMgr : public UnitMgr<ChiefData, CoachData> {

@@ -37,6 +37,13 @@ class PlayerData : public FigureData {
   static std::uint64_t ProfileChanges() { return profile_changes_; }
   // The same for any player's club or price.
   static std::uint64_t TradeChanges() { return trade_changes_; }
+  // Asks ahead for the memory that a transfer weighing reads of him (state, ability,
+  // club and price), so that many players' can come in together.
+  void PrefetchTrade() const {
+    __builtin_prefetch(&state_);
+    __builtin_prefetch(&ca_);
+    __builtin_prefetch(&club_);
+  }
   float GetProp(int key) const override;
   void AddProp(int key, float value) override;
 

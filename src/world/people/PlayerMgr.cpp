@@ -1,6 +1,8 @@
 #include "world/people/PlayerMgr.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@ void PlayerMgr::Init(const JsonObject* table) {
   ChiefData* root = Main();
   GameTool::Decode(table, "datas", [root] { return std::make_unique<PlayerData>(root); }, &datas);
   Changed();
+  index_made_ = false;
 }
 
 JsonObjectPtr PlayerMgr::Pack() const {
@@ -31,6 +34,7 @@ PlayerData* PlayerMgr::Add(std::unique_ptr<PlayerData> data) {
   PlayerData* unit = data.get();
   Changed();
   datas.Set(unit->ID(), std::move(data));
+  IndexPut(unit->ID(), unit);
   unit->AttachData();
   return unit;
 }
@@ -42,69 +46,236 @@ void PlayerMgr::Del(int id) {
   std::unique_ptr<PlayerData> unit = std::move(*slot);
   Changed();
   datas.Erase(id);
+  IndexDrop(id);
   if (unit) unit->DetachData();
 }
 
 void PlayerMgr::Remove(int id) {
   Changed();
   UnitMgr<ChiefData, PlayerData>::Remove(id);
+  IndexDrop(id);
 }
 
 void PlayerMgr::Reset() {
   Changed();
   UnitMgr<ChiefData, PlayerData>::Reset();
+  index_made_ = false;
 }
 
-const PlayerAges& PlayerMgr::Ages(int today) const {
-  if (ages_made_ && ages_day_ == today && ages_changes_ == changes_ &&
-      ages_abilities_ == PlayerData::ProfileChanges() && ages_size_ == datas.Size()) {
-    return ages_;
+void PlayerMgr::MakeIndex() const {
+  int bits = 4;
+  while ((std::size_t{1} << bits) < datas.Size() * 2) ++bits;
+  index_.assign(std::size_t{1} << bits, Slot{});
+  index_shift_ = 64 - bits;
+  index_count_ = 0;
+  const std::size_t mask = index_.size() - 1;
+  for (const auto& [key, unit] : datas) {
+    if (!unit) continue;
+    std::size_t at = IndexSlot(key, index_shift_);
+    while (index_[at].unit) at = (at + 1) & mask;
+    index_[at] = Slot{key, unit.get()};
+    ++index_count_;
   }
-  ages_.groups.clear();
-  ages_.ids.clear();
-  ages_.ids.reserve(datas.Size());
-  OrderedMap<int, std::size_t> group_of;
-  std::uint32_t pos = 0;
-  for (const auto& [id, player] : datas) {
-    const std::uint32_t at = pos++;
-    ages_.ids.push_back(id);
-    if (!player) continue;
-    const int age = FigureData::AgeAt(player->Birth(), today);
-    const std::size_t* g = group_of.Find(age);
-    if (!g) {
-      g = &group_of.Set(age, ages_.groups.size());
-      ages_.groups.push_back(PlayerAges::Group{age, {}});
+  index_made_ = true;
+  index_size_ = datas.Size();
+  MakeDense();
+}
+
+void PlayerMgr::MakeDense() const {
+  std::int64_t low = 0;
+  std::int64_t high = -1;
+  for (const auto& [key, unit] : datas) {
+    if (!unit) continue;
+    if (high < low) {
+      low = high = key;
+    } else {
+      low = std::min<std::int64_t>(low, key);
+      high = std::max<std::int64_t>(high, key);
     }
-    ages_.groups[*g].by_ca.push_back(PlayerAges::Entry{NumTool::ToInt(player->RawCA()), at, id});
   }
-  for (auto& group : ages_.groups) {
-    std::sort(group.by_ca.begin(), group.by_ca.end(), [](const PlayerAges::Entry& a, const PlayerAges::Entry& b) {
-      return a.ca != b.ca ? a.ca < b.ca : a.pos < b.pos;
-    });
+  dense_on_ = high >= low && DenseFits(high - low + 1);
+  dense_.clear();
+  if (!dense_on_) return;
+  dense_base_ = low;
+  dense_.assign(static_cast<std::size_t>(high - low + 1), nullptr);
+  for (const auto& [key, unit] : datas) {
+    if (unit) dense_[DensePlace(key)] = unit.get();
   }
-  ages_made_ = true;
-  ages_day_ = today;
-  ages_changes_ = changes_;
-  ages_abilities_ = PlayerData::ProfileChanges();
-  ages_size_ = datas.Size();
-  return ages_;
 }
 
-const PlayerTrades& PlayerMgr::Trades() const {
-  if (trades_made_ && trades_changes_ == changes_ && trades_players_ == PlayerData::TradeChanges() &&
+void PlayerMgr::IndexPut(int id, PlayerData* unit) {
+  if (!index_made_) return;
+  const std::size_t at = IndexFind(id);
+  if (!index_[at].unit) {
+    // Kept at most half full; past that it is made again, larger, when next read.
+    if ((index_count_ + 1) * 2 > index_.size()) {
+      index_made_ = false;
+      return;
+    }
+    ++index_count_;
+  }
+  index_[at] = Slot{id, unit};
+  index_size_ = datas.Size();
+  if (!dense_on_) return;
+  const std::uint64_t k = DensePlace(id);
+  if (k < dense_.size()) {
+    dense_[k] = unit;
+  } else if (static_cast<std::int64_t>(id) > dense_base_ && DenseFits(static_cast<std::int64_t>(k) + 1)) {
+    dense_.resize(k + 1, nullptr);
+    dense_[k] = unit;
+  } else {
+    // Below the table or too far above it: the table is made again from the lowest id
+    // held, or given up while the ids are spread thin.
+    MakeDense();
+  }
+}
+
+void PlayerMgr::IndexDrop(int id) {
+  if (!index_made_) return;
+  std::size_t hole = IndexFind(id);
+  if (index_[hole].unit) {
+    // Later entries of the same run move back into the hole unless their own slot lies
+    // between the hole and where they are.
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t at = (hole + 1) & mask; index_[at].unit; at = (at + 1) & mask) {
+      const std::size_t home = IndexSlot(index_[at].id, index_shift_);
+      const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+      if (stays) continue;
+      index_[hole] = index_[at];
+      hole = at;
+    }
+    index_[hole] = Slot{};
+    --index_count_;
+  }
+  index_size_ = datas.Size();
+  if (dense_on_) {
+    if (const std::uint64_t k = DensePlace(id); k < dense_.size()) dense_[k] = nullptr;
+  }
+}
+
+const PlayerTrades& PlayerMgr::Trades(int today) const {
+  if (trades_made_ && trades_day_ == today && trades_changes_ == changes_ &&
+      trades_abilities_ == PlayerData::ProfileChanges() && trades_players_ == PlayerData::TradeChanges() &&
       trades_size_ == datas.Size()) {
     return trades_;
   }
-  trades_.at.clear();
-  trades_.at.reserve(datas.Size());
-  for (const auto& [id, player] : datas) {
-    trades_.at.push_back(player ? PlayerTrades::Entry{player->Club(), player->Price(), id} : PlayerTrades::Entry{0, 0, id});
+  PlayerTrades& t = trades_;
+  for (auto* list : {&t.clubs, &t.prices, &t.ids, &t.cas}) list->clear();
+  t.age_at.clear();
+  t.ages.clear();
+  // The age's place by age, for the usual ages; others are looked for among the ages met.
+  std::array<std::uint16_t, 128> place_of{};
+  place_of.fill(UINT16_MAX);
+  const std::size_t n = datas.Size();
+  const auto entries = datas.begin();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Players are asked for a few ahead of their use, so their memory comes in together.
+    if (i + 8 < n) {
+      if (const PlayerData* ahead = entries[static_cast<std::ptrdiff_t>(i + 8)].second.get()) ahead->PrefetchTrade();
+    }
+    const auto& [id, player] = entries[static_cast<std::ptrdiff_t>(i)];
+    if (!player) continue;
+    const int age = FigureData::AgeAt(player->Birth(), today);
+    const bool usual = age >= 0 && age < static_cast<int>(place_of.size());
+    std::uint16_t place = usual ? place_of[static_cast<std::size_t>(age)] : UINT16_MAX;
+    if (place == UINT16_MAX) {
+      const auto met = std::find(t.ages.begin(), t.ages.end(), age);
+      place = static_cast<std::uint16_t>(met - t.ages.begin());
+      if (met == t.ages.end()) t.ages.push_back(age);
+      if (usual) place_of[static_cast<std::size_t>(age)] = place;
+    }
+    t.clubs.push_back(player->Club());
+    t.prices.push_back(player->Price());
+    t.ids.push_back(id);
+    t.cas.push_back(NumTool::ToInt(player->RawCA()));
+    t.age_at.push_back(place);
+  }
+  // Ordered by age, ability and place: counted into their (age, ability) when the
+  // abilities lie within a small range, as they do, else sorted.
+  const std::size_t m = t.ids.size();
+  t.by_age.resize(m);
+  t.age_start.assign(t.ages.size() + 1, 0);
+  const auto [lo, hi] = std::minmax_element(t.cas.begin(), t.cas.end());
+  const std::int64_t range = m == 0 ? 1 : static_cast<std::int64_t>(*hi) - *lo + 1;
+  if (range <= 4096) {
+    const int low = m == 0 ? 0 : *lo;
+    const std::size_t r = static_cast<std::size_t>(range);
+    std::vector<std::uint32_t>& count = sort_counts_;
+    count.assign(t.ages.size() * r + 1, 0);
+    auto key = [&](std::size_t i) { return t.age_at[i] * r + static_cast<std::size_t>(t.cas[i] - low); };
+    for (std::size_t i = 0; i < m; ++i) ++count[key(i) + 1];
+    for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+    for (std::size_t a = 0; a <= t.ages.size(); ++a) t.age_start[a] = count[a * r];
+    for (std::size_t i = 0; i < m; ++i) t.by_age[count[key(i)]++] = static_cast<std::uint32_t>(i);
+  } else {
+    for (std::size_t i = 0; i < m; ++i) ++t.age_start[t.age_at[i] + 1u];
+    for (std::size_t a = 0; a < t.ages.size(); ++a) t.age_start[a + 1] += t.age_start[a];
+    std::vector<std::uint32_t> next(t.age_start.begin(), t.age_start.end() - 1);
+    for (std::size_t i = 0; i < m; ++i) t.by_age[next[t.age_at[i]]++] = static_cast<std::uint32_t>(i);
+    for (std::size_t a = 0; a < t.ages.size(); ++a) {
+      std::sort(t.by_age.begin() + t.age_start[a], t.by_age.begin() + t.age_start[a + 1],
+                [&t](std::uint32_t x, std::uint32_t y) { return t.cas[x] != t.cas[y] ? t.cas[x] < t.cas[y] : x < y; });
+    }
   }
   trades_made_ = true;
+  trades_day_ = today;
   trades_changes_ = changes_;
+  trades_abilities_ = PlayerData::ProfileChanges();
   trades_players_ = PlayerData::TradeChanges();
   trades_size_ = datas.Size();
+  ++trades_made_count_;
   return trades_;
+}
+
+const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int width) const {
+  const PlayerTrades& t = Trades(today);
+  if (bands_of_ != trades_made_count_) {
+    bands_used_ = 0;
+    bands_of_ = trades_made_count_;
+  }
+  static thread_local std::vector<int> lims;
+  lims.clear();
+  for (int age : t.ages) lims.push_back(limit.At(age));
+  for (std::size_t b = 0; b < bands_used_; ++b) {
+    if (bands_[b].width == width && bands_[b].lims == lims) return bands_[b].band;
+  }
+  // A day sees a few standards; an odd day with many keeps the memory bounded.
+  if (bands_used_ >= 64) bands_used_ = 0;
+  if (bands_used_ == bands_.size()) bands_.emplace_back();
+  KeptBand& kept = bands_[bands_used_++];
+  kept.lims = lims;
+  kept.width = width;
+  PlayerBand& band = kept.band;
+  band.clubs.clear();
+  band.prices.clear();
+  band.ids.clear();
+  if (width < 0) return band;
+
+  // In each age the players within the band are a run of its ability order; their
+  // places are marked in a bitmap of the registry, which is then read in order.
+  static thread_local std::vector<std::uint64_t> marks;
+  marks.assign((t.ids.size() + 63) / 64, 0);
+  std::size_t marked = 0;
+  for (std::size_t a = 0; a < t.ages.size(); ++a) {
+    const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
+    const auto end = t.by_age.begin() + t.age_start[a + 1];
+    auto it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
+                               [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
+    for (; it != end && t.cas[*it] <= top; ++it, ++marked) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
+  }
+  band.clubs.resize(marked);
+  band.prices.resize(marked);
+  band.ids.resize(marked);
+  std::size_t at = 0;
+  for (std::size_t w = 0; w < marks.size(); ++w) {
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {
+      const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+      band.clubs[at] = t.clubs[pos];
+      band.prices[at] = t.prices[pos];
+      band.ids[at] = t.ids[pos];
+    }
+  }
+  return band;
 }
 
 void PlayerMgr::NextDay() {

@@ -22,6 +22,7 @@
 #include "world/people/FigureTool.h"
 #include "world/people/PlayerData.h"
 #include "world/people/PlayerMgr.h"
+#include "world/season/club/ClubFlips.h"
 #include "world/team/TeamData.h"
 #include "world/team/TeamMgr.h"
 #include "world/union/CntryData.h"
@@ -35,12 +36,6 @@ int ClampInt(std::int64_t v) {
 bool Chance(int percent) { return GameTool::Random(0, 100) < percent; }
 
 int ConstInt(const char* key) { return ConfManager::Instance().GetConstInt(key); }
-
-// A coin flip for a club without books, a money test for one that keeps them.
-bool CanAfford(const ClubData& club, std::int64_t cost) {
-  if (club.Fiscal().Tycon() == 0) return GameTool::Random(0, 100) >= 50;
-  return club.Fiscal().Money() >= cost;
-}
 
 // Membership of a set of ids asked many times: open addressing in a power-of-two
 // table, so a test is a multiply and a probe or two in a table that stays in cache.
@@ -96,7 +91,9 @@ void EraseId(std::vector<int>& list, int id) { EraseIds(list, {id}); }
 // total.
 template <typename Weigh>
 int DrawAt(const std::vector<int>& ids, Weigh&& weigh) {
-  std::vector<int> weights(ids.size());
+  // Kept between calls (weigh never draws again), so a draw allocates nothing.
+  static thread_local std::vector<int> weights;
+  weights.resize(ids.size());
   std::int64_t total = 0;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     weights[i] = weigh(i, ids[i]);
@@ -105,7 +102,7 @@ int DrawAt(const std::vector<int>& ids, Weigh&& weigh) {
   if (total <= 0) return -1;
   std::int64_t r = GameTool::RandomLong(0, total);
   int last = -1;
-  for (std::size_t i = 0; i < weights.size(); ++i) {
+  for (std::size_t i = 0; i < ids.size(); ++i) {
     if (weights[i] <= 0) continue;
     if (r < weights[i]) return static_cast<int>(i);
     r -= weights[i];
@@ -125,48 +122,32 @@ void ClubSeason::CalcTarget(ClubData& club) {
   ChiefData* main = club.Main();
   const FiscalData& fiscal = club.Fiscal();
   if (fiscal.Money() < 0) return;
-  const int band = ConstInt("DesireAbilityLimit");
+  static const ConstIntRef kBand("DesireAbilityLimit");
+  const int band = kBand.Get();
   const float std_player = static_cast<float>(club.StdPlayer());
 
-  // The players come from the registry's age groups: in each group only those within
-  // the band over the club's limit at that age qualify, and they are taken in registry
-  // order, as a walk of the whole registry would meet them (the draws of CanAfford
-  // follow that order). Club and price are as they are now (the registry keeps them
-  // by place).
+  // The players come from the registry's band for the club's limits by age, in
+  // registry order, as a walk of the whole registry would meet them (the coin flips of
+  // a club without books follow that order). Clubs of one standard share the band.
   const int today = main->Today();
   const int club_id = club.ID();
-  PlayerMgr& players = main->PlayerMgr();
-  const PlayerAges& ages = players.Ages(today);
-  const PlayerTrades& trades = players.Trades();
-  // In each group the players within the band are a run of its ability order; their
-  // places are marked in a bitmap of the registry, which is then read in order (a bit
-  // per player of the world, so it stays in the cache).
-  const std::size_t n = ages.ids.size();
-  std::vector<std::uint64_t> marks(band >= 0 ? (n + 63) / 64 : 0, 0);
-  for (std::size_t g = 0; g < ages.groups.size() && band >= 0; ++g) {
-    const PlayerAges::Group& group = ages.groups[g];
-    const int lim = FigureTool::PlayerLimit(std_player, group.age);
-    const std::int64_t top = static_cast<std::int64_t>(lim) + band;
-    auto it = std::lower_bound(group.by_ca.begin(), group.by_ca.end(), lim,
-                               [](const PlayerAges::Entry& e, int ca) { return e.ca < ca; });
-    for (; it != group.by_ca.end() && it->ca <= top; ++it) marks[it->pos >> 6] |= std::uint64_t{1} << (it->pos & 63);
-  }
-  // Every marked player is written and kept only when taken: the coin flips of a club
-  // without books would defeat a branch.
-  std::size_t marked = 0;
-  for (std::uint64_t bits : marks) marked += static_cast<std::size_t>(std::popcount(bits));
-  // Written to a buffer kept between calls, so that no new memory is cleared for it.
+  const PlayerBand& band_players = main->PlayerMgr().Band(today, FigureTool::Limit(std_player), band);
+  const std::size_t n = band_players.ids.size();
+  // Every player is written and kept only when taken: a branch on the coin flips of a
+  // club without books would miss half the time. Written to a buffer kept between
+  // calls, so that no new memory is cleared for it.
   static thread_local std::vector<int> taken;
-  if (taken.size() < marked) taken.resize(marked);
+  if (taken.size() < n) taken.resize(n);
   std::size_t kept = 0;
-  for (std::size_t w = 0; w < marks.size(); ++w) {
-    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
-      const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      const PlayerTrades::Entry& trade = trades.at[pos];
-      if (trade.club == club_id) continue;
-      const bool take = CanAfford(club, trade.price);
-      taken[kept] = trade.id;
-      kept += static_cast<std::size_t>(take);
+  if (fiscal.Tycon() == 0) {
+    kept = club_flips::Flip(GameTool::random_detail::Engine(), band_players.clubs.data(), band_players.ids.data(), n,
+                            club_id, taken.data(), club_flips::Wide());
+  } else {
+    const std::int64_t money = fiscal.Money();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (band_players.clubs[i] == club_id) continue;
+      taken[kept] = band_players.ids[i];
+      kept += static_cast<std::size_t>(money >= band_players.prices[i]);
     }
   }
   std::vector<int>& targets = club.TgtPlayers();
@@ -189,24 +170,40 @@ void ClubSeason::CalcTarget(ClubData& club) {
   std::vector<const int*> kind_limits;
   kind_limits.reserve(kinds.size());
   for (int kind : kinds) kind_limits.push_back(coach_limit.Find(kind));
-  for (const CoachRoster::Entry& entry : main->CoachMgr().Roster().at) {
-    if (entry.ident == club.ID()) continue;
-    const int ca = entry.ca;
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-      const int kind = kinds[k];
-      const int* lim = kind_limits[k];
-      if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
-      bool take = false;
-      if (fiscal.Tycon() != 0) {
-        // A coach who can ask no wage of this club cannot be hired by it.
-        take = CoachData::CanWage(club.StdPlayer(), kind) &&
-               fiscal.Money() >= entry.coach->TeachWage(club.StdPlayer(), kind);
-      } else {
-        take = GameTool::Random(0, 100) >= 50;
+  // Only a coach within the band of some wanted kind is considered, so the roster's
+  // places within each kind's band are marked and read in roster order, as a walk of
+  // the roster would meet them (the coin flips follow that order).
+  const CoachRoster& roster = main->CoachMgr().Roster();
+  std::vector<std::uint64_t> marks(band >= 0 ? (roster.at.size() + 63) / 64 : 0, 0);
+  for (std::size_t k = 0; k < kinds.size() && band >= 0; ++k) {
+    if (!kind_limits[k]) continue;
+    const int lim = *kind_limits[k];
+    const std::int64_t top = static_cast<std::int64_t>(lim) + band;
+    auto it = std::lower_bound(roster.by_ca.begin(), roster.by_ca.end(), lim,
+                               [](const CoachRoster::Rank& r, int ca) { return r.ca < ca; });
+    for (; it != roster.by_ca.end() && it->ca <= top; ++it) marks[it->pos >> 6] |= std::uint64_t{1} << (it->pos & 63);
+  }
+  for (std::size_t w = 0; w < marks.size(); ++w) {
+    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1) {
+      const CoachRoster::Entry& entry = roster.at[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+      if (entry.ident == club.ID()) continue;
+      const int ca = entry.ca;
+      for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const int kind = kinds[k];
+        const int* lim = kind_limits[k];
+        if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
+        bool take = false;
+        if (fiscal.Tycon() != 0) {
+          // A coach who can ask no wage of this club cannot be hired by it.
+          take = CoachData::CanWage(club.StdPlayer(), kind) &&
+                 fiscal.Money() >= entry.coach->TeachWage(club.StdPlayer(), kind);
+        } else {
+          take = GameTool::Random(0, 100) >= 50;
+        }
+        if (!take) continue;
+        if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(entry.id);
+        break;
       }
-      if (!take) continue;
-      if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(entry.id);
-      break;
     }
   }
 }
@@ -218,36 +215,65 @@ void ClubSeason::NextDay(ClubData& club) {
 
 void ClubSeason::PlayerTrf(ClubData& club) {
   if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
-  if (!Chance(ConstInt("ClubPlayerTrf"))) return;
+  static const ConstIntRef kPlayerTrf("ClubPlayerTrf");
+  if (!Chance(kPlayerTrf.Get())) return;
   ChiefData* main = club.Main();
   const auto& conf = ConfManager::Instance();
   const bool books = club.Fiscal().Tycon() != 0;
+  const int club_id = club.ID();
 
   // The rows of the states a target can be in, looked up once.
   const PlayerState* rows[4] = {nullptr, conf.PlayerStates.Find(PlayerStateFree), conf.PlayerStates.Find(PlayerStateSell),
                                 conf.PlayerStates.Find(PlayerStateContract)};
   const PlayerMgr& registry = main->PlayerMgr();
   std::vector<int>& targets = club.TgtPlayers();
-  std::vector<int> dropped;
-  // The price asked of each target weighed (priced), by position.
-  std::vector<int> prices(targets.size(), 0);
-  std::vector<std::uint8_t> priced(targets.size(), 0);
-  // The targets are found first and their records asked for ahead of the weighing,
-  // which then waits on memory once rather than once a target.
-  std::vector<const PlayerData*> found(targets.size());
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    found[i] = registry.GetData(targets[i]);
-    __builtin_prefetch(found[i]);
+  const std::size_t n = targets.size();
+  // Kept between calls, so a day of weighings allocates and clears nothing: the record
+  // of each target, the price asked of him, and whether he is dropped.
+  static thread_local std::vector<const PlayerData*> found;
+  static thread_local std::vector<int> prices;
+  static thread_local std::vector<std::uint8_t> drop;
+  if (found.size() < n) {
+    found.resize(n);
+    prices.resize(n);
+    drop.resize(n);
   }
-  const int at = DrawAt(targets, [&](std::size_t i, int id) -> int {
+  // Each target's look-up is asked for two steps ahead of the weighing and his record
+  // one step ahead, so the weighing waits on memory once rather than once a target
+  // (a long list's records would not all stay in the cache if asked for at once).
+  constexpr std::size_t kAhead = 8;
+  auto ask = [&](std::size_t i) {
+    if (i + 2 * kAhead < n) registry.PrefetchFind(targets[i + 2 * kAhead]);
+    if (i + kAhead < n) {
+      found[i + kAhead] = registry.Find(targets[i + kAhead]);
+      if (found[i + kAhead]) found[i + kAhead]->PrefetchTrade();
+    }
+  };
+  // A list in rising id order (as the search writes it) holds no id twice.
+  bool rising = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    rising &= i == 0 || targets[i - 1] < targets[i];
+    if (i < 2 * kAhead) registry.PrefetchFind(targets[i]);
+  }
+  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
+    found[i] = registry.Find(targets[i]);
+    if (found[i]) found[i]->PrefetchTrade();
+  }
+  std::size_t dropped = 0;
+  const int at = DrawAt(targets, [&](std::size_t i, int) -> int {
+    ask(i);
     const PlayerData* player = found[i];
-    const int state = player ? player->StateEnum() : PlayerStateRetire;
-    const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
+    // The state and its days as PlayerData::StateEnum and StateDay read them.
+    const int packed = player ? player->State() : 0;
+    const int state = packed / FigureTool::PlayerStateStd;
+    const PlayerState* row = !player                                                  ? nullptr
+                             : state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
                              : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
                                                                                        : nullptr;
     // A target who has joined this club meanwhile is no longer one.
-    if (!row || player->StateDay() < row->trf_days || player->Club() == club.ID()) {
-      dropped.push_back(id);
+    if (!row || packed % FigureTool::PlayerStateStd < row->trf_days || player->Club() == club_id) {
+      drop[i] = 1;
+      ++dropped;
       return 0;
     }
     int price = 0;
@@ -257,26 +283,46 @@ void ClubSeason::PlayerTrf(ClubData& club) {
       const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
       price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
       if (books && club.Fiscal().Money() < price) {
-        dropped.push_back(id);
+        drop[i] = 1;
+        ++dropped;
         return 0;
       }
     }
+    drop[i] = 0;
     prices[i] = price;
-    priced[i] = 1;
-    return ClampInt(static_cast<std::int64_t>(player->CA()) * row->trf_weight);
+    return ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
   });
   const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
-  // An id listed twice is asked the price of its last weighing.
   int price = 0;
-  for (std::size_t i = targets.size(); at >= 0 && i-- > static_cast<std::size_t>(at);) {
-    if (targets[i] == drawn && priced[i]) {
-      price = prices[i];
-      break;
+  if (rising) {
+    // No id twice: the dropped and the drawn leave by their places, in one pass.
+    if (at >= 0) price = prices[static_cast<std::size_t>(at)];
+    if (at >= 0) drop[static_cast<std::size_t>(at)] = 1;
+    if (dropped > 0 || at >= 0) {
+      std::size_t to = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        targets[to] = targets[i];
+        to += drop[i] ^ 1u;
+      }
+      targets.resize(to);
     }
+  } else {
+    // An id listed twice is asked the price of its last weighing, and leaves with
+    // every place it holds.
+    std::vector<int> gone;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (drop[i]) gone.push_back(targets[i]);
+    }
+    for (std::size_t i = n; at >= 0 && i-- > static_cast<std::size_t>(at);) {
+      if (targets[i] == drawn && !drop[i]) {
+        price = prices[i];
+        break;
+      }
+    }
+    EraseIds(targets, gone);
+    if (at >= 0) EraseId(targets, drawn);
   }
-  EraseIds(targets, dropped);
   if (at < 0) return;
-  EraseId(targets, drawn);
 
   PlayerData* player = main->PlayerMgr().GetData(drawn);
   if (!player) return;
@@ -302,7 +348,8 @@ void ClubSeason::PlayerTrf(ClubData& club) {
 
 void ClubSeason::CoachTrf(ClubData& club) {
   if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
-  if (!Chance(ConstInt("ClubCoachTrf"))) return;
+  static const ConstIntRef kCoachTrf("ClubCoachTrf");
+  if (!Chance(kCoachTrf.Get())) return;
   ChiefData* main = club.Main();
   const auto& conf = ConfManager::Instance();
   const bool books = club.Fiscal().Tycon() != 0;

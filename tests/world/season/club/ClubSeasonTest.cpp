@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 #include "../ops/UnitWorld.h"
 #include "world/club/TyconData.h"
 #include "world/people/FigureTool.h"
+#include "world/season/club/ClubFlips.h"
 #include "world/season/club/ClubSeason.h"
 #include "world/team/TeamData.h"
 #include "world/team/TeamMgr.h"
@@ -186,6 +189,126 @@ TEST_F(ClubSeasonTest, TheTargetsFollowPlayersWhoChangedClubOrPriceTheSameDay) {
   }
 }
 
+// A club without books flips a coin for every player within its band at another club,
+// in registry order, the flips read straight from the generator's block: the same
+// targets and the same next draw as one GameTool::Random(0, 100) a player. Clubs of
+// one standard share a band kept for the day; clubs of other standards the same day,
+// and a player changed between two clubs, are each seen as they are.
+TEST_F(ClubSeasonTest, TheTargetsOfClubsWithoutBooksAreTheirCoinFlipsInRegistryOrder) {
+  const std::vector<int> buyers = {701, 702, 703, 704};
+  const std::vector<int> stds = {50, 50, 40, 50};
+  auto populate = [&](UnitWorld& world) {
+    // No coach to flip for after the players, so the next draw shows the players' flips.
+    for (int id : world.root->CoachMgr().Datas().Keys()) world.root->CoachMgr().Del(id);
+    world.AddClub(700, 102, 60, -10);
+    for (std::size_t b = 0; b < buyers.size(); ++b) world.AddClub(buyers[b], 101, stds[b], 0);
+    // Around both standards' bands at ages 20 to 31, more than a generator block of
+    // them, some at the buyers themselves.
+    const int clubs[] = {700, 0, 701, 703, 0, 702};
+    for (int i = 0; i < 1200; ++i) {
+      const int age = 20 + i % 12;
+      const int lim = FigureTool::PlayerLimit(i % 3 == 0 ? 40.0f : 50.0f, age);
+      world.AddPlayer(1000 + i, 102, clubs[i % 6], static_cast<float>(lim + (i / 3) % 14 - 3), age);
+    }
+  };
+  // Between the second and third buyer a player moves to the third and is raised.
+  auto between = [](UnitWorld& world, std::size_t b) {
+    if (b != 1) return;
+    PlayerData& p = *world.root->PlayerMgr().GetData(1004);
+    p.SetupClub(703);
+    for (int key : {PlayerPropAttack, PlayerPropDefend, PlayerPropPhysic, PlayerPropSpirit}) p.AddProp(key, 3.0f);
+  };
+
+  UnitWorld plain;
+  plain.DropClubs();
+  GameTool::SetSeed(3);
+  populate(plain);
+  GameTool::SetSeed(11);
+  std::vector<std::vector<int>> expected;
+  for (std::size_t b = 0; b < buyers.size(); ++b) {
+    const ClubData& club = *plain.root->ClubMgr().GetData(buyers[b]);
+    std::vector<int> taken;
+    for (const auto& [id, p] : plain.root->PlayerMgr().Datas()) {
+      const int lim = FigureTool::PlayerLimit(static_cast<float>(club.StdPlayer()), p->Age());
+      if (p->CA() < lim || p->CA() > lim + 8 || p->Club() == club.ID()) continue;
+      if (GameTool::Random(0, 100) >= 50) taken.push_back(id);
+    }
+    expected.push_back(taken);
+    between(plain, b);
+  }
+  const std::uint64_t next = GameTool::NextRaw();
+
+  GameTool::SetSeed(3);
+  populate(w);
+  GameTool::SetSeed(11);
+  for (std::size_t b = 0; b < buyers.size(); ++b) {
+    SCOPED_TRACE(buyers[b]);
+    ClubData& club = *w.root->ClubMgr().GetData(buyers[b]);
+    club.TrfWindow(1);
+    EXPECT_GT(expected[b].size(), 100u);
+    EXPECT_EQ(club.TgtPlayers(), expected[b]);
+    between(w, b);
+  }
+  EXPECT_EQ(GameTool::NextRaw(), next);
+}
+
+// Outputs handed out a few at a time, as the generator hands out its blocks.
+class FewAhead {
+ public:
+  FewAhead(std::vector<std::uint64_t> outs, int block) : outs_(std::move(outs)), block_(block) {}
+  void Ready() {
+    if (next_ < end_) return;
+    ASSERT_LT(end_, outs_.size()) << "more draws than outputs";
+    end_ = std::min(end_ + static_cast<std::size_t>(block_), outs_.size());
+  }
+  const std::uint64_t* Block() const { return outs_.data() + next_; }
+  int Ahead() const { return static_cast<int>(end_ - next_); }
+  void Skip(int n) { next_ += static_cast<std::size_t>(n); }
+  std::size_t Used() const { return next_; }
+
+ private:
+  std::vector<std::uint64_t> outs_;
+  int block_;
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+};
+
+// The flips read from the block take an output each, skip the club's own players, come
+// up from 50 of 100, and draw again on the outputs the bounded draw rejects (those
+// whose low half of the product by 100 is under 16), across block boundaries.
+TEST(ClubFlipsTest, EachFlipIsTheBoundedDrawOfOneInAHundred) {
+  // The club's own (5) in the second place; six more after the first eight to flip in
+  // groups of four.
+  const std::vector<int> clubs = {7, 5, 7, 8, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+  const std::vector<int> ids = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  constexpr std::uint64_t kUp = 0xC000000000000001;    // 75
+  constexpr std::uint64_t kDown = 0x3000000000000000;  // 18
+  const std::vector<std::uint64_t> outs = {
+      0x8000000000000001,                      // 1: 50, up
+                                               // 2: the club's own, no draw
+      0x0, 0x1,                                // 3: rejected, then 0: down
+      0x8000000000000000, 0x4000000000000000,  // 4: two rejected (50 and 25 with a low half of 0),
+      0xFFFFFFFFFFFFFFFF,                      //    then 99: up
+      0x7FFFFFFFFFFFFFFF,                      // 5: 49, down
+      0x028F5C28F5C28F5D,                      // 6: 1 with a low half of 84, kept: down
+      kUp,   kDown, kUp,   kUp,   kDown,       // 7 to 11
+      kDown, kUp,   kDown, 0x0,   kUp,         // 12 to 14, with one rejected before 15
+      42,                                      // not drawn
+  };
+  const std::vector<int> expected = {1, 4, 7, 9, 10, 13, 15};
+  for (bool wide : {false, true}) {
+    if (wide && !club_flips::Wide()) continue;
+    for (int block : {1, 2, 3, 5, 312}) {
+      SCOPED_TRACE(std::to_string(block) + (wide ? " wide" : ""));
+      FewAhead gen(outs, block);
+      std::vector<int> out(ids.size(), -1);
+      const std::size_t n = club_flips::Flip(gen, clubs.data(), ids.data(), ids.size(), 5, out.data(), wide);
+      EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n)), expected);
+      EXPECT_EQ(gen.Used(), outs.size() - 1);
+    }
+  }
+}
+
 TEST_F(ClubSeasonTest, APlayerForSaleIsBoughtAtAPriceInHisRange) {
   ClubData& seller = w.AddClub(700, 102, 60, -10);
   ClubData& buyer = RichClub(701, 50);
@@ -203,6 +326,59 @@ TEST_F(ClubSeasonTest, APlayerForSaleIsBoughtAtAPriceInHisRange) {
   EXPECT_GE(price, static_cast<std::int64_t>(0.8 * p.Price()) - 1);
   EXPECT_LE(price, static_cast<std::int64_t>(1.2 * p.Price()) + 1);
   EXPECT_TRUE(buyer.TgtPlayers().empty());
+}
+
+// The daily weighing drops and draws by place when the list holds no id twice, and by
+// id otherwise; the two agree. The same long list of free, selling, contracted, own
+// and too dear targets is weighed as the search writes it and with a gone id in
+// front (dropped without a draw): the same purchase, price, list and next draw.
+TEST_F(ClubSeasonTest, TheWeighingByPlaceAgreesWithTheWeighingById) {
+  struct Outcome {
+    std::vector<std::vector<int>> targets;  // after each weighing
+    std::vector<int> clubs;
+    std::int64_t money = 0;
+    std::uint64_t next = 0;
+  };
+  auto weigh = [](UnitWorld& world, bool gone_first) {
+    world.AddClub(700, 102, 60, -10);
+    ClubData& buyer = world.AddClub(701, 101, 50, -20);
+    std::vector<int> ids;
+    for (int i = 0; i < 300; ++i) {
+      const int club = i % 5 == 0 ? 0 : i % 11 == 0 ? 701 : 700;
+      PlayerData& p = world.AddPlayer(1000 + i, 102, club, 30.0f + static_cast<float>(i % 40), 25);
+      if (club == 700 && i % 3 != 0) p.StartSell();
+      if (club == 700 && i % 7 == 0) {
+        for (int d = 0; d < 800; ++d) p.StateUpd();
+      }
+      ids.push_back(p.ID());
+    }
+    buyer.Fiscal().AddIncome(world.root->PlayerMgr().GetData(1020)->Price());
+    buyer.TrfWindow(1);
+    buyer.TgtPlayers() = ids;
+    if (gone_first) buyer.TgtPlayers().insert(buyer.TgtPlayers().begin(), 999999);
+    GameTool::SetSeed(21);
+    Outcome out;
+    for (int day = 0; day < 3; ++day) {
+      ClubSeason::PlayerTrf(buyer);
+      out.targets.push_back(buyer.TgtPlayers());
+    }
+    for (int id : ids) out.clubs.push_back(world.root->PlayerMgr().GetData(id)->Club());
+    out.money = buyer.Fiscal().Money();
+    out.next = GameTool::NextRaw();
+    return out;
+  };
+  UnitWorld by_id;
+  by_id.DropClubs();
+  OrgWorld::SetConst("ClubPlayerTrf", 100);  // the tables were read again
+  const Outcome expected = weigh(by_id, true);
+  const Outcome got = weigh(w, false);
+  EXPECT_LT(expected.targets.back().size(), 300u);
+  EXPECT_GT(expected.targets.back().size(), 20u);
+  EXPECT_NE(std::count(expected.clubs.begin(), expected.clubs.end(), 701), 300 / 11 - 300 / 55);
+  EXPECT_EQ(got.targets, expected.targets);
+  EXPECT_EQ(got.clubs, expected.clubs);
+  EXPECT_EQ(got.money, expected.money);
+  EXPECT_EQ(got.next, expected.next);
 }
 
 TEST_F(ClubSeasonTest, AClosedWindowOrATooDearPlayerMeansNoPurchase) {
@@ -266,6 +442,59 @@ TEST_F(ClubSeasonTest, TheCoachTargetsFollowCoachesChangedAddedOrGoneTheSameDay)
     step.change();
     EXPECT_EQ(targets(), step.expected);
   }
+}
+
+// A club without books flips a coin for every coach within the band of a kind it
+// wants, in roster order, trying its kinds in order until one takes him; only the
+// coaches within some band are read, and the flips are the same as over every coach.
+TEST_F(ClubSeasonTest, TheCoachTargetsOfAClubWithoutBooksAreItsCoinFlipsInRosterOrder) {
+  auto populate = [](UnitWorld& world) {
+    // A second club team whose band overlaps the first's.
+    auto& conf = ConfManager::Instance();
+    conf.TeamKind1s.Find(19)->std_coach = 0.9f;
+    for (TeamKind& row : *conf.TeamKind2s.Find(1)) {
+      if (row.kind == 19) row.load = 1;
+    }
+    for (int id : world.root->CoachMgr().Datas().Keys()) world.root->CoachMgr().Del(id);
+    for (int id : world.root->PlayerMgr().Datas().Keys()) world.root->PlayerMgr().Del(id);
+    world.AddClub(800, 101, 50, 0);
+    for (int i = 0; i < 400; ++i) {
+      CoachData& coach = world.AddCoach(100 + i, 102, 20.0f + static_cast<float>(i % 61));
+      if (i % 9 == 0) coach.TeachData().Set(TeamMainClub, 2, 800, 1);
+    }
+  };
+  UnitWorld plain;
+  plain.DropClubs();
+  populate(plain);
+  const ClubData& club = *plain.root->ClubMgr().GetData(800);
+  std::vector<int> kinds;
+  for (const auto& [kind, team] : club.TeamMgr().Datas()) kinds.push_back(kind);
+  ASSERT_EQ(kinds.size(), 2u);
+  GameTool::SetSeed(5);
+  std::vector<std::vector<int>> expected(kinds.size());
+  for (const auto& [id, coach] : plain.root->CoachMgr().Datas()) {
+    if (coach->TeachData().Ident() == club.ID()) continue;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const int lim = club.CoackLimit(kinds[k]);
+      if (coach->CA() < lim || coach->CA() > lim + 8) continue;
+      if (GameTool::Random(0, 100) < 50) continue;
+      expected[k].push_back(id);
+      break;
+    }
+  }
+  const std::uint64_t next = GameTool::NextRaw();
+
+  populate(w);
+  GameTool::SetSeed(5);
+  w.Club(800).TrfWindow(1);
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    SCOPED_TRACE(kinds[k]);
+    const std::vector<int>* list = w.Club(800).TgtCoachs().Find(kinds[k]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(expected[k].size(), 10u);
+    EXPECT_EQ(*list, expected[k]);
+  }
+  EXPECT_EQ(GameTool::NextRaw(), next);
 }
 
 TEST_F(ClubSeasonTest, AFreeCoachIsHiredAtHisWageAndTheTeamIsSigned) {

@@ -1,0 +1,140 @@
+// The coin flips of a club without books over the players it looks at when its window
+// opens: thousands in a row, so they are read straight from the generator's block
+// instead of a bounded draw each, with the same draws in the same order, four at a
+// time in vector lanes where the processor has them.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/GameToolRandom.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TOLMAR_CLUB_FLIPS_WIDE 1
+#endif
+
+namespace club_flips {
+
+// The flip is GameTool::Random(0, 100) >= 50: the high half of the product of an output
+// and 100, drawn again while its low half is under 2^64 mod 100 (the bounded draw's
+// rejection). The high half is 50 or more exactly when the output is 2^63 or more, so a
+// kept output comes up by its top bit.
+constexpr std::uint64_t kSpan = 100;
+constexpr std::uint64_t kRejected = (0 - kSpan) % kSpan;
+
+// One player's flip from the outputs at p (p < end): false when it was rejected and
+// must be drawn again; otherwise its result in *up.
+inline bool One(const std::uint64_t*& p, bool* up) {
+  std::uint64_t low = 0;
+  const std::uint64_t drawn = GameTool::random_detail::MulHigh(*p++, kSpan, &low);
+  *up = drawn >= 50;
+  return low >= kRejected;
+}
+
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+// The lanes of four 32-bit values whose bit is set in a 4-bit mask, moved to the front.
+struct Packs {
+  std::array<std::array<std::uint8_t, 16>, 16> at{};
+  constexpr Packs() {
+    for (int mask = 0; mask < 16; ++mask) {
+      int to = 0;
+      for (int lane = 0; lane < 4; ++lane) {
+        if (!(mask & (1 << lane))) continue;
+        for (int b = 0; b < 4; ++b) at[mask][to * 4 + b] = static_cast<std::uint8_t>(lane * 4 + b);
+        ++to;
+      }
+      for (; to < 4; ++to) {
+        for (int b = 0; b < 4; ++b) at[mask][to * 4 + b] = 0x80;
+      }
+    }
+  }
+};
+inline constexpr Packs kPacks{};
+
+// Flips players of other clubs than own four at a time with outputs none of which is
+// rejected, from the start of at most most players and outputs, while the groups are
+// plain: returns how many were flipped (a multiple of four, one output each) and
+// writes the ids that come up at out, adding their count to *kept. A group holding the
+// club's own player or a rejected output stops it, untouched.
+__attribute__((target("avx2"))) inline std::size_t Fours(const int* clubs, const int* ids, const std::uint64_t* p,
+                                                         std::size_t most, int own, int* out, std::size_t* kept) {
+  static_assert(kRejected == 16);
+  const __m128i owner = _mm_set1_epi32(own);
+  std::size_t done = 0;
+  std::size_t got = *kept;
+  for (; done + 4 <= most; done += 4) {
+    const __m128i club = _mm_loadu_si128(reinterpret_cast<const __m128i*>(clubs + done));
+    const __m256i raw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + done));
+    // The low half of raw × 100 = raw × 64 + raw × 32 + raw × 4; rejected when under 16.
+    const __m256i low = _mm256_add_epi64(_mm256_add_epi64(_mm256_slli_epi64(raw, 6), _mm256_slli_epi64(raw, 5)),
+                                         _mm256_slli_epi64(raw, 2));
+    const __m256i rejected = _mm256_cmpeq_epi64(_mm256_srli_epi64(low, 4), _mm256_setzero_si256());
+    const __m128i mine = _mm_cmpeq_epi32(club, owner);
+    if (!_mm256_testz_si256(rejected, rejected) || !_mm_testz_si128(mine, mine)) break;
+    const int up = _mm256_movemask_pd(_mm256_castsi256_pd(raw));
+    const __m128i id = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + done));
+    const __m128i pick = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPacks.at[static_cast<std::size_t>(up)].data()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + got), _mm_shuffle_epi8(id, pick));
+    got += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(up)));
+  }
+  *kept = got;
+  return done;
+}
+#endif
+
+// Of the players (clubs[i], ids[i]) at another club than own, in order, writes to out
+// the ids of those whose flip comes up and returns how many: one flip each, as
+// GameTool::Random(0, 100) >= 50 makes it. Gen reads ahead as GameTool's generator
+// does (Ready, Block, Ahead, Skip); out holds n ids. wide uses the vector lanes (only
+// where the processor has them).
+template <typename Gen>
+std::size_t Flip(Gen& gen, const int* clubs, const int* ids, std::size_t n, int own, int* out, bool wide) {
+  std::size_t kept = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    gen.Ready();
+    const std::uint64_t* const begin = gen.Block();
+    const std::uint64_t* p = begin;
+    const std::uint64_t* const end = begin + gen.Ahead();
+    while (i < n && p != end) {
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+      if (wide) {
+        const std::size_t most = std::min(n - i, static_cast<std::size_t>(end - p));
+        const std::size_t done = Fours(clubs + i, ids + i, p, most, own, out, &kept);
+        i += done;
+        p += done;
+        if (i == n || p == end) break;
+      }
+#endif
+      // One at a time where a group of four is not plain: the club's own player takes no
+      // draw, a rejected output is drawn again.
+      if (clubs[i] == own) {
+        ++i;
+        continue;
+      }
+      bool up = false;
+      if (!One(p, &up)) continue;
+      // Written either way and kept by the flip: a branch on a coin flip would miss half the time.
+      out[kept] = ids[i];
+      kept += static_cast<std::size_t>(up);
+      ++i;
+    }
+    gen.Skip(static_cast<int>(p - begin));
+  }
+  return kept;
+}
+
+// Whether the vector lanes can be used on this processor.
+inline bool Wide() {
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+  static const bool wide = __builtin_cpu_supports("avx2") != 0;
+  return wide;
+#else
+  return false;
+#endif
+}
+
+}  // namespace club_flips
