@@ -15,6 +15,50 @@ void Take(std::vector<PlayerData*>& list, const PlayerData* player) {
   if (it != list.end()) list.erase(it);
 }
 
+// The order std::stable_sort gives, without its buffer: pools and candidates hold a
+// squad's worth of players at most.
+template <class T, class Before>
+void StableInsertionSort(std::vector<T>& items, Before before) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    T item = items[i];
+    std::size_t j = i;
+    for (; j > 0 && before(item, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = item;
+  }
+}
+
+// A squad's players by place, kept between refreshes so that a warm refresh allocates
+// nothing; a place whose pool is empty counts as having none.
+struct PlacePools {
+  struct Pool {
+    int place = 0;
+    std::vector<PlayerData*> players;
+  };
+  std::vector<Pool> pools;
+  std::size_t used = 0;
+
+  void Clear() {
+    for (std::size_t i = 0; i < used; ++i) pools[i].players.clear();
+    used = 0;
+  }
+  std::vector<PlayerData*>* Find(int place) {
+    for (std::size_t i = 0; i < used; ++i) {
+      if (pools[i].place == place) return pools[i].players.empty() ? nullptr : &pools[i].players;
+    }
+    return nullptr;
+  }
+  std::vector<PlayerData*>& Of(int place) {
+    for (std::size_t i = 0; i < used; ++i) {
+      if (pools[i].place == place) return pools[i].players;
+    }
+    if (used == pools.size()) pools.emplace_back();
+    Pool& pool = pools[used++];
+    pool.place = place;
+    pool.players.clear();
+    return pool.players;
+  }
+};
+
 }  // namespace
 
 void TeamMgr::Init(int main) {
@@ -66,18 +110,20 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
   const int age_limit = row ? row->age_limit : 0;
   const int kind = team.Kind();
 
-  OrderedMap<int, std::vector<PlayerData*>> pools;
+  static thread_local PlacePools pools;
+  pools.Clear();
   for (PlayerData* player : list) {
     if (!player) continue;
     if (age_limit > 0 && player->Age() > age_limit) continue;
-    pools[player->Place()].push_back(player);
+    pools.Of(player->Place()).push_back(player);
   }
   auto place_player = [&](PlayerData* player) {
     Take(list, player);
     players_.Set(player->ID(), kind);
   };
 
-  std::vector<std::pair<int, int>> open;
+  static thread_local std::vector<std::pair<int, int>> open;
+  open.clear();
   for (std::size_t i = 0; i < forma->places.size(); ++i) {
     const int slot = static_cast<int>(i + 1);
     const int place = forma->places[i];
@@ -87,21 +133,19 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
       open.emplace_back(slot, place);
       continue;
     }
-    std::stable_sort(pool->begin(), pool->end(), [](const PlayerData* a, const PlayerData* b) { return a->CA() > b->CA(); });
+    StableInsertionSort(*pool, [](const PlayerData* a, const PlayerData* b) { return a->CA() > b->CA(); });
     PlayerData* starter = pool->front();
     pool->erase(pool->begin());
     team.SetMain(key, starter->ID());
     place_player(starter);
     if (pool->empty()) {
       open.emplace_back(slot, place);
-      pools.Erase(place);
       continue;
     }
     PlayerData* sub = pool->front();
     pool->erase(pool->begin());
     team.SetSub(key, sub->ID());
     place_player(sub);
-    if (pool->empty()) pools.Erase(place);
   }
 
   for (const auto& [slot, place] : open) {
@@ -111,7 +155,8 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
       PlayerData* player;
       float value;
     };
-    std::vector<Candidate> candidates;
+    static thread_local std::vector<Candidate> candidates;
+    candidates.clear();
     for (const auto& [own, factor] : spot->other_place) {
       if (const std::vector<PlayerData*>* pool = pools.Find(own)) {
         for (PlayerData* p : *pool) candidates.push_back({p, factor * static_cast<float>(p->CalcAbility(place))});
@@ -120,8 +165,7 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
     if (candidates.empty()) continue;
     // The exact product, not the integer part of a difference: sorting needs a strict
     // ordering.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    StableInsertionSort(candidates, [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
     const int key = 100 * slot + place;
     std::size_t next = 0;
     auto use = [&](bool main) {
