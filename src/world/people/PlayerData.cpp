@@ -104,7 +104,9 @@ float PlayerData::GetProp(int key) const {
   }
 }
 
-void PlayerData::AddProp(int key, float value) {
+void PlayerData::AddProp(int key, float value) { AddProp(key, value, PlaceRow()); }
+
+void PlayerData::AddProp(int key, float value, const PlayerPlace* row) {
   switch (key) {
     case PlayerPropAttack: attack_ = Clamp100(attack_ + value); break;
     case PlayerPropDefend: defend_ = Clamp100(defend_ + value); break;
@@ -113,14 +115,16 @@ void PlayerData::AddProp(int key, float value) {
     case PlayerPropAmbit: ambit_ = Clamp100(ambit_ + value); break;
     default: break;
   }
-  CalcAbility();
+  CalcAbility(row);
   CalcImpact(false);
-  CalcPrice();
+  CalcPrice(row);
 }
 
-void PlayerData::CalcAbility() {
+void PlayerData::CalcAbility() { CalcAbility(PlaceRow()); }
+
+void PlayerData::CalcAbility(const PlayerPlace* row) {
   float sum = 0.0f;
-  if (const PlayerPlace* row = PlaceRow()) {
+  if (row) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
   if (sum != ca_ || !(sum == sum)) ++profile_changes_;
@@ -162,8 +166,9 @@ float PlayerData::GetDefend(int place) const {
   return *factor * Weighted(*row, false);
 }
 
-void PlayerData::CalcPrice() {
-  const PlayerPlace* row = PlaceRow();
+void PlayerData::CalcPrice() { CalcPrice(PlaceRow()); }
+
+void PlayerData::CalcPrice(const PlayerPlace* row) {
   const float ratio = row ? row->price_ratio : 0.0f;
   const float value = ca_ * ca_ * ca_ * ca_ * (static_cast<float>(pa_) / 100.0f + 1.0f) *
                       (static_cast<float>(impact_) / 10000.0f + 1.0f) * ratio;
@@ -181,7 +186,7 @@ void PlayerData::GrowHandle(float std, float ratio) {
     // A physique weight of 0 would divide into infinity (or NaN): no decline then.
     const float weight = conf->ability_calc.Get(PlayerPropPhysic, 0.0f);
     if (weight <= 0.0f) return;
-    AddProp(PlayerPropPhysic, (1.0f - ratio) * (s * (100.0f - ambit_) / -100.0f) / weight);
+    AddProp(PlayerPropPhysic, (1.0f - ratio) * (s * (100.0f - ambit_) / -100.0f) / weight, conf);
     return;
   }
   if (ca_ >= static_cast<float>(pa_)) return;
@@ -192,7 +197,7 @@ void PlayerData::GrowHandle(float std, float ratio) {
   float gain = (ratio + 1.0f) * (s * ambit_ / 100.0f) / weight;
   const float now = GetProp(key);
   if (now + gain > 100.0f) gain = 100.0f - now;
-  AddProp(key, gain);
+  AddProp(key, gain, conf);
 }
 
 void PlayerData::DealFoster() {

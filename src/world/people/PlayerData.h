@@ -88,6 +88,10 @@ class PlayerData : public FigureData {
   static inline std::uint64_t trade_changes_ = 0;
 
   const PlayerPlace* PlaceRow() const;
+  // The place's row read once for a change and the figures that follow from it.
+  void AddProp(int key, float value, const PlayerPlace* row);
+  void CalcAbility(const PlayerPlace* row);
+  void CalcPrice(const PlayerPlace* row);
   float Weighted(const PlayerPlace& weights, bool attack) const;
   void SetState(int kind);
 
