@@ -98,6 +98,25 @@ TEST(TeamTest, SelectionPrefersTheSlotsOwnPosition) {
   for (int id : {1, 2, 3, 5, 6}) EXPECT_EQ(teams.GetTeam(id), 1) << id;
 }
 
+TEST(TeamTest, EqualAbilitiesKeepTheListOrderAndEachRefreshStartsAfresh) {
+  PeopleWorld w;
+  TeamMgr& teams = w.Cntry(PeopleWorld::kOther).TeamMgr();
+  TeamData& team = SeniorWithForma2(w, PeopleWorld::kOther);
+  std::vector<PlayerData*> first;
+  for (int id : {43, 41, 42, 40}) first.push_back(&w.AddPlayer(id, PeopleWorld::kOther, 0, 3, 50.0f));
+  teams.Refresh(first);
+  EXPECT_EQ(team.Mains().Get(203), 43);
+  EXPECT_EQ(team.Subs().Get(203), 41);
+  EXPECT_EQ(team.Mains().Get(303), 42);
+  EXPECT_EQ(team.Subs().Get(303), 40);
+  // The next refresh sees only its own list: no midfielder of the first comes back.
+  std::vector<PlayerData*> second{&w.AddPlayer(50, PeopleWorld::kOther, 0, 4, 60.0f)};
+  teams.Refresh(second);
+  EXPECT_EQ(team.PlayerSet().Count(), 1);
+  EXPECT_EQ(teams.GetTeam(50), 1);
+  for (int id : {40, 41, 42, 43}) EXPECT_EQ(teams.GetTeam(id), -1) << id;
+}
+
 TEST(TeamTest, EarlierTeamsPickFirstAndAgeLimitsHold) {
   PeopleWorld w;
   TeamMgr& teams = w.Cntry(PeopleWorld::kOther).TeamMgr();
