@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/JsonOut.h"
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -478,6 +480,36 @@ void DataTool::Decode(const JsonObject* t, OrderedMap<std::string, double>* d) {
 void DataTool::Decode(const JsonObject* t, OrderedMap<std::string, std::string>* d) { DecodeObject(t, d); }
 
 // ---- encode ----
+
+
+template <typename C>
+void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& collection) {
+  if constexpr (requires { collection.begin()->second; }) {
+    w.Object(key, [&collection](Json::TextWriter& members) {
+      for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));
+    });
+  } else {
+    w.List(key, [&collection](Json::TextWriter& items) {
+      for (auto& v : collection) items.Add(v);
+    });
+  }
+}
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, std::string>&);
 
 JsonArrayPtr DataTool::Encode(const std::vector<int>* c) { return EncodeArray(c); }
 JsonArrayPtr DataTool::Encode(const std::vector<float>* c) { return EncodeArray(c); }

@@ -1,5 +1,6 @@
 // The writer of the program's fixed JSON form. Save files and stored settings are
 // compared and re-read in this exact form, so every character here is deliberate.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "engine/Utf8.h"
 
 namespace {
@@ -33,43 +35,6 @@ struct PlainTable {
 };
 constexpr PlainTable kPlain;
 
-// The text being written, grown ahead of the writes so that each piece is a plain
-// store; the string is cut back to what was written when the writer ends.
-class Out {
-  static constexpr std::size_t kStep = 4096;
-
- public:
-  explicit Out(std::string& s) : s_(s), n_(s.size()) {}
-  ~Out() { s_.resize(n_); }
-  Out(const Out&) = delete;
-  Out& operator=(const Out&) = delete;
-
-  // Room for k more characters; the pointer is valid until the next Room. The string
-  // grows by a bounded step past the need (its capacity still doubles), so a writer
-  // that appends a little to a long text fills only that step.
-  char* Room(std::size_t k) {
-    if (s_.size() - n_ < k) s_.resize(n_ + k + kStep);
-    return s_.data() + n_;
-  }
-  void Wrote(std::size_t k) { n_ += k; }
-  void Put(char c) {
-    *Room(1) = c;
-    ++n_;
-  }
-  void Put(std::string_view t) {
-    std::memcpy(Room(t.size()), t.data(), t.size());
-    n_ += t.size();
-  }
-  template <std::size_t N>
-  void Put(const char (&lit)[N]) {
-    Put(std::string_view(lit, N - 1));
-  }
-
- private:
-  std::string& s_;
-  std::size_t n_;
-};
-
 char* PutUnit(char* p, std::uint32_t unit) {
   p[0] = '\\';
   p[1] = 'u';
@@ -80,7 +45,7 @@ char* PutUnit(char* p, std::uint32_t unit) {
   return p + 6;
 }
 
-void WriteString(std::string_view s, Out& out) {
+void WriteString(std::string_view s, Json::TextOut& out) {
   // Every byte takes at most six characters (a \u escape of four hex digits; a four-byte sequence
   // makes two), and two quotes.
   char* const start = out.Room(s.size() * 6 + 2);
@@ -133,13 +98,13 @@ void WriteString(std::string_view s, Out& out) {
   out.Wrote(static_cast<std::size_t>(p - start));
 }
 
-void WriteInt(std::int64_t v, Out& out) {
+void WriteInt(std::int64_t v, Json::TextOut& out) {
   char* p = out.Room(24);
   auto res = std::to_chars(p, p + 24, v);
   out.Wrote(static_cast<std::size_t>(res.ptr - p));
 }
 
-void WriteValue(const JsonValue& v, Out& out, int depth) {
+void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
   switch (v.kind()) {
     case JsonValue::Kind::Null:
       out.Put("null");
@@ -154,17 +119,9 @@ void WriteValue(const JsonValue& v, Out& out, int depth) {
     case JsonValue::Kind::Int:
       WriteInt(v.AsInt(), out);
       return;
-    case JsonValue::Kind::Double: {
-      double d = v.AsDouble();
-      // JSON has no form for these; null keeps the document readable (and reads as 0).
-      if (!std::isfinite(d)) {
-        out.Put("null");
-        return;
-      }
-      char* p = out.Room(kNumberRoom);
-      out.Wrote(NumberChars(d, 15, p));
+    case JsonValue::Kind::Double:
+      out.Real(v.AsDouble());
       return;
-    }
     case JsonValue::Kind::String:
       WriteString(v.AsString(), out);
       return;
@@ -220,8 +177,30 @@ std::string Write(const JsonValue& value) {
 }
 
 void WriteTo(const JsonValue& value, std::string& out) {
-  Out to(out);
+  TextOut to(out);
   WriteValue(value, to, 0);
+}
+
+// The string grows by half its text past the need (a bounded step for a short one), so
+// a long text is filled about once, and a little text added to a long one fills only
+// that step.
+void TextOut::Grow(std::size_t k) {
+  constexpr std::size_t kStep = 4096;
+  s_->resize(n_ + k + std::max(kStep, n_ / 2));
+}
+
+void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }
+void TextOut::String(std::string_view s) { WriteString(s, *this); }
+void TextOut::Int(std::int64_t v) { WriteInt(v, *this); }
+
+void TextOut::Real(double v) {
+  // JSON has no form for these; null keeps the document readable (and reads as 0).
+  if (!std::isfinite(v)) {
+    Put("null");
+    return;
+  }
+  char* p = Room(kNumberRoom);
+  Wrote(NumberChars(v, 15, p));
 }
 
 std::string NumberText(double value, int digits) {

@@ -10,6 +10,7 @@
 
 #include "framework/DataTool.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 
 struct RecordTool {
@@ -56,5 +57,13 @@ struct RecordTool {
     object->Reserve(dict.Size());
     for (const auto& [id, item] : dict) object->AppendUnique(std::to_string(id), JsonValue(item.Pack()));
     table.Set(key, JsonValue(std::move(object)));
+  }
+  // The same against a writer (see Json::TreeWriter).
+  template <typename W, typename T>
+    requires requires { W::kWritesText; }
+  static void WriteMap(W& w, std::string_view key, const OrderedMap<int, T>& dict) {
+    w.Object(key, [&dict](auto& members) {
+      for (const auto& [id, item] : dict) Json::PutPack(members, std::to_string(id), item);
+    });
   }
 };
