@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "framework/JsonOut.h"
 
@@ -309,6 +310,9 @@ JsonArrayPtr EncodeArray(const C* coll) {
 }
 
 std::string KeyText(int k) { return std::to_string(k); }
+std::string_view IntText(int v, char (&buf)[16]) {
+  return {buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf)};
+}
 const std::string& KeyText(const std::string& k) { return k; }
 std::string ValueText(int v) { return std::to_string(v); }
 std::string ValueText(float v) { return Json::NumberText(static_cast<double>(v), 7); }
@@ -486,7 +490,16 @@ template <typename C>
 void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& collection) {
   if constexpr (requires { collection.begin()->second; }) {
     w.Object(key, [&collection](Json::TextWriter& members) {
-      for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));
+      if constexpr (std::is_same_v<C, OrderedMap<int, int>>) {
+        // The most common map written from digits in place, not from a string each.
+        for (auto& [k, v] : collection) {
+          char name[16];
+          char text[16];
+          members.Put(IntText(k, name), IntText(v, text));
+        }
+      } else {
+        for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));
+      }
     });
   } else {
     w.List(key, [&collection](Json::TextWriter& items) {

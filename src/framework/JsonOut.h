@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,48 +27,63 @@
 
 namespace Json {
 
-// The text being written: room is made ahead of the writes, so each piece is a plain
-// store, and the string is cut back to what was written when the writer ends.
+// The text being written. Pieces are written into a small buffer of its own and added
+// to the string a buffer at a time: the string never has to be grown ahead of the
+// writes (which fills the new room first) nor cut back after them.
 class TextOut {
  public:
   // Writes after the string's current text.
-  explicit TextOut(std::string& s) : s_(&s), n_(s.size()) {}
-  ~TextOut() { Close(); }
+  explicit TextOut(std::string& s) : s_(&s) {}
+  ~TextOut() { Flush(); }
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
   // Room for k more characters, valid until the next Room.
   char* Room(std::size_t k) {
-    if (s_->size() - n_ < k) Grow(k);
-    return s_->data() + n_;
+    if (room_ - used_ < k) Spill(k);
+    return at_ + used_;
   }
-  void Wrote(std::size_t k) { n_ += k; }
+  void Wrote(std::size_t k) { used_ += k; }
   void Put(char c) {
     *Room(1) = c;
-    ++n_;
+    ++used_;
   }
   void Put(std::string_view t) {
+    if (t.size() > kBuffer / 4) return PutLong(t);
     std::memcpy(Room(t.size()), t.data(), t.size());
-    n_ += t.size();
+    used_ += t.size();
   }
-  std::size_t Size() const { return n_; }
-  // Cuts the string back to the text written; later writes go on after it.
-  void Close() {
-    if (s_->size() != n_) s_->resize(n_);
+  // The length of the string once the text written is added.
+  std::size_t Size() const { return s_->size() + used_; }
+  // Adds the text written so far to the string; later writes go on after it.
+  void Flush() {
+    s_->append(at_, used_);
+    used_ = 0;
   }
 
   void Value(const JsonValue& v);
   void String(std::string_view s);
+  // A member's name and the colon after it.
+  void Name(std::string_view key);
   void Int(std::int64_t v);
   // null for a value JSON has no form for, as the tree's writer does.
   void Real(double v);
   void Bool(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
 
  private:
-  void Grow(std::size_t k);
+  // Below the size from which the library copies byte by byte.
+  static constexpr std::size_t kBuffer = 2048;
+
+  void Spill(std::size_t k);
+  void PutLong(std::string_view t);
 
   std::string* s_;
-  std::size_t n_;
+  char* at_ = buffer_;
+  std::size_t room_ = kBuffer;
+  std::size_t used_ = 0;
+  // Room for a piece longer than the buffer (a long text escaped), made when needed.
+  std::unique_ptr<char[]> wide_;
+  char buffer_[kBuffer];
 };
 
 // Writes one object's members or one array's elements straight into the text.
@@ -126,8 +142,7 @@ class TextWriter {
   // A member whose value the caller writes next through Out (one whole value).
   void Key(std::string_view key) {
     Next();
-    out_->String(key);
-    out_->Put(':');
+    out_->Name(key);
   }
   // Before an element the caller writes through Out.
   void Next() {

@@ -24,6 +24,7 @@ constexpr char kHex[] = "0123456789abcdef";
 constexpr std::size_t kNumberRoom = 32;
 
 std::size_t NumberChars(double value, int digits, char* out);
+bool FloatDigits(double value, char* digits, int& exp10);
 
 // Characters written as they are: printable ASCII but the quote and the backslash.
 constexpr bool PlainChar(unsigned c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
@@ -181,17 +182,47 @@ void WriteTo(const JsonValue& value, std::string& out) {
   WriteValue(value, to, 0);
 }
 
-// The string grows by half its text past the need (a bounded step for a short one), so
-// a long text is filled about once, and a little text added to a long one fills only
-// that step.
-void TextOut::Grow(std::size_t k) {
-  constexpr std::size_t kStep = 4096;
-  s_->resize(n_ + k + std::max(kStep, n_ / 2));
+void TextOut::Spill(std::size_t k) {
+  Flush();
+  if (k <= room_) return;
+  // A piece longer than the buffer: room of its own, kept for the next such piece.
+  wide_.reset(new char[k]);
+  at_ = wide_.get();
+  room_ = k;
+}
+
+void TextOut::PutLong(std::string_view t) {
+  Flush();
+  s_->append(t);
 }
 
 void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }
 void TextOut::String(std::string_view s) { WriteString(s, *this); }
 void TextOut::Int(std::int64_t v) { WriteInt(v, *this); }
+
+void TextOut::Name(std::string_view key) {
+  // Names are short and plain: copied as they are, unless a character needs escaping.
+  const std::size_t n = key.size();
+  if (n > 64) {
+    String(key);
+    Put(':');
+    return;
+  }
+  char* p = Room(n + 3);
+  *p = '"';
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    if (!kPlain.at[c]) {
+      String(key);
+      Put(':');
+      return;
+    }
+    p[i + 1] = static_cast<char>(c);
+  }
+  p[n + 1] = '"';
+  p[n + 2] = ':';
+  Wrote(n + 3);
+}
 
 void TextOut::Real(double v) {
   // JSON has no form for these; null keeps the document readable (and reads as 0).
@@ -214,6 +245,55 @@ std::string NumberText(double value, int digits) {
 
 namespace {
 
+// The 15 significant digits of a real that is a float widened (most reals of the game
+// are), correctly rounded with ties to even as the library's conversion rounds them,
+// found by exact integer arithmetic: value = m / 2^s with m below 2^24. Gives false,
+// leaving the value to the library, for one that is no float, a whole number, or
+// outside 1E-05 to 1E+15.
+bool FloatDigits(double value, char* digits, int& exp10) {
+  const double size = std::fabs(value);
+  if (!(size >= 1e-5 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return false;
+  int binary = 0;
+  const double fraction = std::frexp(size, &binary);  // size = fraction * 2^binary, fraction in [0.5, 1)
+  auto m = static_cast<unsigned __int128>(std::ldexp(fraction, 24));
+  int s = 24 - binary;
+  if (s <= 0) return false;
+  while (s > 0 && (m & 1) == 0) {
+    m >>= 1;
+    --s;
+  }
+  if (s == 0) return false;
+  // 10^k for k up to 20.
+  auto pow10 = [](int k) {
+    unsigned __int128 p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+  };
+  // Whether size >= 10^e, exactly: m * 10^-e >= 2^s for e < 0, m >= 10^e * 2^s else.
+  auto at_least = [&](int e) {
+    return e < 0 ? m * pow10(-e) >= (static_cast<unsigned __int128>(1) << s) : m >= pow10(e) << s;
+  };
+  int e = static_cast<int>(std::floor(std::log10(size)));
+  while (!at_least(e)) --e;
+  while (at_least(e + 1)) ++e;
+  const unsigned __int128 scaled = m * pow10(14 - e);
+  unsigned __int128 q = scaled >> s;
+  const unsigned __int128 rest = scaled - (q << s);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  if (q == pow10(15)) {
+    q = pow10(14);
+    ++e;
+  }
+  auto whole = static_cast<std::uint64_t>(q);
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  exp10 = e;
+  return true;
+}
+
 // The text of NumberText for a finite value, put at out; gives its length.
 std::size_t NumberChars(double value, int digits, char* out) {
   if (digits < 1) digits = 1;
@@ -229,30 +309,36 @@ std::size_t NumberChars(double value, int digits, char* out) {
     return static_cast<std::size_t>(res.ptr - out);
   }
 
-  // Correctly rounded scientific form d.ddd…e±x (the digits of printf's %.*e, ties to
-  // even, without its formatting machinery), then re-laid.
-  char sci[48];
-  auto done = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, digits - 1);
-  if (done.ec != std::errc()) {
-    *out = '0';
-    return 1;
-  }
-  *done.ptr = '\0';
-  const char* p = sci;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
   char mant[24];
   int n = 0;
-  for (; *p && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') mant[n++] = *p;
+  int exp10 = 0;
+  bool negative = false;
+  if (digits == 15 && FloatDigits(value, mant, exp10)) {
+    negative = value < 0;
+    n = 15;
+  } else {
+    // Correctly rounded scientific form d.ddd…e±x (the digits of printf's %.*e, ties to
+    // even, without its formatting machinery), then re-laid.
+    char sci[48];
+    auto done = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, digits - 1);
+    if (done.ec != std::errc()) {
+      *out = '0';
+      return 1;
+    }
+    *done.ptr = '\0';
+    const char* p = sci;
+    if (*p == '-') {
+      negative = true;
+      ++p;
+    }
+    for (; *p && *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') mant[n++] = *p;
+    }
+    exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    // Rounded to fewer digits, the largest doubles round past the largest double and
+    // would no longer read back; only those take the digits that keep them in range.
+    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
   }
-  int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
-  // Rounded to fewer digits, the largest doubles round past the largest double and would
-  // no longer read back; only those take the digits that keep them in range.
-  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') {
     *out = '0';

@@ -6,6 +6,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <cstdint>
@@ -65,8 +67,8 @@ TEST(JsonWrite, FixedForm) {
   for (auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text) << c.name;
 }
 
-// The writer grows the text ahead of its writes and cuts it back at the end: what was
-// in the text stays, and long runs of escaped text come out whole.
+// The writer adds its text after what the text held, and long runs of escaped text come
+// out whole.
 TEST(JsonWrite, AppendsToTheTextGivenWhateverTheLength) {
   for (std::size_t n : {0u, 1u, 700u, 5000u}) {
     SCOPED_TRACE(n);
@@ -94,8 +96,12 @@ struct EveryKind {
   OrderedMap<int, float> weights;
   OrderedMap<std::string, std::string> texts;
   OrderedSet<int> empty_set;
+  std::string long_text;
+  std::vector<int> many;
 
   EveryKind() {
+    for (int i = 0; i < 700; ++i) long_text += i % 2 ? "\xF0\x9F\x98\x80" : "\"";
+    for (int i = 0; i < 3000; ++i) many.push_back(i * 7919);
     lineup.Set(7, 11);
     lineup.Set(-3, 0);
     weights.Set(1, 2.0f / 3.0f);
@@ -151,11 +157,13 @@ struct EveryKind {
     DataTool::EncodeTo(w, "weights", weights);
     DataTool::EncodeTo(w, "texts", texts);
     DataTool::EncodeTo(w, "empty_set", empty_set);
+    w.Put("long", long_text);
+    DataTool::EncodeTo(w, "many", many);
   }
 };
 
 // The text writer writes a pack in the bytes the tree writer's tree is written in, after
-// whatever the text held, however long.
+// whatever the text held, pieces longer than its buffer and many short ones alike.
 TEST(JsonWrite, APackWrittenStraightIsTheTextOfItsTree) {
   const EveryKind pack;
   const std::string tree = Json::Write(JsonValue(Json::Tree(pack)));
@@ -188,6 +196,35 @@ TEST(JsonWrite, WrittenMembersAreCopiedByBothWriters) {
   Json::TreeWriter(*tree).Put("w", JsonValue::Written(text));
   EXPECT_EQ(straight, Json::Write(JsonValue(tree)));
   EXPECT_EQ(straight, R"({"w":[{"a":1}, 2]})");
+}
+
+// Reals that are floats widened take their digits from exact integer arithmetic; they
+// are printf's, ties to even included: every float of small numerators over powers of
+// two (where the exact ties are) and floats of random bits over the whole range.
+TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
+  auto check = [](float f) {
+    const double d = f;
+    if (!std::isfinite(d) || d == 0) return true;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15G", d);
+    const std::string got = Json::NumberText(d, 15);
+    EXPECT_EQ(got, expected) << std::hexfloat << d;
+    return got == expected;
+  };
+  int bad = 0;
+  for (int shift = 1; shift <= 40 && bad < 5; ++shift) {
+    for (int m = 1; m < 4096 && bad < 5; m += 2) {
+      bad += !check(std::ldexp(static_cast<float>(m), -shift));
+      bad += !check(-std::ldexp(static_cast<float>(m) + 8388608.0f, -shift));
+    }
+  }
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 200000 && bad < 5; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    bad += !check(f);
+  }
 }
 
 TEST(JsonWrite, NumberTextWithSevenDigits) {
