@@ -65,6 +65,23 @@ class TextOut {
   void String(std::string_view s);
   // A member's name and the colon after it.
   void Name(std::string_view key);
+  template <std::size_t N>
+  void Name(const char (&key)[N]) {
+    constexpr std::size_t n = N - 1;
+    bool plain = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(key[i]);
+      plain = plain && c >= 32 && c <= 126 && c != '"' && c != '\\';
+    }
+    // A buffer rather than a literal, or a name to escape: as the text up to its end.
+    if (!plain || key[n] != '\0') return Name(std::string_view(key, ::strnlen(key, N)));
+    char* p = Room(n + 3);
+    p[0] = '"';
+    std::memcpy(p + 1, key, n);
+    p[n + 1] = '"';
+    p[n + 2] = ':';
+    Wrote(n + 3);
+  }
   void Int(std::int64_t v);
   // null for a value JSON has no form for, as the tree's writer does.
   void Real(double v);
@@ -93,17 +110,28 @@ class TextWriter {
 
   explicit TextWriter(TextOut& out) : out_(&out) {}
 
-  void Put(std::string_view key, bool v) { Key(key); out_->Bool(v); }
-  void Put(std::string_view key, int v) { Key(key); out_->Int(v); }
-  void Put(std::string_view key, unsigned v) { Key(key); out_->Int(v); }
-  void Put(std::string_view key, long v) { Key(key); out_->Int(v); }
-  void Put(std::string_view key, long long v) { Key(key); out_->Int(v); }
-  void Put(std::string_view key, float v) { Key(key); out_->Real(static_cast<double>(v)); }
-  void Put(std::string_view key, double v) { Key(key); out_->Real(v); }
-  void Put(std::string_view key, const std::string& v) { Key(key); out_->String(v); }
-  void Put(std::string_view key, std::string_view v) { Key(key); out_->String(v); }
-  void Put(std::string_view key, const char* v) { Key(key); out_->String(v); }
-  void Put(std::string_view key, const JsonValue& v) { Key(key); out_->Value(v); }
+  template <typename K>
+  void Put(const K& key, bool v) { Key(key); out_->Bool(v); }
+  template <typename K>
+  void Put(const K& key, int v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, unsigned v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, long v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, long long v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, float v) { Key(key); out_->Real(static_cast<double>(v)); }
+  template <typename K>
+  void Put(const K& key, double v) { Key(key); out_->Real(v); }
+  template <typename K>
+  void Put(const K& key, const std::string& v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, std::string_view v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, const char* v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, const JsonValue& v) { Key(key); out_->Value(v); }
   // Text already in the writer's form (a history's kept text).
   void PutWritten(std::string_view key, std::string_view text) { Key(key); out_->Put(text); }
   template <typename F>
@@ -141,6 +169,12 @@ class TextWriter {
 
   // A member whose value the caller writes next through Out (one whole value).
   void Key(std::string_view key) {
+    Next();
+    out_->Name(key);
+  }
+  // A name written in the code: its length is known here, so it is copied in place.
+  template <std::size_t N>
+  void Key(const char (&key)[N]) {
     Next();
     out_->Name(key);
   }

@@ -128,6 +128,8 @@ struct EveryKind {
     w.Put("view", std::string_view(name).substr(0, 4));
     w.Put("literal", "lit\xE4\xB8\xAD");
     w.Put("n\xC3\xA9\"key", 1);
+    const char buffer[8] = "buf";
+    w.Put(buffer, 2);
     w.Put("tree", JsonValue(Obj({{"x", Arr({1, JsonValue("\xF0\x9F\x98\x80"), Obj({})})}, {"y", Arr({})}})));
     w.Put("null", JsonValue());
     w.Object("empty", [](auto&) {});

@@ -67,15 +67,10 @@ class RecordList {
     return JsonValue(std::move(array));
   }
   void Write(JsonObject& table, std::string_view key) const { table.Set(key, PackValue()); }
-  // Against a writer (see Json::TreeWriter): the text writer always takes the kept text.
   template <typename W>
     requires requires { W::kWritesText; }
   void Write(W& w, std::string_view key) const {
-    if constexpr (W::kWritesText) {
-      w.PutWritten(key, *Text());
-    } else {
-      w.Put(key, PackValue());
-    }
+    RecordTool::WriteKept(w, key, *this);
   }
 
   // The written text of the list, brought up to date.
