@@ -2,9 +2,11 @@
 // each month ending in the stepped save the saving screen runs. Seasons 1, 10, 50 and
 // 100 are measured on the game the benchmark has played up to them: the season's
 // processor time (its monthly saves included, and their share; days_ms is the rest),
-// the slowest day and its date, the slowest frame of a save (processor time of the
-// frame's work, so a disk that stalls the final sync does not count), the saved file's
-// size, and the peak resident memory of a fresh process that loads the saved game.
+// the slowest day and its date, the slowest frame of a day (each day is played as the
+// window plays it, in slices of SlicedWork::kDayBudget, and each slice is a frame's
+// work), the slowest frame of a save (processor time of the frame's work, so a disk
+// that stalls the final sync does not count), the saved file's size, and the peak
+// resident memory of a fresh process that loads the saved game.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -27,6 +29,7 @@
 #include "framework/EventMgr.h"
 #include "framework/GameToolRandom.h"
 #include "framework/Json.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/match/ScriptedAnswerer.h"
 #include "world/season/DataManager.h"
@@ -61,6 +64,9 @@ struct SeasonFigures {
   double save_ms = 0.0;
   double slowest_day_ms = 0.0;
   int slowest_day = 0;  // the date (yyyymmdd) the slowest day was played from
+  double slowest_day_frame_ms = 0.0;
+  int slowest_day_frame = 0;  // the date its day was played from
+  int most_day_frames = 0;
   double slowest_save_frame_ms = 0.0;
   int most_save_frames = 0;
 };
@@ -92,7 +98,18 @@ class AgedGame {
       const int month = root.TimeMgr()->CurrentMonth();
       const int date = root.Today();
       const double t = CpuMs();
-      root.TimeMgr()->Work();
+      day_.Begin([&root] { root.TimeMgr()->Work(); });
+      int frames = 0;
+      for (bool ended = false; !ended; ++frames) {
+        const double s = CpuMs();
+        ended = day_.Run(SlicedWork::Clock::now() + SlicedWork::kDayBudget);
+        const double ms = CpuMs() - s;
+        if (ms > f.slowest_day_frame_ms) {
+          f.slowest_day_frame_ms = ms;
+          f.slowest_day_frame = date;
+        }
+      }
+      f.most_day_frames = std::max(f.most_day_frames, frames);
       ScriptedAnswerer::AnswerAll(root);
       while (root.EventMgr()->Remove()) {
       }
@@ -127,6 +144,7 @@ class AgedGame {
   engine::Engine eng_;
   engine::Component* host_ = nullptr;
   DataManager dm_;
+  SlicedWork day_;
   int played_ = 0;
 };
 
@@ -169,7 +187,10 @@ void BM_Season(benchmark::State& state) {
   state.counters["days_ms"] = f.cpu_ms - f.save_ms;
   state.counters["slowest_day_ms"] = f.slowest_day_ms;
   // The date goes to the log in full: a counter would print it rounded.
-  std::fprintf(stderr, "season %d: slowest day %d (%.3f ms)\n", season, f.slowest_day, f.slowest_day_ms);
+  state.counters["slowest_day_frame_ms"] = f.slowest_day_frame_ms;
+  state.counters["day_frames"] = f.most_day_frames;
+  std::fprintf(stderr, "season %d: slowest day %d (%.3f ms), slowest frame of a day %d (%.3f ms)\n", season,
+               f.slowest_day, f.slowest_day_ms, f.slowest_day_frame, f.slowest_day_frame_ms);
   state.counters["slowest_save_frame_ms"] = f.slowest_save_frame_ms;
   state.counters["save_frames"] = f.most_save_frames;
   std::error_code ec;

@@ -10,7 +10,9 @@
 //
 // A frame's work is the processor time the game's thread spent on it (step and draw),
 // read from the thread's CPU clock, so a disk stall or another program taking the core
-// does not count; the wall times are given beside it. The frames over budget, and the
+// does not count; the wall times are given beside it. A day the clock plays over
+// several frames runs on that thread too (on a stack of its own), so each frame's share
+// of it is in that frame's work. The frames over budget, and the
 // slowest others, are listed on stderr with their date and what they did (the day's
 // work, the save's frame, the screens opened and closed, the events answered, the
 // drawing) and where the thread spent its time: a sampler interrupts the thread every
@@ -55,6 +57,7 @@
 #include "screens/ScreensII.h"
 #include "screens/ScreensIII.h"
 #include "screens/ScreensIV.h"
+#include "shell/ChiefControl.h"
 #include "shell/FormManager.h"
 #include "shell/FormRegistry.h"
 #include "shell/GameControl.h"
@@ -331,6 +334,7 @@ engine::Object* ActiveBelow(engine::Object* o, const std::string& name) {
 // What the player sees and the game holds, before and after a step.
 struct State {
   int date = 0;
+  bool day = false;  // a day in progress (played over several frames)
   std::vector<std::string> open;
   int events = 0;
   std::string head;
@@ -344,6 +348,7 @@ State Snapshot() {
     s.events = chief.EventMgr()->Count();
     if (EventData* head = chief.EventMgr()->First()) s.head = head->name;
   }
+  if (ChiefControl* chief = ChiefControl::Instance()) s.day = chief->DayInProgress();
   for (const std::string& name : FormRegistry::Instance().Names()) {
     const FormControl* f = FormRegistry::Instance().Find(name);
     if (f && FormManager::Instance().IsOpen(f)) s.open.push_back(name);
@@ -359,6 +364,7 @@ std::string Changes(const State& a, const State& b, int save_frame) {
     if (b.date % 100 == 1) day += b.date % 10000 == 101 ? " (new year)" : " (new month)";
     add(day);
   }
+  if (b.day) add("day goes on");
   if (b.events > a.events) add(std::to_string(b.events - a.events) + " events queued");
   if (b.events < a.events || (b.events == a.events && a.head != b.head && !a.head.empty())) add("event " + a.head + " answered");
   for (const std::string& n : b.open) {

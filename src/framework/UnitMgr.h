@@ -1,13 +1,15 @@
 // A registry of units T1 bound to the game root T0, passing the day, month and year on
 // to every unit in insertion order. The pass walks a snapshot of the ids and looks each
 // one up again, so a unit that drops or adds units during the pass cannot break it: a
-// dropped unit is skipped, an added one waits for the next pass.
+// dropped unit is skipped, an added one waits for the next pass. Between two units a
+// day played in slices may stop until the next frame.
 #pragma once
 
 #include <vector>
 
 #include "framework/DateMgr.h"
 #include "framework/EventMgr.h"
+#include "framework/SlicedWork.h"
 #include "framework/ViceMgr.h"
 
 template <typename T0, typename T1>
@@ -27,6 +29,7 @@ class UnitMgr : public ViceMgr<T0, DateMgr, ::EventMgr, T1> {
     const std::vector<int> ids = this->datas.Keys();
     for (int id : ids) {
       if (T1* unit = this->GetData(id)) (unit->*hook)();
+      SlicedWork::Yield();
     }
   }
 };

@@ -1,6 +1,11 @@
 #include "shell/ChiefControl.h"
 
+#include <exception>
+#include <string>
+
 #include "config/ConfManager.h"
+#include "engine/Log.h"
+#include "engine/ui/Input.h"
 #include "shell/FormManager.h"
 #include "shell/FormRegistry.h"
 #include "shell/LayoutControl.h"
@@ -18,6 +23,8 @@ ChiefControl* ChiefControl::Instance() { return g_instance.Get(); }
 void ChiefControl::OnInit() { g_instance = this; }
 
 void ChiefControl::OnDestroy() {
+  // A day is never left half played; the view it would report to is going.
+  FinishDay(false);
   // The tasks refer to this view: they end with it.
   if (work_task_) work_task_->Stop();
   if (event_dspr_) event_dspr_->Stop();
@@ -26,6 +33,7 @@ void ChiefControl::OnDestroy() {
 
 void ChiefControl::OnShow() {
   ChiefData& root = DataManager::Instance().Chief();
+  FinishDay();
   if (work_task_) work_task_->Stop();
   if (event_dspr_) event_dspr_->Stop();
   event_dspr_ = std::make_unique<EventDspr>(this, &root);
@@ -56,6 +64,7 @@ void ChiefControl::OnShow() {
 
 // Leaving the view ends the run of play's subscriptions with the HUD.
 void ChiefControl::OnHide() {
+  FinishDay();
   if (LayoutControl* hud = layoutControl.Get()) hud->Hide();
 }
 
@@ -78,6 +87,7 @@ void ChiefControl::StartWork() {
 }
 
 void ChiefControl::PauseWork() {
+  FinishDay();
   if (work_task_) work_task_->Pause();
   RefreshTime(true);
 }
@@ -88,6 +98,7 @@ void ChiefControl::ContiWork() {
 }
 
 void ChiefControl::StopWork() {
+  FinishDay();
   if (work_task_) work_task_->Stop();
   if (event_dspr_) event_dspr_->Stop();
   if (LayoutControl* hud = layoutControl.Get()) hud->Hide();
@@ -95,6 +106,54 @@ void ChiefControl::StopWork() {
 
 void ChiefControl::RefreshTime(bool paused) {
   if (LayoutControl* hud = layoutControl.Get()) hud->RefreshTime(paused);
+}
+
+void ChiefControl::AfterDay(std::function<void()> action) {
+  if (!action) return;
+  if (day_.InProgress()) {
+    after_day_.push_back(std::move(action));
+  } else {
+    action();
+  }
+}
+
+void ChiefControl::BeginDay(ChiefData* root) {
+  day_.Begin([root] { root->TimeMgr()->Work(); });
+  engine::ui::HoldClicks(true);
+}
+
+bool ChiefControl::StepDay() {
+  bool ended = true;
+  try {
+    ended = day_.Run(SlicedWork::Clock::now() + DayBudget);
+  } catch (...) {
+    EndDay(true);
+    throw;
+  }
+  if (ended) EndDay(true);
+  return ended;
+}
+
+void ChiefControl::FinishDay(bool run_after) {
+  if (!day_.InProgress()) return;
+  // Called from the view's own changes, where a failing day is reported as the clock
+  // would report it, without stopping the change.
+  try {
+    day_.Finish();
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("the day failed: ") + e.what());
+  } catch (...) {
+    engine::Log::Error("the day failed");
+  }
+  EndDay(run_after);
+}
+
+void ChiefControl::EndDay(bool run_after) {
+  engine::ui::HoldClicks(false);
+  std::vector<std::function<void()>> actions = std::move(after_day_);
+  after_day_.clear();
+  if (!run_after) return;
+  for (auto& action : actions) action();
 }
 
 engine::Routine ChiefControl::Clock() {
@@ -117,9 +176,13 @@ engine::Routine ChiefControl::Clock() {
         time_lock = false;
         RefreshTime(false);
       }
-      if (run_time >= DayLength) {
+      // The events a day queued are answered before the next day begins: the dispatcher
+      // holds the clock once it looks, which a day played over frames may outrun.
+      const bool events_wait = event_dspr_ && event_dspr_->Running() && event_dspr_->Enable();
+      if (run_time >= DayLength && !events_wait) {
         run_time = 0.0f;
-        root->TimeMgr()->Work();
+        BeginDay(root);
+        while (!StepDay()) co_yield engine::NextFrame();
         RefreshTime(time_lock);
       }
     }

@@ -22,7 +22,8 @@ bool EventDspr::Running() const { return work_task->Running(); }
 engine::Routine EventDspr::Work() {
   const engine::Wait wait = engine::WaitSeconds(0.1);
   for (;;) {
-    if (!Enable()) {
+    // Events queued by a day in progress wait until it has ended.
+    if (!Enable() || (chief_ctrl && chief_ctrl->DayInProgress())) {
       co_yield wait;
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "config/ConfManager.h"
 #include "config/DescribeTool.h"
@@ -455,7 +456,18 @@ void LayoutControl::TipNotify(std::string text) {
 
 void LayoutControl::OnMonthChange() {
   GameControl* game = GameControl::Instance();
-  if (game && game->AutoSave().Value()) OnSaveClick();
+  if (!game || !game->AutoSave().Value()) return;
+  // The month begins inside the day's work: the save starts once the day has ended,
+  // so that it writes (and sums up) the whole day.
+  engine::Ref<LayoutControl> self(this);
+  auto save = [self] {
+    if (LayoutControl* hud = self.Get()) hud->OnSaveClick();
+  };
+  if (ChiefControl* chief = ChiefControl::Instance()) {
+    chief->AfterDay(std::move(save));
+  } else {
+    save();
+  }
 }
 
 void LayoutControl::OnSaveClick() { FormRegistry::Instance().Open("SaveControl", nullptr); }

@@ -6,6 +6,7 @@
 #include "framework/DateMgr.h"
 #include "framework/EventMgr.h"
 #include "framework/GameToolSave.h"
+#include "framework/SlicedWork.h"
 #include "world/assist/AssistData.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
@@ -188,20 +189,25 @@ void ChiefData::RelateData() {
 
 template <typename Hook>
 void ChiefData::Advance(Hook hook) {
-  hook(*world_);
-  hook(*cont_mgr_);
-  hook(*area_mgr_);
-  hook(*cntry_mgr_);
-  hook(*city_mgr_);
-  hook(*club_mgr_);
-  hook(*field_mgr_);
-  hook(*match_mgr_);
-  hook(*media_mgr_);
-  hook(*tycon_mgr_);
-  hook(*player_mgr_);
-  hook(*coach_mgr_);
-  hook(*judge_mgr_);
-  hook(*timing_mgr_);
+  // A day played in slices may stop between two registries (and inside them).
+  auto pass = [&hook](auto& member) {
+    hook(member);
+    SlicedWork::Yield();
+  };
+  pass(*world_);
+  pass(*cont_mgr_);
+  pass(*area_mgr_);
+  pass(*cntry_mgr_);
+  pass(*city_mgr_);
+  pass(*club_mgr_);
+  pass(*field_mgr_);
+  pass(*match_mgr_);
+  pass(*media_mgr_);
+  pass(*tycon_mgr_);
+  pass(*player_mgr_);
+  pass(*coach_mgr_);
+  pass(*judge_mgr_);
+  pass(*timing_mgr_);
 }
 
 void ChiefData::NextDay() {

@@ -43,7 +43,13 @@ TEST_F(DispatcherSeason, TheDefaultButtonsInTheGameScenePlayTheHeadlessRunnersGa
   ChiefData& root = DataManager::Instance().Chief();
   const int year = root.TimeMgr()->CurrentYear();
   int answered = 0;
-  for (int frame = 0; frame < 20000 && root.TimeMgr()->CurrentYear() == year; ++frame) {
+  // Until the new year's first day has ended (a day may take several frames) and its
+  // events are answered, as the runner answers them.
+  auto year_done = [&] {
+    return root.TimeMgr()->CurrentYear() != year && !ChiefControl::Instance()->DayInProgress() &&
+           !root.EventMgr()->First();
+  };
+  for (int frame = 0; frame < 20000 && !year_done(); ++frame) {
     d.Frames(1);
     for (const std::string& name : EventScreenNames()) {
       if (d.IsOpen(name)) {

@@ -5,6 +5,7 @@
 // each checked to charge the association exactly the cost its screen showed; at the end
 // the game is saved through the saving screen, left for the start view and loaded again
 // to the same document, and no error was logged.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -409,6 +410,10 @@ TEST_F(WholeGame, ThreeSeasonsPlayedOnlyThroughTheScreensSaveAndLoadToTheSameDoc
     d.Frames(1);
   }
   ASSERT_FALSE(d.IsOpen("GuideControl"));
+  // The tour's purse is planned on days that each pass within one frame, so that its
+  // clicks and visits land on the days they were planned for; days spread over frames
+  // are played by the dispatcher's season.
+  ChiefControl::Instance()->DayBudget = std::chrono::hours(1);
   const int first = first_ = Root().TimeMgr()->CurrentYear();
   std::map<std::string, int>& answered = answered_;
   int watched_year = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Input.h"
+#include "framework/DateMgr.h"
 #include "framework/GameToolFiles.h"
 #include "framework/GameToolRandom.h"
 #include "framework/Json.h"
@@ -415,6 +417,49 @@ TEST_F(ShellRoad, DispatcherOpensEventsInOrderDropsUnknownOnesAndSurvivesAFailin
   ASSERT_TRUE(driver->RunUntil([&] { return driver->IsOpen("FigureOccur"); }, 30));
   EXPECT_EQ(EventScreen::opened, std::vector<std::string>{"FigureOccur"});
   EXPECT_EQ(Today(), held);
+}
+
+// A day played over several frames: what the player clicks meanwhile is held and
+// raised once the day has ended, the events it queues wait for its end, and so does
+// what its notifications leave for after it.
+TEST_F(ShellRoad, ADayOverSeveralFramesHoldsClicksEventsAndTheSaveUntilItEnds) {
+  FormRegistry::Instance().Register("FigureOccur", EventBuilder("FigureOccur"));
+  Boot();
+  NewGameInSlot0();
+  ReadGuide();
+  driver->Frames(2);
+  ChiefControl* chief = ChiefControl::Instance();
+  chief->DayBudget = std::chrono::microseconds(200);
+  const int before = Today();
+  ASSERT_TRUE(driver->RunUntil([&] { return chief->DayInProgress(); }, 3));
+  // What the day does itself: an event for the player, a wish for after the day.
+  Root().QueueEvent("FigureOccur", JsonObject::Make());
+  int after_day = 0;
+  chief->AfterDay([&after_day] { ++after_day; });
+  Click("Canvas/ChiefControl/LayoutControl/TopBar/OnPauseClick");
+  int frames = 0;
+  while (chief->DayInProgress() && frames < 5000) {
+    EXPECT_TRUE(chief->Work);
+    EXPECT_FALSE(driver->AnyOpen());
+    EXPECT_EQ(after_day, 0);
+    driver->Frames(1);
+    ++frames;
+  }
+  EXPECT_GT(frames, 1);
+  ASSERT_FALSE(chief->DayInProgress());
+  EXPECT_EQ(after_day, 1);
+  EXPECT_FALSE(engine::ui::ClicksHeld());
+  driver->Frames(1);
+  EXPECT_FALSE(chief->Work);  // the held click, raised
+  ASSERT_TRUE(driver->RunUntil([&] { return driver->IsOpen("FigureOccur"); }, 2));
+  EXPECT_EQ(EventScreen::opened, std::vector<std::string>{"FigureOccur"});
+  // Outside a day the wish runs at once.
+  chief->AfterDay([&after_day] { ++after_day; });
+  EXPECT_EQ(after_day, 2);
+  DateMgr calendar;
+  calendar.Init(before);
+  calendar.Work();
+  EXPECT_EQ(Today(), calendar.CurrentDate());
 }
 
 TEST(ShellLanguage, LocaleGivesTheWrittenLanguage) {

@@ -1,5 +1,7 @@
 #include "engine/ui/Input.h"
 
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace engine::ui {
@@ -22,6 +24,21 @@ void Collect(Object* obj, float x, float y, Object*& top) {
 std::optional<Vec2>& Pointer() {
   static std::optional<Vec2> pointer;
   return pointer;
+}
+
+struct HeldClick {
+  Ref<Object> target;
+  PointerButton button;
+};
+
+struct Hold {
+  bool held = false;
+  std::deque<HeldClick> clicks;
+};
+
+Hold& Held() {
+  static Hold hold;
+  return hold;
 }
 
 bool HasHandler(const Object* obj) {
@@ -58,6 +75,10 @@ Object* HandlerOf(Object* hit) {
 
 void ClickHandlers(Object* obj, PointerButton button) {
   if (!obj) return;
+  if (Held().held) {
+    Held().clicks.push_back({Ref<Object>(obj), button});
+    return;
+  }
   // Collected first: a handler may add or remove components of this object.
   std::vector<Ref<Component>> handlers;
   for (std::size_t i = 0; i < obj->ComponentCount(); ++i) {
@@ -65,6 +86,20 @@ void ClickHandlers(Object* obj, PointerButton button) {
   }
   for (auto& h : handlers) {
     if (auto* c = dynamic_cast<PointerHandler*>(h.Get()); c && c->IsActive()) c->OnPointerClick(button);
+  }
+}
+
+void HoldClicks(bool held) { Held().held = held; }
+
+bool ClicksHeld() { return Held().held; }
+
+void RaiseHeldClicks() {
+  Hold& hold = Held();
+  // A click raised here may hold the rest again; those wait for the next release.
+  while (!hold.held && !hold.clicks.empty()) {
+    HeldClick click = std::move(hold.clicks.front());
+    hold.clicks.pop_front();
+    if (Object* target = click.target.Get(); target && !target->DestroyRequested()) ClickHandlers(target, click.button);
   }
 }
 

@@ -28,8 +28,16 @@ Object* PressAt(const Engine& engine, float x, float y, PointerButton button = P
 std::optional<Vec2> PointerPosition();
 void SetPointerPosition(Vec2 p);
 void ClearPointerPosition();
-// Raises the click on every pointer handler of the object, without any check.
+// Raises the click on every pointer handler of the object, without any check; while
+// clicks are held it is kept instead.
 void ClickHandlers(Object* obj, PointerButton button = PointerButton::Left);
+// Holds clicks while work that nothing may interrupt runs over several frames: each
+// one is kept with the object it landed on, and raised, in order and on the objects
+// still alive, by RaiseHeldClicks once the hold has ended.
+void HoldClicks(bool held);
+bool ClicksHeld();
+// Raises the kept clicks unless they are held; the UI frame hook calls it every frame.
+void RaiseHeldClicks();
 
 // Path of an object from its root, "Canvas/SetupControl/OnSaveClick".
 std::string PathOf(const Object* obj);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/ui/Input.h"
+
 namespace engine::ui {
 
 namespace {
@@ -63,7 +65,10 @@ TweenSpec& DoSequence(Object* obj, std::initializer_list<TweenStep> steps) {
 std::size_t KillTweens(const std::string& id) { return TweenRunner::Main().Kill(id); }
 
 int InstallUiFrameHook(Engine& engine) {
-  return engine.AddFrameHook([](float dt) { TweenRunner::Main().Step(dt); });
+  return engine.AddFrameHook([](float dt) {
+    RaiseHeldClicks();
+    TweenRunner::Main().Step(dt);
+  });
 }
 
 }  // namespace engine::ui

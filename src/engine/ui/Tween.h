@@ -27,7 +27,8 @@ TweenSpec& DoScale(Object* obj, Vec3 to, float duration);
 TweenSpec& DoSequence(Object* obj, std::initializer_list<TweenStep> steps);
 std::size_t KillTweens(const std::string& id);
 
-// Steps the main tween runner from the engine's frame hook; returns the hook id.
+// Steps the main tween runner (and raises held clicks, see Input.h) from the engine's
+// frame hook; returns the hook id.
 int InstallUiFrameHook(Engine& engine);
 
 }  // namespace engine::ui

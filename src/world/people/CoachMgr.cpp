@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/GameToolSave.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void CoachMgr::Init() { Reset(); }
@@ -77,6 +78,7 @@ void CoachMgr::NextDay() {
     if (!unit) continue;
     unit->NextDay();
     if (unit->StateEnum() == CoachStateRetire) gone.push_back(id);
+    SlicedWork::Yield();
   }
   for (int id : gone) Del(id);
 }

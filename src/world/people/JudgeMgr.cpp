@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/GameToolSave.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void JudgeMgr::Init() { Reset(); }
@@ -46,6 +47,7 @@ void JudgeMgr::NextDay() {
     if (!unit) continue;
     unit->NextDay();
     if (unit->StateEnum() == JudgeStateRetire) gone.push_back(id);
+    SlicedWork::Yield();
   }
   for (int id : gone) Del(id);
 }

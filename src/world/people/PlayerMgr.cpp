@@ -194,6 +194,7 @@ void PlayerMgr::NextDay() {
     if (!unit) continue;
     unit->NextDay();
     if (unit->StateEnum() == PlayerStateRetire) gone.push_back(id);
+    SlicedWork::Yield();
   }
   for (int id : gone) Del(id);
 }
@@ -206,5 +207,6 @@ void PlayerMgr::NextMonth() {
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
     unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f);
+    SlicedWork::Yield();
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "framework/GameToolSave.h"
 #include "framework/JsonOut.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/club/ClubData.h"
@@ -367,6 +368,7 @@ void CntryMgr::CntryUpdate() {
     if (row.igday_beg != today) continue;
     for (int id : Datas().Keys()) {
       if (CntryData* c = GetData(id)) c->TeamUpdate();
+      SlicedWork::Yield();
     }
     return;
   }

@@ -77,6 +77,29 @@ TEST_F(UiTree, TopmostTargetTakesThePress) {
   EXPECT_EQ(under, 2);
 }
 
+// Clicks held while work runs over several frames reach their buttons in order once the
+// hold ends, at the next frame; a button gone meanwhile gets none.
+TEST_F(UiTree, HeldClicksAreRaisedInOrderAfterTheHoldOnButtonsStillThere) {
+  std::string log;
+  Button* a = AddButton(canvas, "A", 100, 100, nullptr);
+  Button* b = AddButton(canvas, "B", 100, 100, nullptr);
+  a->onClick.AddLayout([&] { log += "a"; });
+  b->onClick.AddLayout([&] { log += "b"; });
+  HoldClicks(true);
+  ClickHandlers(a->object());
+  ClickHandlers(b->object());
+  ClickHandlers(a->object());
+  driver.Frames(2);
+  EXPECT_EQ(log, "");
+  b->object()->Destroy();
+  HoldClicks(false);
+  EXPECT_EQ(log, "");
+  driver.Frames(1);
+  EXPECT_EQ(log, "aa");
+  ClickHandlers(a->object());  // no hold: at once
+  EXPECT_EQ(log, "aaa");
+}
+
 TEST_F(UiTree, PressRefusedWhenInactiveOrNotInteractable) {
   int clicks = 0;
   Button* b = AddButton(canvas, "Ok", 50, 50, &clicks);

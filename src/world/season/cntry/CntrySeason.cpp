@@ -339,6 +339,7 @@ void CntrySeason::RestUpdate(CntryData& cntry) {
       club->TeamUpdate();
       club->TrfWindow(0);
     }
+    SlicedWork::Yield();
   }
 }
 
