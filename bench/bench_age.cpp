@@ -137,6 +137,8 @@ class AgedGame {
       const double ms = CpuMs() - t;
       f.save_ms += ms;
       f.slowest_save_frame_ms = std::max(f.slowest_save_frame_ms, ms);
+      // No display paces these frames: while the disk works, wait a little between them.
+      engine::FileWorker::Shared().Wait(std::chrono::milliseconds(1));
     }
     f.most_save_frames = std::max(f.most_save_frames, frame);
   }

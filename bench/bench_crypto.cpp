@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Files.h"
@@ -48,36 +49,43 @@ void BM_EncryptBase64(benchmark::State& state) {
 void BM_EncryptSlices(benchmark::State& state) {
   const std::string& plain = Plain();
   SecretTool::Encryptor encryptor;
-  std::string out;
+  const auto out = std::make_unique_for_overwrite<char[]>(SecretTool::Encryptor::Room(kSlice) +
+                                                          SecretTool::Encryptor::kFinishRoom);
   for (auto _ : state) {
     encryptor.Start(kKey);
     for (std::size_t at = 0; at < plain.size(); at += kSlice) {
-      out.clear();
-      encryptor.Add(std::string_view(plain).substr(at, kSlice), out);
-      if (at + kSlice >= plain.size()) encryptor.Finish(out);
-      benchmark::DoNotOptimize(out.data());
+      char* end = encryptor.Add(std::string_view(plain).substr(at, kSlice), out.get());
+      if (at + kSlice >= plain.size()) end = encryptor.Finish(end);
+      benchmark::DoNotOptimize(end);
     }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
-// The save's whole last stage: each slice encrypted and appended to the temporary file
-// (the final sync, which waits on the disk, left out).
+// The save's whole last stage: the slices encrypted into one buffer and appended to
+// the temporary file four at a time (the final sync, which waits on the disk, left out).
+// A save writes on the file worker's thread; here both parts take one.
 void BM_EncryptAndWriteSlices(benchmark::State& state) {
   const std::string& plain = Plain();
   const std::string path = "/tmp/tolmar-bench-crypto-" + std::to_string(getpid()) + ".txt";
   SecretTool::Encryptor encryptor;
-  std::string out;
+  constexpr std::size_t kRoom = 4 * SecretTool::Encryptor::Room(kSlice);
+  const auto out = std::make_unique_for_overwrite<char[]>(kRoom);
   for (auto _ : state) {
     engine::AtomicFileWriter file;
     file.Open(path);
     encryptor.Start(kKey);
+    char* end = out.get();
     for (std::size_t at = 0; at < plain.size(); at += kSlice) {
-      out.clear();
-      encryptor.Add(std::string_view(plain).substr(at, kSlice), out);
-      if (at + kSlice >= plain.size()) encryptor.Finish(out);
-      file.Append(out);
+      if (out.get() + kRoom - end <
+          static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(kSlice) + SecretTool::Encryptor::kFinishRoom)) {
+        file.Append(std::string_view(out.get(), static_cast<std::size_t>(end - out.get())));
+        end = out.get();
+      }
+      end = encryptor.Add(std::string_view(plain).substr(at, kSlice), end);
+      if (at + kSlice >= plain.size()) end = encryptor.Finish(end);
     }
+    file.Append(std::string_view(out.get(), static_cast<std::size_t>(end - out.get())));
     state.PauseTiming();
     file.Commit();
     state.ResumeTiming();

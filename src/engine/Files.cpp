@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -110,18 +112,23 @@ AtomicFileWriter::~AtomicFileWriter() { Abort(); }
 bool AtomicFileWriter::Fail(const char* what, std::string* error) {
   const int saved = errno;
   Abort();
-  if (error) *error = path_ + ": " + what + ": " + std::strerror(saved);
+  failure_ = path_ + ": " + what + ": " + std::strerror(saved);
+  if (error) *error = failure_;
+  return false;
+}
+
+bool AtomicFileWriter::NotOpen(std::string* error) const {
+  if (error) *error = failure_.empty() ? path_ + ": the file is not open" : failure_;
   return false;
 }
 
 bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
   Abort();
   path_ = path;
+  failure_.clear();
   // Made new: an existing file or a symbolic link at the name is never written into.
   for (int attempt = 0; attempt < 16; ++attempt) {
     tmp_ = AtomicFileWriter::TemporaryPrefix(path) + UniqueSuffix();
-    written_ = 0;
-    flushed_ = 0;
     fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd_ >= 0) return true;
     if (errno != EEXIST) break;
@@ -131,10 +138,7 @@ bool AtomicFileWriter::Open(const std::string& path, std::string* error) {
 }
 
 bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
-  if (fd_ < 0) {
-    if (error) *error = path_ + ": the file is not open";
-    return false;
-  }
+  if (fd_ < 0) return NotOpen(error);
   std::size_t done = 0;
   while (done < data.size()) {
     ssize_t n = ::write(fd_, data.data() + done, data.size() - done);
@@ -144,24 +148,11 @@ bool AtomicFileWriter::Append(std::string_view data, std::string* error) {
     }
     done += static_cast<std::size_t>(n);
   }
-  written_ += data.size();
-  // Start writing back what has gathered, without waiting for it, so that the sync at
-  // Commit (inside one frame of a stepped save) has little left to flush. Half a
-  // megabyte at a time: started for every small piece, it cost nearly what the writes do.
-  constexpr std::size_t kWriteBackStep = 512 * 1024;
-  if (written_ - flushed_ >= kWriteBackStep) {
-    ::sync_file_range(fd_, static_cast<off64_t>(flushed_), static_cast<off64_t>(written_ - flushed_),
-                      SYNC_FILE_RANGE_WRITE);
-    flushed_ = written_;
-  }
   return true;
 }
 
 bool AtomicFileWriter::Commit(std::string* error) {
-  if (fd_ < 0) {
-    if (error) *error = path_ + ": the file is not open";
-    return false;
-  }
+  if (fd_ < 0) return NotOpen(error);
   if (::fsync(fd_) != 0) return Fail("sync failed", error);
   const int fd = fd_;
   fd_ = -1;
@@ -186,6 +177,68 @@ void AtomicFileWriter::Abort() {
   ::close(fd_);
   fd_ = -1;
   ::unlink(tmp_.c_str());
+}
+
+FileWorker& FileWorker::Shared() {
+  static FileWorker worker;
+  return worker;
+}
+
+FileWorker::~FileWorker() { Wait(); }
+
+std::shared_ptr<const FileWorker::Job> FileWorker::Run(Work work) {
+  auto job = std::make_shared<Job>();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (owner_ != ::getpid() && !queue_.empty()) {
+    // Forked from a process whose work was waiting: that work is the other process's
+    // (its files, its temporary names), so it is neither done nor dropped here.
+    new std::deque<std::pair<Work, std::shared_ptr<Job>>>(std::move(queue_));
+    queue_.clear();
+  }
+  queue_.emplace_back(std::move(work), job);
+  // A thread while there is work, gone when there is none; in a forked process the
+  // thread of the one it came from is not there, so another is started.
+  if (!running_ || owner_ != ::getpid()) {
+    running_ = true;
+    owner_ = ::getpid();
+    std::thread([this] { Loop(); }).detach();
+  }
+  return job;
+}
+
+bool FileWorker::Wait(std::chrono::milliseconds most) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  auto idle = [this] { return !running_ || owner_ != ::getpid(); };
+  if (most == std::chrono::milliseconds::max()) {
+    idle_.wait(lock, idle);
+    return true;
+  }
+  return idle_.wait_for(lock, most, idle);
+}
+
+void FileWorker::Loop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!queue_.empty()) {
+    auto [work, job] = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    std::string error;
+    bool ok = false;
+    try {
+      ok = work(&error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    job->ok_ = ok;
+    job->error_ = std::move(error);
+    job->done_.store(true, std::memory_order_release);
+    // Dropped here, so what the work held (a writer's temporary file) goes now.
+    work = nullptr;
+    lock.lock();
+  }
+  // The last touch of the worker: once the lock is let go, it may end.
+  running_ = false;
+  idle_.notify_all();
 }
 
 bool FileLock::Acquire(const std::string& path, std::string* error, bool* busy) {

@@ -3,6 +3,13 @@
 // shipped text resources and assets).
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +50,14 @@ class FileReader {
 
 // WriteAtomic spread over several calls, so a large file can be written a piece per
 // frame: Open makes the temporary file, Append adds a piece, Commit flushes it to disk
-// and renames it over path.
+// and renames it over path. Commit waits on the disk (a loaded one can take a second):
+// a game hands it to the FileWorker.
 // The temporary file is path + ".tmp." and a name no other writer uses, made new
 // (never an existing file, never through a symbolic link), so two writers of one path
 // never write into each other's file: the last to commit wins whole.
 // Until Commit succeeds the old file is untouched; a failure, Abort or destruction
-// before Commit removes the temporary file.
+// before Commit removes the temporary file. After a failure, Append and Commit fail
+// with its reason.
 class AtomicFileWriter {
  public:
   AtomicFileWriter() = default;
@@ -69,12 +78,59 @@ class AtomicFileWriter {
 
  private:
   bool Fail(const char* what, std::string* error);
+  bool NotOpen(std::string* error) const;
 
   std::string path_;
   std::string tmp_;
+  std::string failure_;  // why the last write or sync failed
   int fd_ = -1;
-  std::size_t written_ = 0;
-  std::size_t flushed_ = 0;  // bytes whose write-back has been started
+};
+
+// The file work that waits on the disk (syncs, renames, whole small files) done on one
+// thread of its own, so a frame never waits for the disk: a routine hands work over and
+// looks each frame whether it is done. The work is done in the order it is given, one
+// piece at a time, so a later save of a file never overtakes an earlier one.
+class FileWorker {
+ public:
+  // What one piece of work came to; Ok and Error once Done.
+  class Job {
+   public:
+    bool Done() const { return done_.load(std::memory_order_acquire); }
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+
+   private:
+    friend class FileWorker;
+    std::atomic<bool> done_{false};
+    bool ok_ = false;
+    std::string error_;
+  };
+  // The work: true when it succeeded, else false with error saying why.
+  using Work = std::function<bool(std::string* error)>;
+
+  // The process's worker: one queue for every file of the game.
+  static FileWorker& Shared();
+
+  FileWorker() = default;
+  // Waits for all the work given.
+  ~FileWorker();
+  FileWorker(const FileWorker&) = delete;
+  FileWorker& operator=(const FileWorker&) = delete;
+
+  std::shared_ptr<const Job> Run(Work work);
+  // Waits until all the work given so far is done, or most has passed: true when it is.
+  // Loops that step frames without a display's pace (tests, the headless run) wait here
+  // a little per frame rather than spin while the disk works.
+  bool Wait(std::chrono::milliseconds most = std::chrono::milliseconds::max());
+
+ private:
+  void Loop();
+
+  std::mutex mutex_;
+  std::condition_variable idle_;  // all work done
+  std::deque<std::pair<Work, std::shared_ptr<Job>>> queue_;
+  bool running_ = false;  // a thread is at the queue
+  int owner_ = 0;         // the process it runs in
 };
 
 // An exclusive advisory lock (flock) on a file, held until Release or destruction; it

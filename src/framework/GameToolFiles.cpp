@@ -29,6 +29,8 @@ bool AddFolder(std::string_view name, std::string* error) {
 }
 
 FileText LoadFile(std::string_view name, std::string_view key) {
+  // A save handed to the worker is read as it lands, never half-way or before it.
+  engine::FileWorker::Shared().Wait();
   FileText result;
   const std::string path = FilePath(name);
   std::error_code ec;
@@ -77,13 +79,26 @@ FileText LoadFile(std::string_view name, std::string_view key) {
 }
 
 bool SaveFile(std::string_view name, std::string_view key, std::string_view data, std::string* error) {
-  // Encrypt first, so a failure here never touches the old file.
+  // Encrypt first, so a failure here never touches the old file; after the work handed
+  // to the worker, so an earlier save never lands over this one.
   auto cipher = SecretTool::RijndaelEncrypt(data, key, error);
   if (!cipher) return false;
+  engine::FileWorker::Shared().Wait();
   return engine::Files::WriteAtomic(FilePath(name), *cipher, error);
 }
 
+std::shared_ptr<const engine::FileWorker::Job> SaveFileLater(std::string_view name, std::string_view key,
+                                                             std::string_view data, std::string* error) {
+  auto cipher = SecretTool::RijndaelEncrypt(data, key, error);
+  if (!cipher) return nullptr;
+  return engine::FileWorker::Shared().Run(
+      [path = FilePath(name), text = std::move(*cipher)](std::string* why) {
+        return engine::Files::WriteAtomic(path, text, why);
+      });
+}
+
 void DelFile(std::string_view name) {
+  engine::FileWorker::Shared().Wait();
   std::error_code ec;
   std::filesystem::remove(FilePath(name), ec);
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/Files.h"
 
 // The outcome of reading an encrypted file. Missing and Damaged are apart on purpose:
 // a missing file is "no save yet", a damaged one must be reported and kept, never
@@ -31,13 +34,17 @@ namespace GameTool {
 bool AddFolder(std::string_view name, std::string* error = nullptr);
 // The path of root + name + ".txt".
 std::string FilePath(std::string_view name);
-// Reads and decrypts root + name + ".txt" (a leading byte-order mark is skipped).
-// Never throws; nothing on disk changes.
+// Reads and decrypts root + name + ".txt" (a leading byte-order mark is skipped), once
+// the file worker's work is done. Never throws; nothing on disk changes.
 FileText LoadFile(std::string_view name, std::string_view key);
 // Encrypts data, then replaces root + name + ".txt" whole (temporary file, sync,
 // rename), so a failure at any point leaves the old file. The folder must exist.
 // False when anything failed; error then says why.
 bool SaveFile(std::string_view name, std::string_view key, std::string_view data, std::string* error = nullptr);
+// SaveFile with the writing, sync and rename handed to the file worker (after whatever
+// it was given before): the work to look at, or null when the encryption failed.
+std::shared_ptr<const engine::FileWorker::Job> SaveFileLater(std::string_view name, std::string_view key,
+                                                             std::string_view data, std::string* error = nullptr);
 // Deletes root + name + ".txt" when it exists.
 void DelFile(std::string_view name);
 

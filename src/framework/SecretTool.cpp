@@ -36,11 +36,6 @@ void SetError(std::string* error, const char* text) {
   if (error) *error = text;
 }
 
-// Plain bytes encrypted per call of the cipher: a multiple of 48 (whole blocks, whole
-// Base64 groups) whose cipher text stays in the first-level cache on its way to Base64.
-constexpr std::size_t kPlainChunk = 48 * 128;
-// Room for two carried bytes, a chunk and the block the cipher may add to it.
-constexpr std::size_t kEncryptBuffer = 2 + kPlainChunk + 32;
 // Base64 characters decoded per call of the cipher (6144 bytes).
 constexpr std::size_t kCharChunk = 4 * 2048;
 // What decoding may write past the bytes it gives.
@@ -66,36 +61,61 @@ const bool kAvx2 = [] {
   return __builtin_cpu_supports("avx2") != 0;
 }();
 
-// Encodes the first 24 * k bytes of in (k as large as leaves four bytes to read past
-// them) and gives how many bytes that was.
-__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
-  // Per lane of twelve bytes: each group of three bytes a b c as the 32-bit word b a c b,
-  // whose four six-bit fields the multiplications bring down to the low bits of its bytes.
-  const __m256i shuffle = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
-                                           1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+// The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
+// whose last twelve are in its high lane, each at the offset its shuffle reads.
+__attribute__((target("avx2"))) inline __m256i EncodeLanes(__m256i v, __m256i shuffle) {
   // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
   const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
                                            65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
-  std::size_t i = 0;
-  for (; i + 28 <= n; i += 24, out += 32) {
-    const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 12));
-    __m256i v = _mm256_shuffle_epi8(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), shuffle);
-    const __m256i t0 =
-        _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
-    const __m256i t1 =
-        _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
-    v = _mm256_or_si256(t0, t1);
-    // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
-    __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
-    range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
-    v = _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+  v = _mm256_shuffle_epi8(v, shuffle);
+  const __m256i t0 =
+      _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
+  const __m256i t1 =
+      _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
+  v = _mm256_or_si256(t0, t1);
+  // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
+  __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
+  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
+  return _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
+}
+
+// Encodes the first 24 * k bytes of in (k as large as leaves four bytes to read past
+// them) and gives how many bytes that was. The text may be written into the buffer
+// that holds the bytes, from before them (see EncodeGroups).
+__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
+  if (n < 28) return 0;
+  // Per lane of twelve bytes: each group of three bytes a b c as the 32-bit word b a c b,
+  // whose four six-bit fields the multiplications bring down to the low bits of its bytes.
+  const __m256i at_front = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
+                                            1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  // The same for 32 bytes loaded four before the group: its first twelve bytes lie four
+  // into the low lane.
+  const __m256i behind = _mm256_setr_epi8(5, 4, 6, 5, 8, 7, 9, 8, 11, 10, 12, 11, 14, 13, 15, 14,  //
+                                          1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
+  // The first 24 bytes in two loads (nothing may be read before in), the rest in one.
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
+                      EncodeLanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
+  std::size_t i = 24;
+  out += 32;
+  for (; i + 52 <= n; i += 48, out += 64) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), EncodeLanes(b, behind));
+  }
+  if (i + 28 <= n) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
+    i += 24;
   }
   return i;
 }
 
-// The Base64 text of n bytes, n a multiple of 3, at out (n / 3 * 4 characters).
+// The Base64 text of n bytes, n a multiple of 3, at out (n / 3 * 4 characters). out may
+// lie before in within one buffer when in - out >= n / 3 + 20: the text then never
+// reaches a byte before it has been read.
 void EncodeGroups(const unsigned char* in, std::size_t n, char* out) {
   std::size_t i = 0;
   if (kAvx2) {
@@ -238,7 +258,6 @@ bool SecretTool::Encryptor::Start(std::string_view key, std::string* error) {
     return false;
   }
   if (!ctx_) ctx_.reset(EVP_CIPHER_CTX_new());
-  if (!buf_) buf_ = std::make_unique<unsigned char[]>(kEncryptBuffer);
   if (!ctx_) {
     SetError(error, "out of memory");
     return false;
@@ -253,54 +272,80 @@ bool SecretTool::Encryptor::Start(std::string_view key, std::string* error) {
   return true;
 }
 
-bool SecretTool::Encryptor::Add(std::string_view piece, std::string& out, std::string* error) {
+char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string* error) {
   if (!started_) {
     SetError(error, "the encryption has not begun");
-    return false;
+    return nullptr;
   }
-  const auto* in = reinterpret_cast<const unsigned char*>(piece.data());
-  std::size_t left = piece.size();
-  while (left > 0) {
-    const std::size_t n = std::min(left, kPlainChunk);
-    int w = 0;
-    if (EVP_EncryptUpdate(ctx_.get(), buf_.get() + carry_, &w, in, static_cast<int>(n)) != 1) {
-      started_ = false;
-      SetError(error, "encryption failed");
-      return false;
-    }
-    const std::size_t total = carry_ + static_cast<std::size_t>(w);
-    const std::size_t whole = total / 3 * 3;
-    const std::size_t at = out.size();
-    out.resize(at + whole / 3 * 4);
-    EncodeGroups(buf_.get(), whole, out.data() + at);
-    carry_ = total - whole;
-    std::memmove(buf_.get(), buf_.get() + whole, carry_);
-    in += n;
-    left -= n;
+  if (piece.size() > kMaxPiece) {
+    started_ = false;
+    SetError(error, "the piece is too long to encrypt at once");
+    return nullptr;
   }
-  return true;
+  // The carried bytes, then the piece's cipher bytes, in the tail of out; their text is
+  // then written from the front, always behind the bytes still to be read.
+  auto* cipher = reinterpret_cast<unsigned char*>(out) + CipherAt(kCarried + piece.size() + kHeld);
+  std::memcpy(cipher, carry_bytes_, carry_);
+  int w = 0;
+  if (EVP_EncryptUpdate(ctx_.get(), cipher + carry_, &w, reinterpret_cast<const unsigned char*>(piece.data()),
+                        static_cast<int>(piece.size())) != 1) {
+    started_ = false;
+    SetError(error, "encryption failed");
+    return nullptr;
+  }
+  const std::size_t total = carry_ + static_cast<std::size_t>(w);
+  const std::size_t whole = total / 3 * 3;
+  EncodeGroups(cipher, whole, out);
+  carry_ = total - whole;
+  std::memcpy(carry_bytes_, cipher + whole, carry_);
+  return out + whole / 3 * 4;
 }
 
-bool SecretTool::Encryptor::Finish(std::string& out, std::string* error) {
+char* SecretTool::Encryptor::Finish(char* out, std::string* error) {
   if (!started_) {
     SetError(error, "the encryption has not begun");
-    return false;
+    return nullptr;
   }
   started_ = false;
+  unsigned char last[kCarried + 16];
+  std::memcpy(last, carry_bytes_, carry_);
   int w = 0;
-  if (EVP_EncryptFinal_ex(ctx_.get(), buf_.get() + carry_, &w) != 1) {
+  if (EVP_EncryptFinal_ex(ctx_.get(), last + carry_, &w) != 1) {
     SetError(error, "encryption failed");
-    return false;
+    return nullptr;
   }
   const std::size_t total = carry_ + static_cast<std::size_t>(w);
   const std::size_t whole = total / 3 * 3;
   const std::size_t rest = total - whole;
-  const std::size_t at = out.size();
-  out.resize(at + whole / 3 * 4 + (rest > 0 ? 4 : 0));
-  EncodeGroups(buf_.get(), whole, out.data() + at);
-  if (rest > 0) EncodeTail(buf_.get() + whole, rest, out.data() + at + whole / 3 * 4);
+  EncodeGroups(last, whole, out);
+  out += whole / 3 * 4;
+  if (rest > 0) {
+    EncodeTail(last + whole, rest, out);
+    out += 4;
+  }
   carry_ = 0;
+  return out;
+}
+
+bool SecretTool::Encryptor::Add(std::string_view piece, std::string& out, std::string* error) {
+  do {
+    const std::string_view run = piece.substr(0, kMaxPiece);
+    piece.remove_prefix(run.size());
+    const std::size_t at = out.size();
+    out.resize(at + Room(run.size()));
+    char* end = Add(run, out.data() + at, error);
+    out.resize(end ? static_cast<std::size_t>(end - out.data()) : at);
+    if (!end) return false;
+  } while (!piece.empty());
   return true;
+}
+
+bool SecretTool::Encryptor::Finish(std::string& out, std::string* error) {
+  const std::size_t at = out.size();
+  out.resize(at + kFinishRoom);
+  char* end = Finish(out.data() + at, error);
+  out.resize(end ? static_cast<std::size_t>(end - out.data()) : at);
+  return end != nullptr;
 }
 
 SecretTool::Decryptor::Decryptor() = default;
@@ -443,7 +488,7 @@ std::optional<std::string> SecretTool::RijndaelEncrypt(std::string_view data, st
   Encryptor encryptor;
   if (!encryptor.Start(key, error)) return std::nullopt;
   std::string out;
-  out.reserve((data.size() / 16 * 16 + 16 + 2) / 3 * 4);
+  out.reserve(Encryptor::Room(std::min(data.size(), Encryptor::kMaxPiece)) + Encryptor::kFinishRoom);
   if (!encryptor.Add(data, out, error) || !encryptor.Finish(out, error)) return std::nullopt;
   return out;
 }

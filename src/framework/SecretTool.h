@@ -40,11 +40,33 @@ class SecretTool {
   static std::optional<std::string> Base64Decode(std::string_view text);
 
   // RijndaelEncrypt spread over several calls, for a text too long for one frame: the
-  // texts that Add and Finish append, one after the other, are RijndaelEncrypt of the
-  // pieces joined. One cipher context and one small buffer serve all the pieces, and
-  // nothing is allocated but what out needs to grow.
+  // texts that Add and Finish write, one after the other, are RijndaelEncrypt of the
+  // pieces joined. One cipher context serves all the pieces; each piece is encrypted in
+  // one call of the cipher and its Base64 text written straight into the caller's
+  // buffer (which also holds the cipher bytes on their way), so nothing is allocated,
+  // zero-filled or copied on the way.
   class Encryptor {
+    // Cipher bytes carried from one piece to the next (short of a Base64 group), and
+    // the bytes the cipher may hold back (short of a block) and give with the next.
+    static constexpr std::size_t kCarried = 2;
+    static constexpr std::size_t kHeld = 15;
+    // Where the cipher bytes go in out: far enough ahead that the text written from the
+    // front (4 characters per 3 bytes, the wide stores a little past that) never
+    // overtakes the bytes still to be read.
+    static constexpr std::size_t CipherAt(std::size_t cipher) { return cipher / 3 + 64; }
+
    public:
+    // The most bytes one Add takes.
+    static constexpr std::size_t kMaxPiece = std::size_t{1} << 30;
+    // The room out needs in Add for a piece of n bytes (more than the text it gets: the
+    // cipher bytes are laid in the buffer's tail and encoded towards its front).
+    static constexpr std::size_t Room(std::size_t n) {
+      const std::size_t cipher = kCarried + n + kHeld;
+      return CipherAt(cipher) + cipher;
+    }
+    // The room out needs in Finish.
+    static constexpr std::size_t kFinishRoom = (kCarried + 16) / 3 * 4;
+
     Encryptor();
     ~Encryptor();
     Encryptor(const Encryptor&) = delete;
@@ -52,16 +74,23 @@ class SecretTool {
 
     // Begins a text; false when the key has a wrong length (error says why).
     bool Start(std::string_view key, std::string* error = nullptr);
-    // Encrypts piece and appends the Base64 text of all that is whole so far: a piece
-    // of a multiple of 48 bytes appends exactly its own share, 64 characters per 48 bytes.
+    // Encrypts piece (at most kMaxPiece bytes) and writes the Base64 text of all that
+    // is whole so far at out, which has Room(piece.size()) characters: the end of what
+    // it wrote, or null on failure. A piece of a multiple of 48 bytes writes exactly
+    // its own share, 64 characters per 48 bytes.
+    char* Add(std::string_view piece, char* out, std::string* error = nullptr);
+    // Writes the rest (the padding block and the last characters) at out, which has
+    // kFinishRoom characters: the end of what it wrote, or null. The text is whole.
+    char* Finish(char* out, std::string* error = nullptr);
+
+    // The same, appending to a string.
     bool Add(std::string_view piece, std::string& out, std::string* error = nullptr);
-    // Appends the rest (the padding block and the last characters); the text is whole.
     bool Finish(std::string& out, std::string* error = nullptr);
 
    private:
     CipherCtx ctx_;
-    std::unique_ptr<unsigned char[]> buf_;
-    std::size_t carry_ = 0;  // cipher bytes at the front of buf_ not yet a whole Base64 group
+    unsigned char carry_bytes_[kCarried] = {};
+    std::size_t carry_ = 0;
     bool started_ = false;
   };
 

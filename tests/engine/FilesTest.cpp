@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -73,6 +76,65 @@ TEST(Files, ALinkPlantedAtATemporaryNameIsNeverWrittenThrough) {
   EXPECT_EQ(Files::ReadAll(path).value_or(""), "saved");
   EXPECT_TRUE(std::filesystem::is_symlink(path + ".tmp"));
   EXPECT_EQ(AtomicFileWriter::TemporaryPrefix(path), path + ".tmp.");
+}
+
+// The worker's commits land in the order given: while they wait (here behind work
+// held on a latch) the old file stays whole, two saves of one file both in flight end
+// with the later one, and a failed commit says why and leaves nothing behind.
+TEST(FileWorker, CommitsLandInOrderAndTheOldFileStaysUntilThen) {
+  testing_support::TempDir dir;
+  const std::string path = dir.path() + "a.txt";
+  ASSERT_TRUE(Files::WriteAtomic(path, "old"));
+  FileWorker worker;
+  std::promise<void> open;
+  std::shared_future<void> latch = open.get_future().share();
+  std::vector<int> order;
+  worker.Run([latch, &order](std::string*) {
+    latch.wait();
+    order.push_back(0);
+    return true;
+  });
+  std::vector<std::shared_ptr<const FileWorker::Job>> jobs;
+  for (const char* text : {"first", "second"}) {
+    auto file = std::make_shared<AtomicFileWriter>();
+    ASSERT_TRUE(file->Open(path));
+    ASSERT_TRUE(file->Append(text));
+    jobs.push_back(worker.Run([file, &order, n = static_cast<int>(jobs.size()) + 1](std::string* error) {
+      order.push_back(n);
+      return file->Commit(error);
+    }));
+  }
+  // A folder in the way of the rename.
+  std::filesystem::create_directories(dir.path() + "b.txt/blocker");
+  auto blocked = std::make_shared<AtomicFileWriter>();
+  ASSERT_TRUE(blocked->Open(dir.path() + "b.txt"));
+  jobs.push_back(worker.Run([blocked](std::string* error) { return blocked->Commit(error); }));
+
+  EXPECT_FALSE(worker.Wait(std::chrono::milliseconds(20)));
+  EXPECT_FALSE(jobs[0]->Done());
+  EXPECT_EQ(Files::ReadAll(path).value_or(""), "old");
+  EXPECT_EQ(Others(dir.path(), {"a.txt", "b.txt"}).size(), 3u);
+  open.set_value();
+  EXPECT_TRUE(worker.Wait());
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(jobs[0]->Ok() && jobs[1]->Ok());
+  EXPECT_EQ(Files::ReadAll(path).value_or(""), "second");
+  EXPECT_FALSE(jobs[2]->Ok());
+  EXPECT_NE(jobs[2]->Error().find("rename failed"), std::string::npos);
+  EXPECT_TRUE(Others(dir.path(), {"a.txt", "b.txt"}).empty());
+}
+
+// Work still queued when the worker ends is done first: no save is cut short.
+TEST(FileWorker, EndingWaitsForTheWorkGiven) {
+  testing_support::TempDir dir;
+  const std::string path = dir.path() + "a.txt";
+  {
+    FileWorker worker;
+    for (const char* text : {"one", "two", "three"}) {
+      worker.Run([path, text = std::string(text)](std::string* error) { return Files::WriteAtomic(path, text, error); });
+    }
+  }
+  EXPECT_EQ(Files::ReadAll(path).value_or(""), "three");
 }
 
 TEST(FileLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {

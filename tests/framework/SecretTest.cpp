@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/Files.h"
 #include "framework/GameToolFiles.h"
@@ -128,6 +129,23 @@ TEST(SecretTool, PiecesGiveTheWholeEnvelope) {
       }
       ASSERT_TRUE(encryptor.Finish(joined));
       EXPECT_EQ(joined, expected);
+
+      // The same into a buffer of exactly the room asked for (the sanitizer catches a
+      // byte written past it), the cipher bytes laid in its tail.
+      ASSERT_TRUE(encryptor.Start(kKey));
+      std::string written;
+      for (std::size_t at = 0; at < length; at += piece) {
+        const std::string_view part = std::string_view(plain).substr(at, piece);
+        const auto room = std::make_unique<char[]>(SecretTool::Encryptor::Room(part.size()));
+        char* end = encryptor.Add(part, room.get());
+        ASSERT_NE(end, nullptr);
+        written.append(room.get(), end);
+      }
+      const auto room = std::make_unique<char[]>(SecretTool::Encryptor::kFinishRoom);
+      char* end = encryptor.Finish(room.get());
+      ASSERT_NE(end, nullptr);
+      written.append(room.get(), end);
+      EXPECT_EQ(written, expected);
 
       SecretTool::Decryptor decryptor;
       ASSERT_TRUE(decryptor.Start(kKey, expected.size()));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/Files.h"
 #include "engine/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Template.h"
@@ -85,21 +86,28 @@ Driver::~Driver() {
 }
 
 void Driver::Frames(int n) {
-  for (int i = 0; i < n; ++i) engine_.Step(dt_);
+  for (int i = 0; i < n; ++i) Step();
+}
+
+void Driver::Step() {
+  engine_.Step(dt_);
+  // A displayed frame lasts a while; these come at once, so the disk's work (a save's
+  // sync) is given a little time per frame, as it would have between frames.
+  FileWorker::Shared().Wait(std::chrono::milliseconds(1));
 }
 
 void Driver::Advance(double seconds) {
   const double end = Time::TimeSinceStart() + seconds - 1e-6;
   // Bounded: never more frames than the time asks for, plus one.
   const auto frames = static_cast<long long>(std::ceil(seconds / dt_)) + 1;
-  for (long long i = 0; i < frames && Time::TimeSinceStart() < end; ++i) engine_.Step(dt_);
+  for (long long i = 0; i < frames && Time::TimeSinceStart() < end; ++i) Step();
 }
 
 bool Driver::RunUntil(const std::function<bool()>& pred, double max_seconds) {
   const auto frames = static_cast<long long>(std::ceil(max_seconds / dt_));
   for (long long i = 0; i <= frames; ++i) {
     if (pred()) return true;
-    if (i < frames) engine_.Step(dt_);
+    if (i < frames) Step();
   }
   return false;
 }

@@ -55,6 +55,7 @@ class Driver {
   std::string DumpTree() const;
 
  private:
+  void Step();
   Engine& engine_;
   float dt_;
   int hook_ = 0;

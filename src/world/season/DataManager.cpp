@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +80,13 @@ using Clock = std::chrono::steady_clock;
 // room for it within 4 ms of a 60 Hz frame, the rest being the day's and the drawing's.
 constexpr auto kFrameBudget = std::chrono::microseconds(3000);
 
-// Plain text encrypted and written per step; the frame's steps stop at the budget.
+// Plain text encrypted per step (its cipher bytes stay in the second-level cache on
+// their way to Base64); the frame's steps stop at the budget.
 constexpr std::size_t kCipherSlice = 48 * 2048;
+// Slices gathered per write of the file: fewer, larger writes cost the kernel less.
+constexpr std::size_t kSlicesPerWrite = 4;
+// Buffers of text in turn: one filling while the worker writes the others.
+constexpr std::size_t kWriteBuffers = 3;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
 // member and, for every registry, unit by unit, so no single step packs or writes
@@ -240,11 +247,16 @@ class ChiefWriter {
 DataManager::DataManager() : DataManager(tolmar::build::kSaveKey) {}
 
 DataManager::DataManager(std::string key) : key_(std::move(key)) {
+  // Made first, so the worker outlasts every manager (its end waits for the worker).
+  engine::FileWorker::Shared();
   GameTool::AddFolder(kFolder);
   chief_ = std::make_unique<ChiefData>();
 }
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+  // The folder's lock is held until the saves handed to the worker have landed.
+  engine::FileWorker::Shared().Wait();
+}
 
 BriefData* DataManager::GetBrief(int slot) {
   const auto& conf = ConfManager::Instance();
@@ -445,7 +457,9 @@ bool DataManager::Lock(std::string* error, bool* busy) {
     if (error) *error = why;
     return false;
   }
-  // No other writer can be at work now, so any temporary file is a killed one's.
+  // No other writer can be at work now and this one's work has landed, so any
+  // temporary file is a killed one's.
+  engine::FileWorker::Shared().Wait();
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string file = entry.path().filename().string();
@@ -454,7 +468,13 @@ bool DataManager::Lock(std::string* error, bool* busy) {
   return true;
 }
 
+void DataManager::Unlock() {
+  engine::FileWorker::Shared().Wait();
+  lock_.Release();
+}
+
 bool DataManager::HasChief(int slot) {
+  engine::FileWorker::Shared().Wait();
   std::error_code ec;
   return std::filesystem::exists(GameTool::FilePath(ChiefName(slot)), ec);
 }
@@ -488,7 +508,17 @@ engine::Routine DataManager::SaveBrief(Done done) {
   co_yield engine::NextFrame();
   std::string text = Json::Write(JsonValue(doc));
   co_yield engine::NextFrame();
-  const bool ok = Write(kBriefName, text);
+  // Written and synced by the file worker; the frames go on meanwhile.
+  std::string error;
+  if (!GameTool::AddFolder(kFolder, &error)) {
+    Fail("the save folder cannot be made: " + error);
+    if (done) done(false);
+    co_return;
+  }
+  const std::shared_ptr<const engine::FileWorker::Job> job = GameTool::SaveFileLater(kBriefName, key_, text, &error);
+  while (job && !job->Done()) co_yield engine::NextFrame();
+  const bool ok = job && job->Ok();
+  if (!ok) Fail("writing " + std::string(kBriefName) + " failed: " + (job ? job->Error() : error));
   if (done) done(ok);
 }
 
@@ -711,11 +741,9 @@ engine::Routine DataManager::SaveChief(Done done) {
     if (done) done(false);
     co_return;
   }
-  bool brief_ok = false;
-  co_yield SaveBrief([&brief_ok](bool saved) { brief_ok = saved; });
   // The slot and the date are taken now. The saving screen holds the game, but should
-  // a game be loaded or a day pass in the frames in between, this save is abandoned
-  // rather than writing a document of two games.
+  // a game be loaded or a day pass in the frames in between (the summary's among them),
+  // this save is abandoned rather than writing a document of two games.
   const int slot = chief_->Index();
   const int date = chief_->Today();
   const int generation = generation_;
@@ -725,6 +753,12 @@ engine::Routine DataManager::SaveChief(Done done) {
     RestoreBrief(before);
     return true;
   };
+  bool brief_ok = false;
+  co_yield SaveBrief([&brief_ok](bool saved) { brief_ok = saved; });
+  if (changed()) {
+    if (done) done(false);
+    co_return;
+  }
   ChiefWriter writer(*chief_);
   while (!writer.Step(Clock::now() + kFrameBudget)) {
     co_yield engine::NextFrame();
@@ -741,8 +775,9 @@ engine::Routine DataManager::SaveChief(Done done) {
   }
 
   // Encrypted and written a slice at a time into the temporary file; the old game
-  // file stays as it was until the last step renames the new one over it. Stopping
-  // the routine on the way destroys the writer, which removes the temporary file.
+  // file stays as it was until the file worker renames the whole new one over it.
+  // Stopping the routine before the file is whole destroys the writer, which removes
+  // the temporary file.
   const std::string name = ChiefName(slot);
   auto fail = [this, &name, &before](const std::string& why) {
     Fail("writing " + name + " failed: " + why);
@@ -754,25 +789,64 @@ engine::Routine DataManager::SaveChief(Done done) {
     if (done) done(false);
     co_return;
   }
-  engine::AtomicFileWriter file;
-  bool ok = file.Open(StorageTool::DefaultPath() + name + ".txt", &error);
-  // One cipher context and one slice of Base64 text serve the whole file.
+  // Shared with the file worker, which writes it, syncs it and renames it.
+  const auto file = std::make_shared<engine::AtomicFileWriter>();
+  bool ok = file->Open(StorageTool::DefaultPath() + name + ".txt", &error);
+  // One cipher context serves the whole file. The slices' Base64 text is written into a
+  // buffer (never zero-filled first); a full buffer goes to the worker, which writes it
+  // while the next one fills, so the kernel's copy into the file is off the frames too.
   SecretTool::Encryptor encryptor;
-  std::string cipher;
-  cipher.reserve(kCipherSlice / 3 * 4 + 64);
+  constexpr std::size_t kRoom = kSlicesPerWrite * SecretTool::Encryptor::Room(kCipherSlice);
+  struct Buffer {
+    std::shared_ptr<char[]> text;
+    std::shared_ptr<const engine::FileWorker::Job> write;  // while the worker has it
+  };
+  std::array<Buffer, kWriteBuffers> buffers;
+  std::size_t current = 0;
+  char* end = nullptr;  // where the current buffer's text ends; null until one is free
+  auto hand_over = [&] {
+    Buffer& b = buffers[current];
+    const std::string_view text(b.text.get(), static_cast<std::size_t>(end - b.text.get()));
+    b.write = engine::FileWorker::Shared().Run(
+        [file, held = b.text, text](std::string* why) { return file->Append(text, why); });
+    current = (current + 1) % buffers.size();
+    end = nullptr;
+  };
   ok = ok && encryptor.Start(key_, &error);
   std::size_t at = 0;
-  bool last = false;
-  while (ok && !last) {
+  bool whole = false;
+  while (ok && !whole) {
     const auto until = Clock::now() + kFrameBudget;
     do {
-      last = text.size() - at <= kCipherSlice;
+      if (!end) {
+        Buffer& b = buffers[current];
+        // The worker is behind: the next frame comes back for the buffer.
+        if (b.write && !b.write->Done()) break;
+        if (b.write && !b.write->Ok()) {
+          ok = false;
+          error = b.write->Error();
+          break;
+        }
+        if (!b.text) b.text = std::make_shared_for_overwrite<char[]>(kRoom);
+        b.write = nullptr;
+        end = b.text.get();
+      }
+      const bool last = text.size() - at <= kCipherSlice;
       const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
-      cipher.clear();
-      ok = encryptor.Add(slice, cipher, &error) && (!last || encryptor.Finish(cipher, &error)) &&
-           file.Append(cipher, &error);
+      if (buffers[current].text.get() + kRoom - end <
+          static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) + SecretTool::Encryptor::kFinishRoom)) {
+        hand_over();
+        continue;
+      }
+      end = encryptor.Add(slice, end, &error);
+      if (end && last) end = encryptor.Finish(end, &error);
+      ok = end != nullptr;
       at += slice.size();
-    } while (ok && !last && Clock::now() < until);
+      if (ok && last) {
+        hand_over();
+        whole = true;
+      }
+    } while (ok && !whole && Clock::now() < until);
     if (!ok) break;
     co_yield engine::NextFrame();
     if (changed()) {
@@ -780,7 +854,17 @@ engine::Routine DataManager::SaveChief(Done done) {
       co_return;
     }
   }
-  if (ok) ok = file.Commit(&error);
+  if (ok) {
+    // The file is whole once the worker has written it: it syncs it and renames it over
+    // the old one while the frames go on (a failed write gives its reason here). The
+    // save is then complete whatever the game does meanwhile, so its outcome is waited
+    // for rather than abandoned.
+    const std::shared_ptr<const engine::FileWorker::Job> commit =
+        engine::FileWorker::Shared().Run([file](std::string* why) { return file->Commit(why); });
+    while (!commit->Done()) co_yield engine::NextFrame();
+    ok = commit->Ok();
+    if (!ok) error = commit->Error();
+  }
   if (!ok) fail(error);
   if (done) done(brief_ok && ok);
 }

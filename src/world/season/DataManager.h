@@ -58,7 +58,7 @@ class DataManager : public SingleObject<DataManager> {
   // taken), and sweeps the temporary files a killed writer left. False when another
   // process holds it (busy is then true) or the folder cannot be used; error says why.
   bool Lock(std::string* error, bool* busy = nullptr);
-  void Unlock() { lock_.Release(); }
+  void Unlock();
 
   // Whether the slot has a game file (whatever its summary says).
   static bool HasChief(int slot);

@@ -267,6 +267,8 @@ SaveRun SaveByFrames(engine::Engine& eng, engine::Component& host,
     eng.Step(1.0f / 60.0f);
     outcome.slowest_frame_ms = std::max(outcome.slowest_frame_ms, Ms(Clock::now() - t));
     ++outcome.frames;
+    // No display paces these frames: while the disk works, wait a little between them.
+    engine::FileWorker::Shared().Wait(std::chrono::milliseconds(1));
   }
   outcome.ok = result->value_or(false);
   return outcome;

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "SeasonWorld.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "framework/GameToolFiles.h"
 #include "world/club/ClubData.h"
@@ -37,6 +39,16 @@ void WriteRaw(const std::string& path, const std::string& bytes) {
 std::string ReadRaw(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Frames of a save until it ends (at most 200). No display paces them, so the disk's
+// work (the summary's write, the game file's sync and rename) is waited for between
+// them, as it would go on between displayed frames.
+void RunSave(engine::Engine& eng, const std::vector<bool>& ends) {
+  for (int frame = 0; frame < 200 && ends.empty(); ++frame) {
+    eng.Steps(1, 0.016f);
+    engine::FileWorker::Shared().Wait();
+  }
 }
 
 int BriefTime(int slot) {
@@ -405,7 +417,7 @@ TEST_F(DataManagerTest, RoutineSavesTheSummaryFirstOneStepPerFrameAndAnInterrupt
 
   // Run to the end: the game file follows, and the completion reports success.
   dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
-  eng.Steps(10, 0.016f);
+  RunSave(eng, ends);
   ASSERT_EQ(ends, std::vector<bool>{true});
   EXPECT_EQ(FileOf("Datas/chief_2", SeasonWorld::kKey), new_game);
 }
@@ -421,9 +433,94 @@ TEST_F(DataManagerTest, AFailedWriteIsReportedAndStillCompletes) {
   EXPECT_FALSE(dm.SyncSave());
   std::vector<bool> ends;
   dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
-  eng.Steps(10, 0.016f);
+  RunSave(eng, ends);
   EXPECT_EQ(ends, std::vector<bool>{false});
   EXPECT_GE(log.Count(engine::LogLevel::Error), 2u);
+}
+
+// The summary's write and the game file's sync and rename are done off the frames; a
+// failure there still ends the save as a failure, and a game file that did not land
+// leaves the summary naming the game the file holds.
+TEST_F(DataManagerTest, AFailureOffTheFramesIsReportedAsTheSavesFailure) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  const struct {
+    int slot;
+    const char* blocked;
+    const char* error;
+    bool summary_kept;
+  } cases[] = {
+      {0, "Datas/chief_0.txt", "writing Datas/chief_0 failed", true},
+      {1, "Datas/brief.txt", "writing Datas/brief failed", false},
+  };
+  DataManager dm(SeasonWorld::kKey);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(c.slot)));
+    for (int i = 0; i < 3; ++i) dm.Chief().TimeMgr()->Work();
+    fs::remove(world.Path(c.blocked));
+    fs::create_directories(world.Path(std::string(c.blocked) + "/blocker"));
+    log.Clear();
+    std::vector<bool> ends;
+    dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+    RunSave(eng, ends);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(c.error));
+    EXPECT_TRUE(log.Contains("rename failed"));
+    EXPECT_EQ(dm.GetBrief(c.slot)->Time(), c.summary_kept ? SeasonWorld::kStart : 20250113);
+    for (const auto& entry : fs::directory_iterator(world.Path("Datas"))) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+    }
+  }
+}
+
+// A save whose whole file waits for its sync (the disk held here by work on a latch)
+// while its routine is stopped and a save of a later day starts: both land in order,
+// the later game last, and nothing half-written is left.
+TEST_F(DataManagerTest, ASaveStartedWhileAnotherIsSyncingLandsAfterIt) {
+  engine::Engine eng;
+  engine::Component* host = engine::Object::Create("Saver")->AddComponent<engine::Component>();
+  DataManager dm(SeasonWorld::kKey);
+  ASSERT_TRUE(dm.SyncCreate(SeasonWorld::NewGame(2)));
+  auto temporaries = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(world.Path("Datas"))) {
+      n += entry.path().filename().string().find(".tmp.") != std::string::npos;
+    }
+    return n;
+  };
+  dm.Chief().TimeMgr()->Work();
+  const std::string first = GameText(dm.Chief());
+  engine::RoutineHandle save = dm.AsyncSave(*host, nullptr);
+  for (int frame = 0; frame < 200 && temporaries() == 0; ++frame) {
+    eng.Steps(1, 0.016f);
+    engine::FileWorker::Shared().Wait();
+  }
+  ASSERT_EQ(temporaries(), 1);
+  std::promise<void> open;
+  engine::FileWorker::Shared().Run([latch = open.get_future().share()](std::string*) {
+    latch.wait();
+    return true;
+  });
+  // The rest of the file and its sync wait behind the latch; the routine is stopped.
+  eng.Steps(5, 0.016f);
+  host->StopRoutine(save);
+
+  dm.Chief().TimeMgr()->Work();
+  const std::string second = GameText(dm.Chief());
+  ASSERT_NE(second, first);
+  std::vector<bool> ends;
+  dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
+  eng.Steps(5, 0.016f);
+  EXPECT_TRUE(ends.empty());
+  open.set_value();
+  // The stopped save's file was whole: it lands first.
+  EXPECT_EQ(FileOf("Datas/chief_2", SeasonWorld::kKey), first);
+  RunSave(eng, ends);
+  ASSERT_EQ(ends, std::vector<bool>{true});
+  EXPECT_EQ(FileOf("Datas/chief_2", SeasonWorld::kKey), second);
+  EXPECT_EQ(BriefTime(2), dm.Chief().Today());
+  EXPECT_EQ(temporaries(), 0);
 }
 
 TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
@@ -443,7 +540,7 @@ TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
 
   std::vector<bool> ends;
   dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
-  for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+  RunSave(eng, ends);
   ASSERT_EQ(ends, std::vector<bool>{true});
   EXPECT_EQ(ReadRaw(path), one_go);
   EXPECT_FALSE(fs::exists(path + ".tmp"));
@@ -462,7 +559,7 @@ TEST_F(DataManagerTest, SteppedSavesMonthAfterMonthWriteTheOneGoFile) {
     for (int i = 0; i < 30; ++i) dm.Chief().TimeMgr()->Work();
     std::vector<bool> ends;
     dm.AsyncSave(*host, [&ends](bool ok) { ends.push_back(ok); });
-    for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+    RunSave(eng, ends);
     ASSERT_EQ(ends, std::vector<bool>{true});
     const std::string stepped = ReadRaw(path);
     ASSERT_TRUE(dm.SyncSave());
@@ -495,7 +592,7 @@ TEST_F(DataManagerTest, ASteppedSaveIsAbandonedWhenTheGameMovesOnAndKeepsTheOldF
     // The summaries take the first frames; change the game once the routine is past them.
     eng.Steps(3, 0.016f);
     c.change();
-    for (int frame = 0; frame < 200 && ends.empty(); ++frame) eng.Steps(1, 0.016f);
+    RunSave(eng, ends);
     EXPECT_EQ(ends, std::vector<bool>{false});
     EXPECT_EQ(ReadRaw(path), old_raw);
     EXPECT_FALSE(fs::exists(path + ".tmp"));
