@@ -1,6 +1,7 @@
 #include "config/ConfManager.h"
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <utility>
@@ -348,21 +349,21 @@ int ConfManager::GetConstInt(std::string_view key) const {
   return value ? *value : 0;
 }
 
-int ConstIntRef::Get() const {
-  const auto& table = ConfManager::Instance().ConstInts;
-  if (at_ < table.Size()) {
-    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(at_)];
-    if (entry.first == name_) return entry.second;
-  }
-  if (!table.FindAs(name_)) return 0;
+std::uint64_t ConstIntTable::NextStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void ConstIntRef::Resolve(const ConstIntTable& table) const {
+  at_ = kMissing;
+  stamp_ = table.Stamp();
+  if (!table.FindAs(name_)) return;
   for (std::size_t i = 0; i < table.Size(); ++i) {
-    const auto& entry = table.begin()[static_cast<std::ptrdiff_t>(i)];
-    if (entry.first == name_) {
+    if (table.At(i).first == name_) {
       at_ = i;
-      return entry.second;
+      return;
     }
   }
-  return 0;
 }
 
 std::string ConfManager::GetConstStr(std::string_view key) const { return ConstStrs.Get(std::string(key)); }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,18 +57,80 @@ class ConfLoadTask {
   int next_ = 0;
 };
 
+// The "const_int" table: an ordered map that takes a new stamp, unique in the process,
+// whenever it may change its layout (a store, an erasure, a clear, a whole new table),
+// so a handle that remembers where a constant sits knows from the stamp alone that the
+// place still holds it. Keys cannot be changed in place: its walks and positions are
+// read-only.
+class ConstIntTable : public OrderedMap<std::string, int> {
+  using Base = OrderedMap<std::string, int>;
+
+ public:
+  ConstIntTable() = default;
+  ConstIntTable(std::initializer_list<Entry> init) : Base(init) {}
+  ConstIntTable(const ConstIntTable& o) : Base(o) {}
+  ConstIntTable(ConstIntTable&& o) noexcept : Base(std::move(o)) { o.Restamp(); }
+  ConstIntTable& operator=(const ConstIntTable& o) {
+    Base::operator=(o);
+    Restamp();
+    return *this;
+  }
+  ConstIntTable& operator=(ConstIntTable&& o) noexcept {
+    Base::operator=(std::move(o));
+    Restamp();
+    o.Restamp();
+    return *this;
+  }
+
+  int& Set(const std::string& k, int v) {
+    Restamp();
+    return Base::Set(k, v);
+  }
+  int& operator[](const std::string& k) {
+    Restamp();
+    return Base::operator[](k);
+  }
+  bool Erase(const std::string& k) {
+    Restamp();
+    return Base::Erase(k);
+  }
+  bool erase(const std::string& k) { return Erase(k); }
+  void Clear() {
+    Restamp();
+    Base::Clear();
+  }
+  void clear() { Clear(); }
+
+  const Entry& At(std::size_t i) const { return Base::At(i); }
+  const_iterator begin() const { return Base::begin(); }
+  const_iterator end() const { return Base::end(); }
+
+  std::uint64_t Stamp() const { return stamp_; }
+
+ private:
+  static std::uint64_t NextStamp();
+  void Restamp() { stamp_ = NextStamp(); }
+
+  std::uint64_t stamp_ = NextStamp();
+};
+
 // A constant of the "const_int" table for the code that reads it often: it remembers
-// where the constant sits in the process-wide tables and reads it there after checking
-// that the name still sits in that place (the tables can be loaded again or changed),
-// so a read costs no lookup by name. A constant the tables lack reads as 0.
+// where the constant sits in the process-wide table and the table's stamp then, and
+// looks the name up again only when the table has changed since (it can be loaded
+// again or changed), so a read costs no lookup by name. A constant the table lacks
+// reads as 0.
 class ConstIntRef {
  public:
   explicit constexpr ConstIntRef(std::string_view name) : name_(name) {}
   int Get() const;
 
  private:
+  static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+  void Resolve(const ConstIntTable& table) const;
+
   std::string_view name_;
-  mutable std::size_t at_ = static_cast<std::size_t>(-1);
+  mutable std::uint64_t stamp_ = 0;  // no table has stamp 0
+  mutable std::size_t at_ = kMissing;
 };
 
 class ConfManager : public SingleObject<ConfManager> {
@@ -105,7 +169,7 @@ class ConfManager : public SingleObject<ConfManager> {
   void RunStep(int n);
   void AddLoadProblem(std::string_view table, std::string key, std::string what);
 
-  OrderedMap<std::string, int> ConstInts;
+  ConstIntTable ConstInts;
   OrderedMap<std::string, std::string> ConstStrs;
   OrderedMap<int, AcsiiInfo> AcsiiInfos;
   OrderedMap<std::string, LangInfo> LangInfos;
@@ -180,3 +244,9 @@ class ConfManager : public SingleObject<ConfManager> {
  private:
   std::vector<LoadProblem> load_problems_;
 };
+
+inline int ConstIntRef::Get() const {
+  const ConstIntTable& table = ConfManager::Instance().ConstInts;
+  if (stamp_ != table.Stamp()) Resolve(table);
+  return at_ == kMissing ? 0 : table.At(at_).second;
+}

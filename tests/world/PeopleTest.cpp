@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <set>
 #include <vector>
 
 #include "PeopleWorld.h"
 #include "world/people/ChiefTool.h"
+#include "world/people/DrawCount.h"
 #include "framework/GameToolRandom.h"
 #include "world/people/FigureTool.h"
 
@@ -131,6 +134,100 @@ TEST(PeopleTest, SpendingPointsDrawsAndRaisesAsOnePointAtATime) {
         const FigureProps got = FigureTool::SpendPoints(c.grow, c.calc, ca, c.start);
         EXPECT_EQ(GameTool::NextRaw(), want_next) << c.what << " ca " << ca;
         EXPECT_EQ(std::memcmp(got.data(), want.data(), sizeof(got)), 0) << c.what << " ca " << ca;
+      }
+    }
+  }
+  // A row changed in place is spent as it is now, not as it was.
+  Case& row = cases[0];
+  for (int change = 0; change < 3; ++change) {
+    if (change == 1) row.grow.Set(2, 1);
+    if (change == 2) row.calc.Set(1, 0.5f);
+    GameTool::SetSeed(5);
+    const FigureProps want = SpendOneByOne(row.grow, row.calc, 60, row.start);
+    GameTool::SetSeed(5);
+    const FigureProps got = FigureTool::SpendPoints(row.grow, row.calc, 60, row.start);
+    EXPECT_EQ(std::memcmp(got.data(), want.data(), sizeof(got)), 0) << "change " << change;
+  }
+}
+
+// The group counter against the plain rule, on outputs picked where the comparisons and
+// the bounded draw's rejection could go wrong: the first and last outputs of every slot
+// and every output the bounded draw would look at twice.
+TEST(PeopleTest, DrawsCountedInGroupsAreCountedAsOneAtATime) {
+  if (!DrawCount::Wide()) GTEST_SKIP() << "no 256-bit lanes: every draw is counted one at a time";
+  __extension__ using U128 = unsigned __int128;
+  constexpr std::uint64_t kTops = 0x8000800080008000ULL;
+  struct Case {
+    const char* what;
+    std::array<std::uint64_t, 3> ends;
+    std::uint64_t total;
+  } cases[] = {
+      {"a shipped place", {1, 12, 16}, 20},
+      {"three properties", {3, 5, UINT64_MAX}, 7},
+      {"a power of two", {1, 2, 3}, 64},
+      {"the largest total the lanes take", {1, 0x40000000u, 0x50000000u}, 0x7FFFFFFFu},
+      {"two properties", {1, UINT64_MAX, UINT64_MAX}, 3},
+  };
+  std::mt19937_64 gen(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Every slot's first output and its neighbours, at most 400 of them, then random ones.
+    std::vector<std::uint64_t> picked;
+    const std::uint64_t step = std::max<std::uint64_t>(1, c.total / 100);
+    for (std::uint64_t k = 0; k < c.total; k += step) {
+      const auto first = static_cast<std::uint64_t>((static_cast<U128>(k) << 64) / c.total +
+                                                    (((static_cast<U128>(k) << 64) % c.total) != 0));
+      for (std::uint64_t x : {first - 1, first, first + 1}) picked.push_back(x);
+    }
+    auto low_of = [&](std::uint64_t x) { return static_cast<std::uint64_t>(static_cast<U128>(x) * c.total); };
+    const DrawCount::Bounds bounds(c.ends, c.total, 8);
+    ASSERT_TRUE(bounds.usable);
+    for (int trial = 0; trial < 300; ++trial) {
+      // A block of random outputs, some groups seeded with picked ones.
+      std::vector<std::uint64_t> block(16 * 12 + 7);
+      for (auto& x : block) x = gen();
+      if (trial % 2 == 0) {
+        for (int n = 0; n < 3; ++n) block[gen() % block.size()] = picked[gen() % picked.size()];
+      }
+      // Fields close after 30 to 300 draws of their slot.
+      std::uint64_t fields = 0;
+      for (int i = 0; i < 4; ++i) fields |= (0x8000 - 30 - gen() % 270) << (16 * i);
+      const std::uint64_t before = fields;
+      const std::uint64_t* const stop = DrawCount::Groups(block.data(), block.data() + block.size(), bounds, fields);
+      const std::size_t counted = static_cast<std::size_t>(stop - block.data());
+      ASSERT_EQ(counted % 4, 0u);
+      // The plain rule over what was counted: a slot per draw, none rejected, none closing.
+      std::uint64_t want = before;
+      for (std::size_t i = 0; i < counted; ++i) {
+        const std::uint64_t low = low_of(block[i]);
+        ASSERT_FALSE(low < c.total) << "a doubtful output was counted: " << block[i];
+        const auto r = static_cast<std::uint64_t>((static_cast<U128>(block[i]) * c.total) >> 64);
+        const std::size_t slot = (r >= c.ends[0]) + (r >= c.ends[1]) + (r >= c.ends[2]);
+        want += std::uint64_t{1} << (16 * slot);
+        ASSERT_EQ(want & kTops, 0u);
+      }
+      ASSERT_EQ(fields, want);
+      // It stopped for a reason: the next four close a field or hold a doubtful output.
+      if (counted + 4 <= block.size()) {
+        bool doubt = false;
+        std::uint64_t next = want;
+        for (std::size_t i = counted; i < counted + 4; ++i) {
+          doubt = doubt || (static_cast<std::uint32_t>(low_of(block[i]) >> 32) == 0);
+          const auto r = static_cast<std::uint64_t>((static_cast<U128>(block[i]) * c.total) >> 64);
+          next += std::uint64_t{1} << (16 * ((r >= c.ends[0]) + (r >= c.ends[1]) + (r >= c.ends[2])));
+        }
+        const bool closes = (next & kTops) != 0;
+        // The lanes may doubt a little more than the exact rule: then some output's
+        // product has a high half near a multiple of 2^32.
+        if (!doubt && !closes) {
+          bool near = false;
+          for (std::size_t i = counted; i < counted + 4; ++i) {
+            const std::uint32_t v = static_cast<std::uint32_t>(block[i] >> 32) * static_cast<std::uint32_t>(c.total);
+            near = near || static_cast<std::uint32_t>(v + static_cast<std::uint32_t>(c.total) - 1) <
+                               static_cast<std::uint32_t>(c.total);
+          }
+          ASSERT_TRUE(near) << "stopped at " << counted << " without a reason";
+        }
       }
     }
   }

@@ -158,8 +158,12 @@ bool CoachData::CanWage(int team_std, int team_kind) {
   return TeamStdCoach(team_kind) * static_cast<float>(team_std) > 0.0f;
 }
 
-int CoachData::TeachWage(int team_std, int team_kind) const {
-  const float divisor = TeamStdCoach(team_kind) * static_cast<float>(team_std);
+CoachData::TeachTerms CoachData::Terms(int team_std, int team_kind) {
+  return TeachTerms{team_std, TeamStdCoach(team_kind) * static_cast<float>(team_std)};
+}
+
+int CoachData::TeachWage(const TeachTerms& terms) const {
+  const float divisor = terms.divisor;
   if (!(divisor > 0.0f)) return std::numeric_limits<int>::max();
   const float share = ca_ / divisor;
   float wage = share * share * static_cast<float>(price_);
@@ -174,10 +178,12 @@ bool CoachData::CanTeach(const ::ClubData* club, int kind) const {
 }
 
 bool CoachData::CanTeach(const ::CntryData* cntry, int kind) const {
-  if (!cntry) return false;
-  if (pa_ < cntry->StdPlayer()) return false;
-  const int limit = NumTool::ToInt(TeamStdCoach(kind) * static_cast<float>(cntry->StdPlayer()));
-  return CA() >= limit;
+  return cntry && CanTeach(Terms(cntry->StdPlayer(), kind));
+}
+
+bool CoachData::CanTeach(const TeachTerms& terms) const {
+  if (pa_ < terms.team_std) return false;
+  return CA() >= NumTool::ToInt(terms.divisor);
 }
 
 void CoachData::DealTeach(::ClubData* data, int kind, int wage) {
@@ -281,10 +287,9 @@ void CoachData::DetachData() {
   MasterNote("GameNote1009", {});
 }
 
-void CoachData::StateUpd() {
+void CoachData::StateUpd(const FigureDay& day) {
   auto& conf = ConfManager::Instance();
-  const FigureKind* kind = conf.FigureKinds.Find(FigureKindCoach);
-  if (kind && Age() > kind->over_age) {
+  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) {
     state_ = CoachStateRetire;
     return;
   }

@@ -31,7 +31,9 @@ class CoachData final : public FigureData {
   JsonObjectPtr Pack() const override;
   template <typename W>
   void PackTo(W& w) const;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindCoach)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -46,20 +48,31 @@ class CoachData final : public FigureData {
   void CalcPrice();
   // The break fee of his post.
   int TrfCost() const;
+  // What a team of one kind at one team standard asks of a coach and pays him, read of
+  // the tables once for a walk over many coaches.
+  struct TeachTerms {
+    int team_std = 0;
+    float divisor = 0.0f;  // the kind's coach standard times the team standard
+  };
+  static TeachTerms Terms(int team_std, int team_kind);
   // The yearly wage he asks of a team of that kind at that team standard; the largest
   // int when the kind's coach standard or the team standard gives no divisor.
-  int TeachWage(int team_std, int team_kind) const;
+  int TeachWage(int team_std, int team_kind) const { return TeachWage(Terms(team_std, team_kind)); }
+  int TeachWage(const TeachTerms& terms) const;
   // Whether a wage can be asked at all for that team standard and kind.
   static bool CanWage(int team_std, int team_kind);
   bool CanTeach(const ::ClubData* club, int kind) const;
   bool CanTeach(const ::CntryData* cntry, int kind) const;
+  // The same for a country whose standard and kind gave the terms.
+  bool CanTeach(const TeachTerms& terms) const;
   void DealTeach(::ClubData* data, int kind, int wage);
   void DealTeach(::CntryData* data, int kind, int wage);
   void DoLeave();
   void DoLeave(::ClubData* data);
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
+  void StateUpd(const FigureDay& day);
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }

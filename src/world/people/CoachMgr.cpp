@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/GameToolSave.h"
-#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void CoachMgr::Init() { Reset(); }
@@ -71,14 +70,7 @@ const CoachRoster& CoachMgr::Roster() const {
 }
 
 void CoachMgr::NextDay() {
-  const std::vector<int> ids = datas.Keys();
-  std::vector<int> gone;
-  for (int id : ids) {
-    CoachData* unit = GetData(id);
-    if (!unit) continue;
-    unit->NextDay();
-    if (unit->StateEnum() == CoachStateRetire) gone.push_back(id);
-    SlicedWork::Yield();
-  }
+  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
+                                              [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
   for (int id : gone) Del(id);
 }

@@ -84,6 +84,10 @@ int FigureData::AgeAt(int birth, int date) {
 }
 int FigureData::Age() const { return AgeAt(birth_, Today()); }
 
+FigureDay FigureDay::Of(const ChiefData& root, int kind) {
+  return FigureDay{root.Today(), ConfManager::Instance().FigureKinds.Find(kind)};
+}
+
 int FigureData::Today() const { return Main()->Today(); }
 
 ::CityData* FigureData::CityData() const { return Main()->CityMgr().GetData(city_); }

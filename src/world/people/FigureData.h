@@ -4,10 +4,13 @@
 // honours. Each kind fills in attaching, fostering, ability and property access.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Ordered.h"
+#include "framework/SlicedWork.h"
 #include "framework/UnitData.h"
 #include "world/record/NoteData.h"
 #include "world/record/RecordList.h"
@@ -18,9 +21,39 @@
 class ChiefData;
 class CityData;
 class CntryData;
+struct FigureKind;
 
 // Person kinds, the keys of the person-kind rows.
 enum FigureKindEnum { FigureKindNone = 0, FigureKindPlayer = 1, FigureKindCoach = 2, FigureKindJudge = 3 };
+
+// What a person's day step reads of the calendar and of his kind's row, looked up once
+// for a registry's whole pass.
+struct FigureDay {
+  int today = 0;
+  const FigureKind* kind = nullptr;  // null when the tables lack the row
+
+  static FigureDay Of(const ChiefData& root, int kind);
+};
+
+// A people registry's day: every person's day step over a copy of the ids (a step may
+// add or drop people: a dropped one is skipped, an added one waits for the next day),
+// each found where the walk expects him unless someone before him was dropped; a day
+// played in slices may stop between two people. Answers the ids of those the step
+// retired, for the registry to remove after the walk.
+template <typename T, typename Retired>
+std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const FigureDay& day, Retired retired) {
+  const std::vector<int> ids = datas.Keys();
+  std::vector<int> gone;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const std::unique_ptr<T>* slot = datas.FindNear(i, ids[i]);
+    T* unit = slot ? slot->get() : nullptr;
+    if (!unit) continue;
+    unit->DayStep(day);
+    if (retired(*unit)) gone.push_back(ids[i]);
+    SlicedWork::Yield();
+  }
+  return gone;
+}
 
 class FigureData : public UnitData<ChiefData> {
  public:

@@ -15,6 +15,7 @@
 #include "world/club/ClubData.h"
 #include "world/people/ChiefTool.h"
 #include "world/people/CoachData.h"
+#include "world/people/DrawCount.h"
 #include "world/people/JudgeData.h"
 #include "world/people/PlayerData.h"
 #include "world/place/CityData.h"
@@ -47,16 +48,19 @@ int PickKey(const OrderedMap<int, int>& weights, Weigh weigh) {
 
 // The values a property takes when it is raised again and again by one step from where
 // it starts, as far as asked: values[n] after n raises, until a further raise would take
-// it past 100 (`ends`). Kept per start and step: a template refresh raises thousands of
-// properties from 0 by the same few steps, and the float additions, done again for
-// each, would cost as much as the draws.
+// it past 100 (`ends`). Kept with the spending's plan: a template refresh raises
+// thousands of properties from 0 by the same few steps, and the float additions, done
+// again for each, would cost as much as the draws.
 struct Climb {
-  std::uint64_t key = 0;
-  bool used = false;
   bool ends = false;
   float step = 0.0f;
   std::vector<float> values;
 
+  void Start(float start, float by) {
+    ends = false;
+    step = by;
+    values.assign(1, start);
+  }
   std::size_t Known() const { return values.size() - 1; }
   // Knows at least `raises` raises, or all there are.
   void Reach(std::size_t raises) {
@@ -71,36 +75,70 @@ struct Climb {
   }
 };
 
-// An open-addressed table of climbs; a spending takes at most four, so the table is
-// emptied before one when four more might not fit (a climb is cheap to walk again).
-class Climbs {
- public:
-  void MakeRoom() {
-    if (used_ + 4 <= slots_.size()) return;
-    for (Climb& c : slots_) c.used = false;
-    used_ = 0;
-  }
-  Climb& Find(float start, float step) {
-    const std::uint64_t key = (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(start)) << 32) |
-                              std::bit_cast<std::uint32_t>(step);
-    for (std::size_t at = (key * 0x9E3779B97F4A7C15ULL) >> 56;; at = (at + 1) % slots_.size()) {
-      Climb& c = slots_[at];
-      if (c.used && c.key == key) return c;
-      if (c.used) continue;
-      c.used = true;
-      c.key = key;
-      c.ends = false;
-      c.step = step;
-      c.values.assign(1, start);
-      ++used_;
-      return c;
-    }
-  }
+// What a spending on one row from one start sets up before its draws: the properties
+// that can be raised, in the row's order, with their weights and climbs, and the first
+// round's totals and bounds. Kept per row (a template refresh spends on the same few rows
+// thousands of times) with a copy of the row's entries, checked on every use, so that a
+// changed or reloaded table is followed.
+struct Plan {
+  const OrderedMap<int, int>* grow = nullptr;
+  const OrderedMap<int, float>* calc = nullptr;
+  std::vector<std::pair<int, int>> grow_entries;
+  std::vector<std::pair<int, float>> calc_entries;
+  std::array<std::uint32_t, 5> start{};
+  std::size_t count = 0;
+  std::array<int, 4> keys{};
+  std::array<std::uint64_t, 4> weights{};
+  std::array<bool, 4> climbs_up{};  // false: no positive weight, closed at its first draw
+  std::array<Climb, 4> climbs;
+  std::uint64_t total = 0;
+  std::array<std::uint64_t, 3> ends{};
+  DrawCount::Bounds bounds;
 
- private:
-  std::array<Climb, 256> slots_;
-  std::size_t used_ = 0;
+  static std::array<std::uint32_t, 5> Bits(const FigureProps& props) {
+    std::array<std::uint32_t, 5> bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i) bits[i] = std::bit_cast<std::uint32_t>(props[i]);
+    return bits;
+  }
+  bool Fits(const OrderedMap<int, int>& g, const OrderedMap<int, float>& c, const FigureProps& props) const {
+    return grow == &g && calc == &c && start == Bits(props) &&
+           std::equal(g.begin(), g.end(), grow_entries.begin(), grow_entries.end()) &&
+           std::equal(c.begin(), c.end(), calc_entries.begin(), calc_entries.end());
+  }
+  void Make(const OrderedMap<int, int>& g, const OrderedMap<int, float>& c, const FigureProps& props) {
+    grow = &g;
+    calc = &c;
+    grow_entries.assign(g.begin(), g.end());
+    calc_entries.assign(c.begin(), c.end());
+    start = Bits(props);
+    count = 0;
+    // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
+    for (const auto& [key, w] : g) {
+      if (key < 1 || key > 4 || w <= 0 || count == keys.size()) continue;
+      const float weight = c.Get(key, 0.0f);
+      keys[count] = key;
+      weights[count] = static_cast<std::uint64_t>(w);
+      climbs_up[count] = weight > 0.0f;
+      if (climbs_up[count]) climbs[count].Start(props[static_cast<std::size_t>(key)], 1.0f / weight);
+      ++count;
+    }
+    total = 0;
+    ends = {UINT64_MAX, UINT64_MAX, UINT64_MAX};
+    for (std::size_t i = 0; i < count; ++i) {
+      total += weights[i];
+      if (i < ends.size()) ends[i] = total;
+    }
+    bounds = DrawCount::Bounds(ends, total, 8);
+  }
 };
+
+Plan& PlanFor(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, const FigureProps& props) {
+  thread_local std::array<Plan, 32> plans;
+  const auto at = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&grow) >> 4) * 0x9E3779B97F4A7C15ULL >> 59);
+  Plan& plan = plans[at];
+  if (!plan.Fits(grow, calc, props)) plan.Make(grow, calc, props);
+  return plan;
+}
 
 }  // namespace
 
@@ -110,8 +148,9 @@ class Climbs {
 // The draws are read off the generator's block in a tight loop that only counts: each
 // open property is a 16-bit field of one word, starting at 0x7FFF less the raises it has
 // left, and a draw adds one to its field, so the field's top bit rises on the draw that
-// closes it. The raised values come from the climbs at the end. Same draws, same order,
-// same values as raising one point at a time.
+// closes it; sixteen or four draws at a time are counted in vector lanes where the
+// processor has them, and a draw at a time around the closing one. The raised values come from the
+// climbs at the end. Same draws, same order, same values as raising one point at a time.
 FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const OrderedMap<int, float>& calc, int ca,
                                     FigureProps props) {
   if (ca <= 0) return props;
@@ -121,23 +160,11 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
     Climb* climb;  // null: no positive weight, closed at its first draw
     std::uint64_t spent;
   };
-  thread_local Climbs climbs;
-  climbs.MakeRoom();
-  // Keys are unique and only 1 to 4 can be raised, so at most four choices remain.
-  std::array<Choice, 4> choices{};
-  std::size_t count = 0;
-  for (const auto& [key, w] : grow) {
-    if (key < 1 || key > 4 || w <= 0 || count == choices.size()) continue;
-    // The rows hold a handful of keys: a walk is cheaper than the hashed lookup.
-    float weight = 0.0f;
-    for (const auto& [k, v] : calc) {
-      if (k == key) {
-        weight = v;
-        break;
-      }
-    }
-    Climb* climb = weight > 0.0f ? &climbs.Find(props[static_cast<std::size_t>(key)], 1.0f / weight) : nullptr;
-    choices[count++] = Choice{key, static_cast<std::uint64_t>(w), climb, 0};
+  Plan& plan = PlanFor(grow, calc, props);
+  std::array<Choice, 4> choices;
+  std::size_t count = plan.count;
+  for (std::size_t i = 0; i < count; ++i) {
+    choices[i] = Choice{plan.keys[i], plan.weights[i], plan.climbs_up[i] ? &plan.climbs[i] : nullptr, 0};
   }
   auto settle = [&props](const Choice& c) {
     if (c.climb) props[static_cast<std::size_t>(c.key)] = c.climb->values[c.spent];
@@ -167,64 +194,48 @@ FigureProps FigureTool::SpendPoints(const OrderedMap<int, int>& grow, const Orde
       if (i < ends.size()) ends[i] = total;
     }
     const std::uint64_t start = fields;
-    // The drawn property is the number of running totals the draw reaches: read from a
-    // table for the usual small totals, else counted.
-    // The table is made 16 draws at a time in vector lanes (the draws and totals fit a byte).
-    using Lanes = std::int8_t __attribute__((vector_size(16)));
-    alignas(16) std::array<std::uint8_t, 64> slot_of;
-    const bool small = total <= slot_of.size();
-    if (small) {
-      auto cut = [&](std::size_t i) { return static_cast<std::int8_t>(std::min<std::uint64_t>(ends[i], 127)); };
-      const std::int8_t e0 = cut(0), e1 = cut(1), e2 = cut(2);
-      Lanes draw = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-      for (std::size_t at = 0; at < slot_of.size(); at += 16) {
-        // A lane's comparison is all ones when it holds: the slot is minus their sum.
-        const Lanes slot = -((draw >= e0) + (draw >= e1) + (draw >= e2));
-        std::memcpy(slot_of.data() + at, &slot, sizeof(slot));
-        draw += 16;
-      }
-    }
-    static constexpr std::array<std::uint64_t, 4> kUnit{1, std::uint64_t{1} << 16, std::uint64_t{1} << 32,
-                                                        std::uint64_t{1} << 48};
+    // The plan's bounds serve the first round, which has all its choices.
+    const DrawCount::Bounds bulk = count != plan.count ? DrawCount::Bounds(ends, total, round)
+                                   : round >= 8        ? plan.bounds
+                                                       : DrawCount::Bounds();
     // Each pass reads no more outputs than the round has points left, so it cannot
     // overspend; a skipped output or a closing draw leaves points for the next pass.
     std::uint64_t raised = 0;
     bool closing = false;
-    auto pass = [&](auto slot) {
+    while (raised < round && !closing) {
+      gen.Ready();
       const std::uint64_t* p = gen.Block();
-      const std::uint64_t* const end = p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
+      const std::uint64_t* const end =
+          p + std::min<std::uint64_t>(static_cast<std::uint64_t>(gen.Ahead()), round - raised);
       std::uint64_t skipped = 0;
-      while (p != end) {
-        std::uint64_t low = 0;
-        const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
-        // The bounded draw's rejection, as GameTool::RandomLong makes it: the output is
-        // skipped and the next one drawn.
-        if (low < total) [[unlikely]] {
-          if (low < (0 - total) % total) {
-            ++skipped;
-            continue;
+      while (p != end && !closing) {
+        p = DrawCount::Groups(p, end, bulk, fields);
+        // Four at a time, or what is left: the four that close a field or hold a
+        // doubtful output, or the end too short for the groups.
+        const std::uint64_t* const stop = p + std::min<std::ptrdiff_t>(end - p, 4);
+        while (p != stop) {
+          std::uint64_t low = 0;
+          const std::uint64_t r = GameTool::random_detail::MulHigh(*p++, total, &low);
+          // The bounded draw's rejection, as GameTool::RandomLong makes it: the output is
+          // skipped and the next one drawn.
+          if (low < total) [[unlikely]] {
+            if (low < (0 - total) % total) {
+              ++skipped;
+              continue;
+            }
           }
-        }
-        fields += kUnit[slot(r)];
-        if (fields & kTops) [[unlikely]] {
-          closing = true;
-          break;
+          const std::size_t slot = static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
+                                   static_cast<std::size_t>(r >= ends[2]);
+          fields += std::uint64_t{1} << (16 * slot);
+          if (fields & kTops) [[unlikely]] {
+            closing = true;
+            break;
+          }
         }
       }
       const int read = static_cast<int>(p - gen.Block());
       raised += static_cast<std::uint64_t>(read) - skipped - (closing ? 1 : 0);
       gen.Skip(read);
-    };
-    while (raised < round && !closing) {
-      gen.Ready();
-      if (small) {
-        pass([&slot_of](std::uint64_t r) { return slot_of[r]; });
-      } else {
-        pass([&ends](std::uint64_t r) {
-          return static_cast<std::size_t>(r >= ends[0]) + static_cast<std::size_t>(r >= ends[1]) +
-                 static_cast<std::size_t>(r >= ends[2]);
-        });
-      }
     }
     std::size_t closed = count;
     for (std::size_t i = 0; i < count; ++i) {

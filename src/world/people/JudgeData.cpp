@@ -140,7 +140,6 @@ void JudgeData::DetachData() {
   MasterNote("GameNote1009", {});
 }
 
-void JudgeData::StateUpd() {
-  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindJudge);
-  if (kind && Age() > kind->over_age) state_ = JudgeStateRetire;
+void JudgeData::StateUpd(const FigureDay& day) {
+  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) state_ = JudgeStateRetire;
 }

@@ -23,7 +23,9 @@ class JudgeData final : public FigureData {
   JsonObjectPtr Pack() const override;
   template <typename W>
   void PackTo(W& w) const;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindJudge)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -33,7 +35,8 @@ class JudgeData final : public FigureData {
   void AddProp(int key, float value) override;
 
   void GrowHandle(float std);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindJudge)); }
+  void StateUpd(const FigureDay& day);
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }

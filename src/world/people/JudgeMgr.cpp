@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/GameToolSave.h"
-#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void JudgeMgr::Init() { Reset(); }
@@ -40,14 +39,7 @@ void JudgeMgr::Del(int id) {
 }
 
 void JudgeMgr::NextDay() {
-  const std::vector<int> ids = datas.Keys();
-  std::vector<int> gone;
-  for (int id : ids) {
-    JudgeData* unit = GetData(id);
-    if (!unit) continue;
-    unit->NextDay();
-    if (unit->StateEnum() == JudgeStateRetire) gone.push_back(id);
-    SlicedWork::Yield();
-  }
+  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindJudge),
+                                              [](const JudgeData& unit) { return unit.StateEnum() == JudgeStateRetire; });
   for (int id : gone) Del(id);
 }

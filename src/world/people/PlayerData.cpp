@@ -247,9 +247,8 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
   cntry->PlayerSet().Add(id_);
 }
 
-void PlayerData::StateUpd() {
-  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
-  if (kind && Age() > kind->over_age) {
+void PlayerData::StateUpd(const FigureDay& day) {
+  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) {
     state_ = 0;
     return;
   }

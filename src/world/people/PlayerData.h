@@ -26,7 +26,9 @@ class PlayerData final : public FigureData {
   JsonObjectPtr Pack() const override;
   template <typename W>
   void PackTo(W& w) const;
-  void NextDay() override { StateUpd(); }
+  void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindPlayer)); }
+  // The day step with the day looked up by the registry's pass.
+  void DayStep(const FigureDay& day) { StateUpd(day); }
 
   void AttachData() override;
   void DetachData() override;
@@ -51,7 +53,8 @@ class PlayerData final : public FigureData {
   void StartSell();
   void StopSell();
   void UpdCntry(::CntryData* cntry);
-  void StateUpd();
+  void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindPlayer)); }
+  void StateUpd(const FigureDay& day);
 
   int Club() const { return club_; }
   void Club(int value) {

@@ -18,7 +18,6 @@ void PlayerMgr::Init(const JsonObject* table) {
   ChiefData* root = Main();
   GameTool::Decode(table, "datas", [root] { return std::make_unique<PlayerData>(root); }, &datas);
   Changed();
-  index_made_ = false;
 }
 
 JsonObjectPtr PlayerMgr::Pack() const {
@@ -32,7 +31,6 @@ PlayerData* PlayerMgr::Add(std::unique_ptr<PlayerData> data) {
   PlayerData* unit = data.get();
   Changed();
   datas.Set(unit->ID(), std::move(data));
-  IndexPut(unit->ID(), unit);
   unit->AttachData();
   return unit;
 }
@@ -44,94 +42,17 @@ void PlayerMgr::Del(int id) {
   std::unique_ptr<PlayerData> unit = std::move(*slot);
   Changed();
   datas.Erase(id);
-  IndexDrop(id);
   if (unit) unit->DetachData();
 }
 
 void PlayerMgr::Remove(int id) {
   Changed();
   UnitMgr<ChiefData, PlayerData>::Remove(id);
-  IndexDrop(id);
 }
 
 void PlayerMgr::Reset() {
   Changed();
   UnitMgr<ChiefData, PlayerData>::Reset();
-  index_made_ = false;
-}
-
-namespace {
-
-std::size_t IndexSlot(int id, int shift) {
-  return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(id)) * 0x9E3779B97F4A7C15ULL) >> shift);
-}
-
-}  // namespace
-
-void PlayerMgr::MakeIndex() const {
-  int bits = 4;
-  while ((std::size_t{1} << bits) < datas.Size() * 2) ++bits;
-  index_.assign(std::size_t{1} << bits, Slot{});
-  index_shift_ = 64 - bits;
-  index_count_ = 0;
-  const std::size_t mask = index_.size() - 1;
-  for (const auto& [key, unit] : datas) {
-    if (!unit) continue;
-    std::size_t at = IndexSlot(key, index_shift_);
-    while (index_[at].unit) at = (at + 1) & mask;
-    index_[at] = Slot{key, unit.get()};
-    ++index_count_;
-  }
-  index_made_ = true;
-  index_size_ = datas.Size();
-}
-
-// The slot holding the id, else the empty slot that ends its probe.
-std::size_t PlayerMgr::IndexFind(int id) const {
-  const std::size_t mask = index_.size() - 1;
-  std::size_t at = IndexSlot(id, index_shift_);
-  while (index_[at].unit && index_[at].id != id) at = (at + 1) & mask;
-  return at;
-}
-
-void PlayerMgr::IndexPut(int id, PlayerData* unit) {
-  if (!index_made_) return;
-  const std::size_t at = IndexFind(id);
-  if (!index_[at].unit) {
-    // Kept at most half full; past that it is made again, larger, when next read.
-    if ((index_count_ + 1) * 2 > index_.size()) {
-      index_made_ = false;
-      return;
-    }
-    ++index_count_;
-  }
-  index_[at] = Slot{id, unit};
-  index_size_ = datas.Size();
-}
-
-void PlayerMgr::IndexDrop(int id) {
-  if (!index_made_) return;
-  std::size_t hole = IndexFind(id);
-  if (index_[hole].unit) {
-    // Later entries of the same run move back into the hole unless their own slot lies
-    // between the hole and where they are.
-    const std::size_t mask = index_.size() - 1;
-    for (std::size_t at = (hole + 1) & mask; index_[at].unit; at = (at + 1) & mask) {
-      const std::size_t home = IndexSlot(index_[at].id, index_shift_);
-      const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
-      if (stays) continue;
-      index_[hole] = index_[at];
-      hole = at;
-    }
-    index_[hole] = Slot{};
-    --index_count_;
-  }
-  index_size_ = datas.Size();
-}
-
-PlayerData* PlayerMgr::GetData(int id) const {
-  if (!index_made_ || index_size_ != datas.Size()) MakeIndex();
-  return index_[IndexFind(id)].unit;
 }
 
 const PlayerAges& PlayerMgr::Ages(int today) const {
@@ -187,15 +108,8 @@ const PlayerTrades& PlayerMgr::Trades() const {
 }
 
 void PlayerMgr::NextDay() {
-  const std::vector<int> ids = datas.Keys();
-  std::vector<int> gone;
-  for (int id : ids) {
-    PlayerData* unit = GetData(id);
-    if (!unit) continue;
-    unit->NextDay();
-    if (unit->StateEnum() == PlayerStateRetire) gone.push_back(id);
-    SlicedWork::Yield();
-  }
+  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindPlayer),
+                                              [](const PlayerData& unit) { return unit.StateEnum() == PlayerStateRetire; });
   for (int id : gone) Del(id);
 }
 

@@ -53,9 +53,6 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   void Del(int id);
   void Remove(int id) override;
   void Reset() override;
-  // The player of that id, or null, through a table by id that follows the registry:
-  // the many look-ups of a day take a probe or two in it.
-  PlayerData* GetData(int id) const override;
 
   // The registry by age on the day. Kept between calls and made again only when the
   // day, the registry or any player's ability or birth date has changed since, so it always matches
@@ -69,22 +66,6 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   void Changed() { ++changes_; }
 
   std::uint64_t changes_ = 0;
-  struct Slot {
-    int id = 0;
-    PlayerData* unit = nullptr;  // null: an empty slot
-  };
-  void MakeIndex() const;
-  void IndexPut(int id, PlayerData* unit);
-  void IndexDrop(int id);
-  std::size_t IndexFind(int id) const;
-
-  mutable std::vector<Slot> index_;  // open addressing, a power of two in size
-  mutable int index_shift_ = 0;
-  mutable std::size_t index_count_ = 0;
-  mutable bool index_made_ = false;
-  // The registry's size the table was last brought up to; any other is a change it
-  // missed, and the table is made again.
-  mutable std::size_t index_size_ = 0;
   mutable PlayerAges ages_;
   mutable bool ages_made_ = false;
   mutable int ages_day_ = 0;

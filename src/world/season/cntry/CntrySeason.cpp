@@ -109,15 +109,17 @@ void MoveClub(ClubData& club, MatchData& from, MatchData* to) {
 
 void CntrySeason::NextDay(CntryData& cntry) {
   const bool master = cntry.IsMaster();
+  // The country's row, read once for the dated steps.
+  const CntryItem* conf = cntry.Conf();
   if (!master) CoachTrf(cntry);
   PropUpdate(cntry);
-  if (!master) RandUpdate(cntry);
+  if (!master) RandUpdate(cntry, conf);
   if (master) CityPolicy(cntry);
-  RestUpdate(cntry);
-  ClubInvest(cntry);
-  TyconState(cntry);
-  LeagueUpdw(cntry);
-  if (master) FigureIntake(cntry);
+  RestUpdate(cntry, conf);
+  ClubInvest(cntry, conf);
+  TyconState(cntry, conf);
+  LeagueUpdw(cntry, conf);
+  if (master) FigureIntake(cntry, conf);
   SponsUpdate(cntry);
 }
 
@@ -153,7 +155,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   const bool free = state->state == CoachStateFree;
   if (!free && state->state != CoachStateContract) return;
   // Every coach of the world is looked at, so the post is checked before the ability and
-  // the wage, which read the team kind's row.
+  // the wage, whose terms are read of the team kind's row once.
+  const CoachData::TeachTerms terms = CoachData::Terms(std_player, kind);
   std::vector<int> eligible;
   for (auto& [id, coach] : root.CoachMgr().Datas()) {
     if (coach->StateEnum() == CoachStateRetire) continue;
@@ -164,8 +167,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
       if (post.Main() == TeamMainNone || post.Days() < state->trf_days) continue;
       if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) continue;
     }
-    if (!coach->CanTeach(&cntry, kind)) continue;
-    const std::int64_t wage = coach->TeachWage(std_player, kind);
+    if (!coach->CanTeach(terms)) continue;
+    const std::int64_t wage = coach->TeachWage(terms);
     if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) eligible.push_back(id);
   }
   std::vector<int> places;
@@ -260,8 +263,9 @@ void CntrySeason::PropUpdate(CntryData& cntry) {
   }
 }
 
-void CntrySeason::RandUpdate(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::RandUpdate(CntryData& cntry) { RandUpdate(cntry, cntry.Conf()); }
+
+void CntrySeason::RandUpdate(CntryData& cntry, const CntryItem* conf) {
   if (!conf || MonthDay(*cntry.Main()) != conf->prop_random) return;
   const auto& rows = ConfManager::Instance().CntryRands;
   std::vector<int> slots;
@@ -323,8 +327,9 @@ void CntrySeason::CityPolicy(CntryData& cntry) {
   }
 }
 
-void CntrySeason::RestUpdate(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::RestUpdate(CntryData& cntry) { RestUpdate(cntry, cntry.Conf()); }
+
+void CntrySeason::RestUpdate(CntryData& cntry, const CntryItem* conf) {
   if (!conf) return;
   const int md = MonthDay(*cntry.Main());
   auto at = [md](const std::vector<int>& rest, std::size_t i) { return rest.size() > i && rest[i] == md; };
@@ -343,8 +348,9 @@ void CntrySeason::RestUpdate(CntryData& cntry) {
   }
 }
 
-void CntrySeason::ClubInvest(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::ClubInvest(CntryData& cntry) { ClubInvest(cntry, cntry.Conf()); }
+
+void CntrySeason::ClubInvest(CntryData& cntry, const CntryItem* conf) {
   if (!conf || MonthDay(*cntry.Main()) != conf->club_invest) return;
   for (ClubData* club : cntry.Members()) {
     club->Fiscal().DoSettle();
@@ -352,14 +358,16 @@ void CntrySeason::ClubInvest(CntryData& cntry) {
   }
 }
 
-void CntrySeason::TyconState(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::TyconState(CntryData& cntry) { TyconState(cntry, cntry.Conf()); }
+
+void CntrySeason::TyconState(CntryData& cntry, const CntryItem* conf) {
   if (!conf || MonthDay(*cntry.Main()) != conf->tycon_state) return;
   for (TyconData* tycon : cntry.Tycons()) tycon->StateUpd();
 }
 
-void CntrySeason::LeagueUpdw(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::LeagueUpdw(CntryData& cntry) { LeagueUpdw(cntry, cntry.Conf()); }
+
+void CntrySeason::LeagueUpdw(CntryData& cntry, const CntryItem* conf) {
   ChiefData& root = *cntry.Main();
   if (!conf || MonthDay(root) != conf->league_updw) return;
   std::vector<int> free;
@@ -414,8 +422,9 @@ void CntrySeason::LeagueUpdw(CntryData& cntry) {
   }
 }
 
-void CntrySeason::FigureIntake(CntryData& cntry) {
-  const CntryItem* conf = cntry.Conf();
+void CntrySeason::FigureIntake(CntryData& cntry) { FigureIntake(cntry, cntry.Conf()); }
+
+void CntrySeason::FigureIntake(CntryData& cntry, const CntryItem* conf) {
   ChiefData& root = *cntry.Main();
   if (!conf) return;
   const int md = MonthDay(root);

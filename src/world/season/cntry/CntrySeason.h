@@ -7,6 +7,7 @@
 class ChiefData;
 class ClubData;
 class CntryData;
+struct CntryItem;
 
 struct CntrySeason {
   // The award ceremonies of the day come first, from the association's own day step.
@@ -29,6 +30,13 @@ struct CntrySeason {
   static void SponsUpdate(CntryData& cntry);
   static void TyconInvest(CntryData& cntry);
   static void ClubCreate(CntryData& cntry);
+  // The dated steps with the country's row already read (null when the tables lack it).
+  static void RandUpdate(CntryData& cntry, const CntryItem* conf);
+  static void RestUpdate(CntryData& cntry, const CntryItem* conf);
+  static void ClubInvest(CntryData& cntry, const CntryItem* conf);
+  static void TyconState(CntryData& cntry, const CntryItem* conf);
+  static void LeagueUpdw(CntryData& cntry, const CntryItem* conf);
+  static void FigureIntake(CntryData& cntry, const CntryItem* conf);
 
   // The answers to a founded club's offer: accepting enters it into the registry (and
   // returns it), refusing drops it; either way it leaves the pending holder. Null when
