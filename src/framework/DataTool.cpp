@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+
+#include "framework/JsonOut.h"
 
 namespace {
 
@@ -307,6 +310,9 @@ JsonArrayPtr EncodeArray(const C* coll) {
 }
 
 std::string KeyText(int k) { return std::to_string(k); }
+std::string_view IntText(int v, char (&buf)[16]) {
+  return {buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf)};
+}
 const std::string& KeyText(const std::string& k) { return k; }
 std::string ValueText(int v) { return std::to_string(v); }
 std::string ValueText(float v) { return Json::NumberText(static_cast<double>(v), 7); }
@@ -478,6 +484,45 @@ void DataTool::Decode(const JsonObject* t, OrderedMap<std::string, double>* d) {
 void DataTool::Decode(const JsonObject* t, OrderedMap<std::string, std::string>* d) { DecodeObject(t, d); }
 
 // ---- encode ----
+
+
+template <typename C>
+void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& collection) {
+  if constexpr (requires { collection.begin()->second; }) {
+    w.Object(key, [&collection](Json::TextWriter& members) {
+      if constexpr (std::is_same_v<C, OrderedMap<int, int>>) {
+        // The most common map written from digits in place, not from a string each.
+        for (auto& [k, v] : collection) {
+          char name[16];
+          char text[16];
+          members.Put(IntText(k, name), IntText(v, text));
+        }
+      } else {
+        for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));
+      }
+    });
+  } else {
+    w.List(key, [&collection](Json::TextWriter& items) {
+      for (auto& v : collection) items.Add(v);
+    });
+  }
+}
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const std::vector<std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedSet<std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<int, std::string>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, int>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, float>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, double>&);
+template void DataTool::EncodeText(Json::TextWriter&, std::string_view, const OrderedMap<std::string, std::string>&);
 
 JsonArrayPtr DataTool::Encode(const std::vector<int>* c) { return EncodeArray(c); }
 JsonArrayPtr DataTool::Encode(const std::vector<float>* c) { return EncodeArray(c); }

@@ -18,6 +18,10 @@
 #include "framework/Json.h"
 #include "framework/Ordered.h"
 
+namespace Json {
+class TextWriter;
+}
+
 // Predicate of DataTool::Check: true keeps the element.
 template <typename T>
 using DataCheckEvent = std::function<bool(const T&)>;
@@ -131,6 +135,20 @@ class DataTool {
   static void Encode(JsonObject* table, std::string_view key, const C& collection) {
     if (table) table->Set(key, JsonValue(Encode(&collection)));
   }
+
+  // Writes the encoded collection as the member key, against either writer (see
+  // Json::TreeWriter); the text writer writes it at once, in the same form.
+  template <typename W, typename C>
+  static void EncodeTo(W& w, std::string_view key, const C& collection) {
+    if constexpr (W::kWritesText) {
+      EncodeText(w, key, collection);
+    } else {
+      w.Put(key, JsonValue(Encode(&collection)));
+    }
+  }
+  // For one of the collections Encode takes.
+  template <typename C>
+  static void EncodeText(Json::TextWriter& w, std::string_view key, const C& collection);
 
   // Visits the elements from the last to the first and removes those the handler rejects.
   template <typename T>

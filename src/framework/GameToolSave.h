@@ -23,6 +23,7 @@
 
 #include "framework/DataTool.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/SaveData.h"
 
@@ -39,7 +40,7 @@ concept Saved = std::derived_from<T, SaveData>;
 
 // The saved object an element holder points at (null for an empty holder).
 template <typename P>
-const SaveData* Target(const P& p) {
+auto Target(const P& p) {
   if constexpr (std::is_pointer_v<P>) {
     return p;
   } else {
@@ -47,7 +48,7 @@ const SaveData* Target(const P& p) {
   }
 }
 template <typename P>
-SaveData* TargetMut(P& p) {
+auto TargetMut(P& p) {
   if constexpr (std::is_pointer_v<P>) {
     return p;
   } else {
@@ -271,6 +272,50 @@ void Encode(JsonObject* table, std::string_view key, const M* dict) {
 template <save_detail::MapLike M>
 void Encode(JsonObject* table, std::string_view key, const M& dict) {
   Encode(table, key, &dict);
+}
+
+// ---- writing against the writers (Json::TreeWriter, Json::TextWriter), in the forms above ----
+
+// 1: the member is info's pack; nothing for no info.
+template <typename W, save_detail::Saved T>
+void EncodeTo(W& w, std::string_view key, const T& info) {
+  Json::PutPack(w, key, info);
+}
+template <typename W, save_detail::Saved T>
+void EncodeTo(W& w, std::string_view key, const T* info) {
+  if (info) Json::PutPack(w, key, *info);
+}
+template <typename W, save_detail::Saved T>
+void EncodeTo(W& w, std::string_view key, const std::unique_ptr<T>& info) {
+  EncodeTo(w, key, info.get());
+}
+
+// 2, 3: an array of each element's pack (null for an empty holder).
+template <typename W, save_detail::ListLike C>
+void EncodeTo(W& w, std::string_view key, const C& list) {
+  w.List(key, [&list](auto& items) {
+    for (auto& element : list) {
+      if (const auto* target = save_detail::Target(element)) {
+        Json::AddPack(items, *target);
+      } else {
+        items.Add(JsonValue());
+      }
+    }
+  });
+}
+
+// 4, 5: an object: member name = the key's text, value = the element's pack.
+template <typename W, save_detail::MapLike M>
+void EncodeTo(W& w, std::string_view key, const M& dict) {
+  w.Object(key, [&dict](auto& members) {
+    for (auto& [k, element] : dict) {
+      if (const auto* target = save_detail::Target(element)) {
+        Json::PutPack(members, save_detail::KeyText(k), *target);
+      } else {
+        members.Put(save_detail::KeyText(k), JsonValue());
+      }
+    }
+  });
 }
 
 }  // namespace GameTool

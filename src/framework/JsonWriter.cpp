@@ -1,5 +1,6 @@
 // The writer of the program's fixed JSON form. Save files and stored settings are
 // compared and re-read in this exact form, so every character here is deliberate.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "engine/Utf8.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr char kHex[] = "0123456789abcdef";
 constexpr std::size_t kNumberRoom = 32;
 
 std::size_t NumberChars(double value, int digits, char* out);
+bool FloatDigits(double value, char* digits, int& exp10);
 
 // Characters written as they are: printable ASCII but the quote and the backslash.
 constexpr bool PlainChar(unsigned c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
@@ -33,43 +36,6 @@ struct PlainTable {
 };
 constexpr PlainTable kPlain;
 
-// The text being written, grown ahead of the writes so that each piece is a plain
-// store; the string is cut back to what was written when the writer ends.
-class Out {
-  static constexpr std::size_t kStep = 4096;
-
- public:
-  explicit Out(std::string& s) : s_(s), n_(s.size()) {}
-  ~Out() { s_.resize(n_); }
-  Out(const Out&) = delete;
-  Out& operator=(const Out&) = delete;
-
-  // Room for k more characters; the pointer is valid until the next Room. The string
-  // grows by a bounded step past the need (its capacity still doubles), so a writer
-  // that appends a little to a long text fills only that step.
-  char* Room(std::size_t k) {
-    if (s_.size() - n_ < k) s_.resize(n_ + k + kStep);
-    return s_.data() + n_;
-  }
-  void Wrote(std::size_t k) { n_ += k; }
-  void Put(char c) {
-    *Room(1) = c;
-    ++n_;
-  }
-  void Put(std::string_view t) {
-    std::memcpy(Room(t.size()), t.data(), t.size());
-    n_ += t.size();
-  }
-  template <std::size_t N>
-  void Put(const char (&lit)[N]) {
-    Put(std::string_view(lit, N - 1));
-  }
-
- private:
-  std::string& s_;
-  std::size_t n_;
-};
-
 char* PutUnit(char* p, std::uint32_t unit) {
   p[0] = '\\';
   p[1] = 'u';
@@ -80,7 +46,7 @@ char* PutUnit(char* p, std::uint32_t unit) {
   return p + 6;
 }
 
-void WriteString(std::string_view s, Out& out) {
+void WriteString(std::string_view s, Json::TextOut& out) {
   // Every byte takes at most six characters (a \u escape of four hex digits; a four-byte sequence
   // makes two), and two quotes.
   char* const start = out.Room(s.size() * 6 + 2);
@@ -133,13 +99,13 @@ void WriteString(std::string_view s, Out& out) {
   out.Wrote(static_cast<std::size_t>(p - start));
 }
 
-void WriteInt(std::int64_t v, Out& out) {
+void WriteInt(std::int64_t v, Json::TextOut& out) {
   char* p = out.Room(24);
   auto res = std::to_chars(p, p + 24, v);
   out.Wrote(static_cast<std::size_t>(res.ptr - p));
 }
 
-void WriteValue(const JsonValue& v, Out& out, int depth) {
+void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
   switch (v.kind()) {
     case JsonValue::Kind::Null:
       out.Put("null");
@@ -154,17 +120,9 @@ void WriteValue(const JsonValue& v, Out& out, int depth) {
     case JsonValue::Kind::Int:
       WriteInt(v.AsInt(), out);
       return;
-    case JsonValue::Kind::Double: {
-      double d = v.AsDouble();
-      // JSON has no form for these; null keeps the document readable (and reads as 0).
-      if (!std::isfinite(d)) {
-        out.Put("null");
-        return;
-      }
-      char* p = out.Room(kNumberRoom);
-      out.Wrote(NumberChars(d, 15, p));
+    case JsonValue::Kind::Double:
+      out.Real(v.AsDouble());
       return;
-    }
     case JsonValue::Kind::String:
       WriteString(v.AsString(), out);
       return;
@@ -220,8 +178,60 @@ std::string Write(const JsonValue& value) {
 }
 
 void WriteTo(const JsonValue& value, std::string& out) {
-  Out to(out);
+  TextOut to(out);
   WriteValue(value, to, 0);
+}
+
+void TextOut::Spill(std::size_t k) {
+  Flush();
+  if (k <= room_) return;
+  // A piece longer than the buffer: room of its own, kept for the next such piece.
+  wide_.reset(new char[k]);
+  at_ = wide_.get();
+  room_ = k;
+}
+
+void TextOut::PutLong(std::string_view t) {
+  Flush();
+  s_->append(t);
+}
+
+void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }
+void TextOut::String(std::string_view s) { WriteString(s, *this); }
+void TextOut::Int(std::int64_t v) { WriteInt(v, *this); }
+
+void TextOut::Name(std::string_view key) {
+  // Names are short and plain: copied as they are, unless a character needs escaping.
+  const std::size_t n = key.size();
+  if (n > 64) {
+    String(key);
+    Put(':');
+    return;
+  }
+  char* p = Room(n + 3);
+  *p = '"';
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(key[i]);
+    if (!kPlain.at[c]) {
+      String(key);
+      Put(':');
+      return;
+    }
+    p[i + 1] = static_cast<char>(c);
+  }
+  p[n + 1] = '"';
+  p[n + 2] = ':';
+  Wrote(n + 3);
+}
+
+void TextOut::Real(double v) {
+  // JSON has no form for these; null keeps the document readable (and reads as 0).
+  if (!std::isfinite(v)) {
+    Put("null");
+    return;
+  }
+  char* p = Room(kNumberRoom);
+  Wrote(NumberChars(v, 15, p));
 }
 
 std::string NumberText(double value, int digits) {
@@ -234,6 +244,55 @@ std::string NumberText(double value, int digits) {
 }  // namespace Json
 
 namespace {
+
+// The 15 significant digits of a real that is a float widened (most reals of the game
+// are), correctly rounded with ties to even as the library's conversion rounds them,
+// found by exact integer arithmetic: value = m / 2^s with m below 2^24. Gives false,
+// leaving the value to the library, for one that is no float, a whole number, or
+// outside 1E-05 to 1E+15.
+bool FloatDigits(double value, char* digits, int& exp10) {
+  const double size = std::fabs(value);
+  if (!(size >= 1e-5 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return false;
+  int binary = 0;
+  const double fraction = std::frexp(size, &binary);  // size = fraction * 2^binary, fraction in [0.5, 1)
+  auto m = static_cast<unsigned __int128>(std::ldexp(fraction, 24));
+  int s = 24 - binary;
+  if (s <= 0) return false;
+  while (s > 0 && (m & 1) == 0) {
+    m >>= 1;
+    --s;
+  }
+  if (s == 0) return false;
+  // 10^k for k up to 20.
+  auto pow10 = [](int k) {
+    unsigned __int128 p = 1;
+    while (k-- > 0) p *= 10;
+    return p;
+  };
+  // Whether size >= 10^e, exactly: m * 10^-e >= 2^s for e < 0, m >= 10^e * 2^s else.
+  auto at_least = [&](int e) {
+    return e < 0 ? m * pow10(-e) >= (static_cast<unsigned __int128>(1) << s) : m >= pow10(e) << s;
+  };
+  int e = static_cast<int>(std::floor(std::log10(size)));
+  while (!at_least(e)) --e;
+  while (at_least(e + 1)) ++e;
+  const unsigned __int128 scaled = m * pow10(14 - e);
+  unsigned __int128 q = scaled >> s;
+  const unsigned __int128 rest = scaled - (q << s);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  if (q == pow10(15)) {
+    q = pow10(14);
+    ++e;
+  }
+  auto whole = static_cast<std::uint64_t>(q);
+  for (int i = 14; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  }
+  exp10 = e;
+  return true;
+}
 
 // The text of NumberText for a finite value, put at out; gives its length.
 std::size_t NumberChars(double value, int digits, char* out) {
@@ -250,30 +309,36 @@ std::size_t NumberChars(double value, int digits, char* out) {
     return static_cast<std::size_t>(res.ptr - out);
   }
 
-  // Correctly rounded scientific form d.ddd…e±x (the digits of printf's %.*e, ties to
-  // even, without its formatting machinery), then re-laid.
-  char sci[48];
-  auto done = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, digits - 1);
-  if (done.ec != std::errc()) {
-    *out = '0';
-    return 1;
-  }
-  *done.ptr = '\0';
-  const char* p = sci;
-  bool negative = false;
-  if (*p == '-') {
-    negative = true;
-    ++p;
-  }
   char mant[24];
   int n = 0;
-  for (; *p && *p != 'e'; ++p) {
-    if (*p >= '0' && *p <= '9') mant[n++] = *p;
+  int exp10 = 0;
+  bool negative = false;
+  if (digits == 15 && FloatDigits(value, mant, exp10)) {
+    negative = value < 0;
+    n = 15;
+  } else {
+    // Correctly rounded scientific form d.ddd…e±x (the digits of printf's %.*e, ties to
+    // even, without its formatting machinery), then re-laid.
+    char sci[48];
+    auto done = std::to_chars(sci, sci + sizeof sci - 1, value, std::chars_format::scientific, digits - 1);
+    if (done.ec != std::errc()) {
+      *out = '0';
+      return 1;
+    }
+    *done.ptr = '\0';
+    const char* p = sci;
+    if (*p == '-') {
+      negative = true;
+      ++p;
+    }
+    for (; *p && *p != 'e'; ++p) {
+      if (*p >= '0' && *p <= '9') mant[n++] = *p;
+    }
+    exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
+    // Rounded to fewer digits, the largest doubles round past the largest double and
+    // would no longer read back; only those take the digits that keep them in range.
+    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
   }
-  int exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
-  // Rounded to fewer digits, the largest doubles round past the largest double and would
-  // no longer read back; only those take the digits that keep them in range.
-  if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') {
     *out = '0';

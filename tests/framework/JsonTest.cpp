@@ -1,14 +1,19 @@
 #include "framework/Json.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -62,8 +67,8 @@ TEST(JsonWrite, FixedForm) {
   for (auto& c : cases) EXPECT_EQ(Json::Write(c.value), c.text) << c.name;
 }
 
-// The writer grows the text ahead of its writes and cuts it back at the end: what was
-// in the text stays, and long runs of escaped text come out whole.
+// The writer adds its text after what the text held, and long runs of escaped text come
+// out whole.
 TEST(JsonWrite, AppendsToTheTextGivenWhateverTheLength) {
   for (std::size_t n : {0u, 1u, 700u, 5000u}) {
     SCOPED_TRACE(n);
@@ -78,6 +83,149 @@ TEST(JsonWrite, AppendsToTheTextGivenWhateverTheLength) {
     EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]");
     Json::WriteTo(JsonValue(Obj({{"k", JsonValue(wide)}})), out);
     EXPECT_EQ(out, "prefix [\"" + escaped + "\", 7]{\"k\":\"" + escaped + "\"}");
+  }
+}
+
+// A pack of every kind of member, written once against the writers.
+struct EveryKind {
+  std::string name = "\"a\\b\"\t\x01\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xFF";
+  std::vector<int> ids = {3, -1, 2147483647};
+  std::vector<float> rates = {0.1f, -2.5e-7f, 1e20f};
+  std::vector<std::string> words = {"", "x\ny", "\xE4\xB8\xAD"};
+  OrderedMap<int, int> lineup;
+  OrderedMap<int, float> weights;
+  OrderedMap<std::string, std::string> texts;
+  OrderedSet<int> empty_set;
+  std::string long_text;
+  std::vector<int> many;
+
+  EveryKind() {
+    for (int i = 0; i < 700; ++i) long_text += i % 2 ? "\xF0\x9F\x98\x80" : "\"";
+    for (int i = 0; i < 3000; ++i) many.push_back(i * 7919);
+    lineup.Set(7, 11);
+    lineup.Set(-3, 0);
+    weights.Set(1, 2.0f / 3.0f);
+    weights.Set(2, std::numeric_limits<float>::infinity());
+    texts.Set("k\xC3\xA9y", "v\"\\");
+  }
+
+  template <typename W>
+  void PackTo(W& w) const {
+    w.Put("id", 5);
+    w.Put("wide", static_cast<std::int64_t>(INT64_MIN));
+    w.Put("unsigned", 4000000000u);
+    w.Put("long long", 1234567890123456789LL);
+    w.Put("yes", true);
+    w.Put("no", false);
+    w.Put("ca", 0.1f);
+    w.Put("half", 0.5);
+    w.Put("huge", 1234567890123456789.0);
+    w.Put("tiny", -2.5e-7);
+    w.Put("nan", std::nan(""));
+    w.Put("inf", -std::numeric_limits<double>::infinity());
+    w.Put("whole", 2.0);
+    w.Put("name", name);
+    w.Put("view", std::string_view(name).substr(0, 4));
+    w.Put("literal", "lit\xE4\xB8\xAD");
+    w.Put("n\xC3\xA9\"key", 1);
+    const char buffer[8] = "buf";
+    w.Put(buffer, 2);
+    w.Put("tree", JsonValue(Obj({{"x", Arr({1, JsonValue("\xF0\x9F\x98\x80"), Obj({})})}, {"y", Arr({})}})));
+    w.Put("null", JsonValue());
+    w.Object("empty", [](auto&) {});
+    w.List("none", [](auto&) {});
+    w.Object("nested", [this](auto& o) {
+      o.Put("a", 1);
+      o.List("list", [this](auto& a) {
+        a.Add(1);
+        a.Add(2.5);
+        a.Add(0.1f);
+        a.Add(name);
+        a.Add("c");
+        a.Add(false);
+        a.Add(JsonValue());
+        a.AddObject([](auto& e) { e.Put("e", 0); });
+        a.AddObject([](auto&) {});
+        a.AddList([](auto& e) {
+          e.Add(1);
+          e.AddList([](auto&) {});
+        });
+      });
+    });
+    DataTool::EncodeTo(w, "ids", ids);
+    DataTool::EncodeTo(w, "rates", rates);
+    DataTool::EncodeTo(w, "words", words);
+    DataTool::EncodeTo(w, "lineup", lineup);
+    DataTool::EncodeTo(w, "weights", weights);
+    DataTool::EncodeTo(w, "texts", texts);
+    DataTool::EncodeTo(w, "empty_set", empty_set);
+    w.Put("long", long_text);
+    DataTool::EncodeTo(w, "many", many);
+  }
+};
+
+// The text writer writes a pack in the bytes the tree writer's tree is written in, after
+// whatever the text held, pieces longer than its buffer and many short ones alike.
+TEST(JsonWrite, APackWrittenStraightIsTheTextOfItsTree) {
+  const EveryKind pack;
+  const std::string tree = Json::Write(JsonValue(Json::Tree(pack)));
+  EXPECT_NE(tree.find(R"("n\u00e9\"key":1)"), std::string::npos) << tree;
+  for (std::size_t before : {0u, 3u, 5000u}) {
+    SCOPED_TRACE(before);
+    const std::string prefix(before, 'p');
+    std::string text = prefix;
+    {
+      Json::TextOut out(text);
+      out.Put('{');
+      Json::TextWriter w(out);
+      pack.PackTo(w);
+      out.Put('}');
+    }
+    EXPECT_EQ(text, prefix + tree);
+  }
+}
+
+// Kept text is copied as it is; the tree holds it as a written value.
+TEST(JsonWrite, WrittenMembersAreCopiedByBothWriters) {
+  auto text = std::make_shared<const std::string>(R"([{"a":1}, 2])");
+  std::string straight;
+  {
+    Json::TextOut out(straight);
+    Json::TextWriter w(out);
+    w.AddObject([&text](Json::TextWriter& o) { o.PutWritten("w", *text); });
+  }
+  auto tree = JsonObject::Make();
+  Json::TreeWriter(*tree).Put("w", JsonValue::Written(text));
+  EXPECT_EQ(straight, Json::Write(JsonValue(tree)));
+  EXPECT_EQ(straight, R"({"w":[{"a":1}, 2]})");
+}
+
+// Reals that are floats widened take their digits from exact integer arithmetic; they
+// are printf's, ties to even included: every float of small numerators over powers of
+// two (where the exact ties are) and floats of random bits over the whole range.
+TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
+  auto check = [](float f) {
+    const double d = f;
+    if (!std::isfinite(d) || d == 0) return true;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15G", d);
+    const std::string got = Json::NumberText(d, 15);
+    EXPECT_EQ(got, expected) << std::hexfloat << d;
+    return got == expected;
+  };
+  int bad = 0;
+  for (int shift = 1; shift <= 40 && bad < 5; ++shift) {
+    for (int m = 1; m < 4096 && bad < 5; m += 2) {
+      bad += !check(std::ldexp(static_cast<float>(m), -shift));
+      bad += !check(-std::ldexp(static_cast<float>(m) + 8388608.0f, -shift));
+    }
+  }
+  std::uint32_t bits = 12345;
+  for (int i = 0; i < 200000 && bad < 5; ++i) {
+    bits = bits * 1664525u + 1013904223u;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    bad += !check(f);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -102,23 +103,28 @@ void ClubData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr ClubData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("name", name_);
-  table->Set("kind", kind_);
-  table->Set("rank", rank_);
-  table->Set("city", city_);
-  table->Set("union", union_);
-  table->Set("match", match_);
-  table->Set("fan_count", fan_count_);
-  table->Set("std_player", std_player_);
-  table->Set("trf_window", trf_window_);
-  GameTool::Encode(table.get(), "fiscal", fiscal_);
-  GameTool::Encode(table.get(), "team", *team_mgr_);
-  awards_.Write(*table, "awards");
-  prizes_.Write(*table, "prizes");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void ClubData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("name", name_);
+  w.Put("kind", kind_);
+  w.Put("rank", rank_);
+  w.Put("city", city_);
+  w.Put("union", union_);
+  w.Put("match", match_);
+  w.Put("fan_count", fan_count_);
+  w.Put("std_player", std_player_);
+  w.Put("trf_window", trf_window_);
+  GameTool::EncodeTo(w, "fiscal", fiscal_);
+  GameTool::EncodeTo(w, "team", *team_mgr_);
+  awards_.Write(w, "awards");
+  prizes_.Write(w, "prizes");
+}
+template void ClubData::PackTo(Json::TreeWriter&) const;
+template void ClubData::PackTo(Json::TextWriter&) const;
 
 void ClubData::AttachData() {
   if (fiscal_.Tycon() > 0) {

@@ -28,7 +28,7 @@ class TyconData;
 
 enum ClubKindEnum { ClubKindTycon = 1, ClubKindMember = 2 };
 
-class ClubData : public UnitData<ChiefData> {
+class ClubData final : public UnitData<ChiefData> {
  public:
   explicit ClubData(ChiefData* main);
   ~ClubData() override;
@@ -39,6 +39,8 @@ class ClubData : public UnitData<ChiefData> {
   void Init(int id, std::string name, int kind, int city, int union_id, int fan_count, int std_player);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override;
 
   void AttachData();

@@ -6,6 +6,7 @@
 
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/NumTool.h"
 
 void FiscalData::Init(const JsonObject* table) {
@@ -21,14 +22,19 @@ void FiscalData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr FiscalData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("tycon", tycon_);
-  table->Set("state", state_);
-  table->Set("money", money_);
-  table->Set("expend", expend_);
-  table->Set("income", income_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void FiscalData::PackTo(W& w) const {
+  w.Put("tycon", tycon_);
+  w.Put("state", state_);
+  w.Put("money", money_);
+  w.Put("expend", expend_);
+  w.Put("income", income_);
+}
+template void FiscalData::PackTo(Json::TreeWriter&) const;
+template void FiscalData::PackTo(Json::TextWriter&) const;
 
 void FiscalData::AddExpend(std::int64_t money) {
   if (tycon_ == 0) return;

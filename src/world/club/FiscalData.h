@@ -7,7 +7,7 @@
 
 #include "framework/SaveData.h"
 
-class FiscalData : public SaveData {
+class FiscalData final : public SaveData {
  public:
   void Init() {
     tycon_ = 0;
@@ -18,6 +18,8 @@ class FiscalData : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   void AddExpend(std::int64_t money);
   void AddIncome(std::int64_t money);

@@ -6,6 +6,7 @@
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 
 void MediaData::Init(const MediaItem& conf) {
@@ -25,11 +26,16 @@ void MediaData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr MediaData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("impact", impact_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void MediaData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("impact", impact_);
+}
+template void MediaData::PackTo(Json::TreeWriter&) const;
+template void MediaData::PackTo(Json::TextWriter&) const;
 
 int MediaData::CalcLevel() const {
   int level = -1;

@@ -13,13 +13,15 @@
 
 class ChiefData;
 
-class MediaData : public UnitData<ChiefData> {
+class MediaData final : public UnitData<ChiefData> {
  public:
   explicit MediaData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
   void Init(const MediaItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   int CalcLevel() const;
   // Moves the impact and keeps it within the global limits.
   void UpdImpact(int value);

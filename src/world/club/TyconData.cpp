@@ -6,6 +6,7 @@
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
@@ -26,12 +27,17 @@ void TyconData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr TyconData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("level", level_);
-  table->Set("state", state_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void TyconData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("level", level_);
+  w.Put("state", state_);
+}
+template void TyconData::PackTo(Json::TreeWriter&) const;
+template void TyconData::PackTo(Json::TextWriter&) const;
 
 void TyconData::StateUpd() {
   const int old = state_;

@@ -11,13 +11,15 @@
 class ChiefData;
 class ClubData;
 
-class TyconData : public UnitData<ChiefData> {
+class TyconData final : public UnitData<ChiefData> {
  public:
   explicit TyconData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
   void Init(const TyconItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   // The yearly re-roll of the business state, with news when an owned club is affected.
   void StateUpd();
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "framework/JsonOut.h"
 #include "world/NumTool.h"
 
 int GroupData::redo_factor = 10;
@@ -32,18 +33,23 @@ void GroupUnit::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GroupUnit::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id);
-  table->Set("win", win);
-  table->Set("draw", draw);
-  table->Set("fail", fail);
-  table->Set("point", point);
-  table->Set("host_goal", host_goal);
-  table->Set("away_goal", away_goal);
-  table->Set("host_lost", host_lost);
-  table->Set("away_lost", away_lost);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GroupUnit::PackTo(W& w) const {
+  w.Put("id", id);
+  w.Put("win", win);
+  w.Put("draw", draw);
+  w.Put("fail", fail);
+  w.Put("point", point);
+  w.Put("host_goal", host_goal);
+  w.Put("away_goal", away_goal);
+  w.Put("host_lost", host_lost);
+  w.Put("away_lost", away_lost);
+}
+template void GroupUnit::PackTo(Json::TreeWriter&) const;
+template void GroupUnit::PackTo(Json::TextWriter&) const;
 
 void GroupDual::Init(int index) {
   index_ = index;
@@ -60,11 +66,16 @@ void GroupDual::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GroupDual::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("index", index_);
-  DataTool::Encode(table.get(), "hosts", hosts_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GroupDual::PackTo(W& w) const {
+  w.Put("index", index_);
+  DataTool::EncodeTo(w, "hosts", hosts_);
+}
+template void GroupDual::PackTo(Json::TreeWriter&) const;
+template void GroupDual::PackTo(Json::TextWriter&) const;
 
 void GroupDual::Add(int host, int away) {
   hosts_.Set(host, away);
@@ -280,13 +291,18 @@ void GroupData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GroupData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("ident", ident_);
-  auto duals = JsonArray::Make();
-  for (const GroupDual& dual : duals_) duals->Add(JsonValue(dual.Pack()));
-  table->Set("duals", JsonValue(duals));
-  auto units = JsonObject::Make();
-  for (const auto& [id, unit] : units_) units->Set(std::to_string(id), JsonValue(unit.Pack()));
-  table->Set("units", JsonValue(units));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GroupData::PackTo(W& w) const {
+  w.Put("ident", ident_);
+  w.List("duals", [this](auto& items) {
+    for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
+  });
+  w.Object("units", [this](auto& members) {
+    for (const auto& [id, unit] : units_) Json::PutPack(members, std::to_string(id), unit);
+  });
+}
+template void GroupData::PackTo(Json::TreeWriter&) const;
+template void GroupData::PackTo(Json::TextWriter&) const;

@@ -9,7 +9,7 @@
 #include "framework/Ordered.h"
 #include "framework/SaveData.h"
 
-class GroupUnit : public SaveData {
+class GroupUnit final : public SaveData {
  public:
   GroupUnit() = default;
   GroupUnit(const GroupUnit&) = default;
@@ -19,6 +19,8 @@ class GroupUnit : public SaveData {
   void Init(int id);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   void SetPoint(int value) { point = value; }
   void AddHostWin(int goal, int lost) { ++win, host_goal += goal, host_lost += lost; }
@@ -55,7 +57,7 @@ class GroupUnit : public SaveData {
   int away_lost = 0;
 };
 
-class GroupDual : public SaveData {
+class GroupDual final : public SaveData {
  public:
   GroupDual() = default;
   GroupDual(const GroupDual&) = default;
@@ -65,6 +67,8 @@ class GroupDual : public SaveData {
   void Init(int index);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   void Add(int host, int away);
   // Drops every pairing with the bye (a negative id); its opponent rests that day.
@@ -80,7 +84,7 @@ class GroupDual : public SaveData {
   OrderedMap<int, int> aways_;
 };
 
-class GroupData : public SaveData {
+class GroupData final : public SaveData {
  public:
   GroupData() = default;
 
@@ -89,6 +93,8 @@ class GroupData : public SaveData {
   void Init(int ident, std::vector<int>& ids, int loop);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   // How many ids of check are not in used.
   static int CheckEnable(const OrderedSet<int>& used, const OrderedSet<int>& check);

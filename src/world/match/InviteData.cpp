@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
@@ -29,13 +30,18 @@ void InviteData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr InviteData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("kind", kind_);
-  table->Set("count", count_);
-  table->Set("advert", advert_);
-  DataTool::Encode(table.get(), "rivals", rivals_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void InviteData::PackTo(W& w) const {
+  w.Put("kind", kind_);
+  w.Put("count", count_);
+  w.Put("advert", advert_);
+  DataTool::EncodeTo(w, "rivals", rivals_);
+}
+template void InviteData::PackTo(Json::TreeWriter&) const;
+template void InviteData::PackTo(Json::TextWriter&) const;
 
 int InviteData::Limit() const { return ConfManager::Instance().GetConstInt("YearCombatLimit"); }
 

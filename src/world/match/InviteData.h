@@ -11,7 +11,7 @@ class ChiefData;
 class ClubData;
 class CntryData;
 
-class InviteData : public UnitData<ChiefData> {
+class InviteData final : public UnitData<ChiefData> {
  public:
   explicit InviteData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
@@ -19,6 +19,8 @@ class InviteData : public UnitData<ChiefData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override { rivals_.clear(); }
 
   // A new year: the full allowance and three new opponents.

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/assist/AssistData.h"
@@ -100,23 +101,28 @@ void MatchData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr MatchData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("rank", rank_);
-  table->Set("date", date_);
-  table->Set("over", over_);
-  table->Set("relay", relay_);
-  table->Set("money", money_);
-  table->Set("undiv", undiv_);
-  table->Set("score", score_);
-  table->Set("impact", impact_);
-  table->Set("prize", JsonValue(prize_.Pack()));
-  auto steps = JsonArray::Make();
-  for (const StepData& step : steps_) steps->Add(JsonValue(step.Pack()));
-  table->Set("steps", JsonValue(steps));
-  table->Set("joins", JsonValue(joins_.Encode()));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void MatchData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("rank", rank_);
+  w.Put("date", date_);
+  w.Put("over", over_);
+  w.Put("relay", relay_);
+  w.Put("money", money_);
+  w.Put("undiv", undiv_);
+  w.Put("score", score_);
+  w.Put("impact", impact_);
+  Json::PutPack(w, "prize", prize_);
+  w.List("steps", [this](auto& items) {
+    for (const StepData& step : steps_) Json::AddPack(items, step);
+  });
+  DataTool::EncodeTo(w, "joins", joins_.idents);
+}
+template void MatchData::PackTo(Json::TreeWriter&) const;
+template void MatchData::PackTo(Json::TextWriter&) const;
 
 StepData* MatchData::Step(int step) {
   if (step < 1 || step > static_cast<int>(steps_.size())) return nullptr;

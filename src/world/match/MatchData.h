@@ -24,7 +24,7 @@ struct RelayItem;
 enum MatchKindEnum { MatchKindLeague = 1, MatchKindCup = 2 };
 enum MatchMainEnum { MatchMainClub = 1, MatchMainCntry = 2 };
 
-class MatchData : public UnitData<ChiefData> {
+class MatchData final : public UnitData<ChiefData> {
  public:
   explicit MatchData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
@@ -32,6 +32,8 @@ class MatchData : public UnitData<ChiefData> {
   void Init(const MatchItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   // Clears the stages.
   void Reset() override { steps_.clear(); }
   void NextDay() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 
 void StepData::Init(int step) {
   step_ = step;
@@ -28,15 +29,20 @@ void StepData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr StepData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("step", step_);
-  table->Set("index", index_);
-  DataTool::Encode(table.get(), "dates", dates_);
-  auto groups = JsonArray::Make();
-  for (const GroupData& group : groups_) groups->Add(JsonValue(group.Pack()));
-  table->Set("groups", JsonValue(groups));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void StepData::PackTo(W& w) const {
+  w.Put("step", step_);
+  w.Put("index", index_);
+  DataTool::EncodeTo(w, "dates", dates_);
+  w.List("groups", [this](auto& items) {
+    for (const GroupData& group : groups_) Json::AddPack(items, group);
+  });
+}
+template void StepData::PackTo(Json::TreeWriter&) const;
+template void StepData::PackTo(Json::TextWriter&) const;
 
 GroupData& StepData::AddGroup(int ident, std::vector<int> ids, int loop) {
   GroupData& group = groups_.emplace_back();

@@ -8,13 +8,15 @@
 #include "framework/SaveData.h"
 #include "world/match/GroupData.h"
 
-class StepData : public SaveData {
+class StepData final : public SaveData {
  public:
   StepData() = default;
 
   void Init(int step);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   GroupData& AddGroup(int ident, std::vector<int> ids, int loop);
   void AddDate(int date) { dates_.push_back(date); }

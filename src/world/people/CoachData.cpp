@@ -7,6 +7,7 @@
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/club/ClubData.h"
@@ -80,16 +81,22 @@ void CoachData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr CoachData::Pack() const {
-  JsonObjectPtr table = FigureData::Pack();
-  table->Set("kind", JsonValue(kind_));
-  table->Set("forma", JsonValue(forma_));
-  table->Set("attack", JsonValue(attack_));
-  table->Set("defend", JsonValue(defend_));
-  table->Set("foster", JsonValue(foster_));
-  table->Set("admin", JsonValue(admin_));
-  table->Set("teach", JsonValue(teach_.Pack()));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void CoachData::PackTo(W& w) const {
+  FigureData::PackTo(w);
+  w.Put("kind", kind_);
+  w.Put("forma", forma_);
+  w.Put("attack", attack_);
+  w.Put("defend", defend_);
+  w.Put("foster", foster_);
+  w.Put("admin", admin_);
+  Json::PutPack(w, "teach", teach_);
+}
+template void CoachData::PackTo(Json::TreeWriter&) const;
+template void CoachData::PackTo(Json::TextWriter&) const;
 
 const CoachKind* CoachData::KindRow() const { return ConfManager::Instance().CoachKinds.Find(kind_); }
 

@@ -21,7 +21,7 @@ enum CoachPropEnum { CoachPropAttack = 1, CoachPropDefend = 2, CoachPropFoster =
 // Owner kinds of a post (also of teams).
 enum TeamMainEnum { TeamMainNone = 0, TeamMainClub = 1, TeamMainCntry = 2 };
 
-class CoachData : public FigureData {
+class CoachData final : public FigureData {
  public:
   explicit CoachData(ChiefData* main);
 
@@ -29,6 +29,8 @@ class CoachData : public FigureData {
             float attack, float defend, float foster, float admin, float ambit);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindCoach)); }
   // The day step with the day looked up by the registry's pass.
   void DayStep(const FigureDay& day) { StateUpd(day); }

@@ -6,6 +6,7 @@
 #include "config/ConfManager.h"
 #include "engine/Log.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/place/CityData.h"
@@ -53,22 +54,27 @@ void FigureData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr FigureData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", JsonValue(id_));
-  table->Set("ca", JsonValue(ca_));
-  table->Set("pa", JsonValue(pa_));
-  table->Set("name", JsonValue(name_));
-  table->Set("icon", JsonValue(icon_));
-  table->Set("city", JsonValue(city_));
-  table->Set("cntry", JsonValue(cntry_));
-  table->Set("birth", JsonValue(birth_));
-  table->Set("state", JsonValue(state_));
-  table->Set("ambit", JsonValue(ambit_));
-  notes_.Write(*table, "notes");
-  awards_.Write(*table, "awards");
-  prizes_.Write(*table, "prizes");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void FigureData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("ca", ca_);
+  w.Put("pa", pa_);
+  w.Put("name", name_);
+  w.Put("icon", icon_);
+  w.Put("city", city_);
+  w.Put("cntry", cntry_);
+  w.Put("birth", birth_);
+  w.Put("state", state_);
+  w.Put("ambit", ambit_);
+  notes_.Write(w, "notes");
+  awards_.Write(w, "awards");
+  prizes_.Write(w, "prizes");
+}
+template void FigureData::PackTo(Json::TreeWriter&) const;
+template void FigureData::PackTo(Json::TextWriter&) const;
 
 int FigureData::CA() const { return NumTool::ToInt(ca_); }
 int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }

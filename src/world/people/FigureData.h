@@ -65,6 +65,8 @@ class FigureData : public UnitData<ChiefData> {
   void Init(int id, int pa, std::string name, int icon, int city, int cntry, int birth, float ambit);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override;
 
   virtual void AttachData() = 0;

@@ -3,6 +3,7 @@
 #include "config/ConfManager.h"
 #include "config/LanguageTool.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/people/FigureTool.h"
@@ -48,14 +49,20 @@ void JudgeData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr JudgeData::Pack() const {
-  JsonObjectPtr table = FigureData::Pack();
-  table->Set("kind", JsonValue(kind_));
-  table->Set("attack", JsonValue(regula_));
-  table->Set("defend", JsonValue(decide_));
-  table->Set("foster", JsonValue(govern_));
-  table->Set("moral", JsonValue(moral_));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void JudgeData::PackTo(W& w) const {
+  FigureData::PackTo(w);
+  w.Put("kind", kind_);
+  w.Put("attack", regula_);
+  w.Put("defend", decide_);
+  w.Put("foster", govern_);
+  w.Put("moral", moral_);
+}
+template void JudgeData::PackTo(Json::TreeWriter&) const;
+template void JudgeData::PackTo(Json::TextWriter&) const;
 
 const JudgeKind* JudgeData::KindRow() const { return ConfManager::Instance().JudgeKinds.Find(kind_); }
 

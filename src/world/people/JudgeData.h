@@ -13,7 +13,7 @@ enum JudgeStateEnum { JudgeStateRetire = 0, JudgeStateActive = 1 };
 // Ability keys; 5 is the person's ambition.
 enum JudgePropEnum { JudgePropRegula = 1, JudgePropDecide = 2, JudgePropGovern = 3, JudgePropMoral = 4, JudgePropAmbit = 5 };
 
-class JudgeData : public FigureData {
+class JudgeData final : public FigureData {
  public:
   explicit JudgeData(ChiefData* main);
 
@@ -21,6 +21,8 @@ class JudgeData : public FigureData {
             float decide, float govern, float moral, float ambit);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindJudge)); }
   // The day step with the day looked up by the registry's pass.
   void DayStep(const FigureDay& day) { StateUpd(day); }

@@ -7,6 +7,7 @@
 #include "config/LanguageTool.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/club/ClubData.h"
@@ -67,17 +68,23 @@ void PlayerData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr PlayerData::Pack() const {
-  JsonObjectPtr table = FigureData::Pack();
-  table->Set("club", JsonValue(club_));
-  table->Set("other", JsonValue(other_));
-  table->Set("place", JsonValue(place_));
-  table->Set("attack", JsonValue(attack_));
-  table->Set("defend", JsonValue(defend_));
-  table->Set("physic", JsonValue(physic_));
-  table->Set("spirit", JsonValue(spirit_));
-  table->Set("injury", JsonValue(injury_));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void PlayerData::PackTo(W& w) const {
+  FigureData::PackTo(w);
+  w.Put("club", club_);
+  w.Put("other", other_);
+  w.Put("place", place_);
+  w.Put("attack", attack_);
+  w.Put("defend", defend_);
+  w.Put("physic", physic_);
+  w.Put("spirit", spirit_);
+  w.Put("injury", injury_);
+}
+template void PlayerData::PackTo(Json::TreeWriter&) const;
+template void PlayerData::PackTo(Json::TextWriter&) const;
 
 const PlayerPlace* PlayerData::PlaceRow() const { return ConfManager::Instance().PlayerPlaces.Find(place_); }
 

@@ -16,7 +16,7 @@ enum PlayerStateEnum { PlayerStateRetire = 0, PlayerStateFree = 1, PlayerStateSe
 // Attribute keys; 5 is the person's ambition.
 enum PlayerPropEnum { PlayerPropAttack = 1, PlayerPropDefend = 2, PlayerPropPhysic = 3, PlayerPropSpirit = 4, PlayerPropAmbit = 5 };
 
-class PlayerData : public FigureData {
+class PlayerData final : public FigureData {
  public:
   explicit PlayerData(ChiefData* main);
 
@@ -24,6 +24,8 @@ class PlayerData : public FigureData {
             float physic, float spirit, float ambit, int other, int birth, int place);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindPlayer)); }
   // The day step with the day looked up by the registry's pass.
   void DayStep(const FigureDay& day) { StateUpd(day); }

@@ -1,6 +1,7 @@
 #include "world/people/TeachData.h"
 
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 
 void TeachData::Init(const JsonObject* table) {
   if (!table) return;
@@ -13,11 +14,16 @@ void TeachData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr TeachData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("main", JsonValue(main_));
-  table->Set("kind", JsonValue(kind_));
-  table->Set("ident", JsonValue(ident_));
-  table->Set("wage", JsonValue(wage_));
-  table->Set("days", JsonValue(days_));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void TeachData::PackTo(W& w) const {
+  w.Put("main", main_);
+  w.Put("kind", kind_);
+  w.Put("ident", ident_);
+  w.Put("wage", wage_);
+  w.Put("days", days_);
+}
+template void TeachData::PackTo(Json::TreeWriter&) const;
+template void TeachData::PackTo(Json::TextWriter&) const;

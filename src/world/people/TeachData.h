@@ -7,7 +7,7 @@
 
 #include "framework/SaveData.h"
 
-class TeachData : public SaveData {
+class TeachData final : public SaveData {
  public:
   // No post.
   void Init() { Set(0, 0, 0, 0); }
@@ -27,6 +27,8 @@ class TeachData : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int Main() const { return main_; }
   int Kind() const { return kind_; }

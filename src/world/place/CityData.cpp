@@ -4,6 +4,7 @@
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubMgr.h"
 #include "world/place/FieldData.h"
@@ -28,11 +29,16 @@ void CityData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr CityData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("policys", JsonValue(policys_.Encode()));
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void CityData::PackTo(W& w) const {
+  w.Put("id", id_);
+  DataTool::EncodeTo(w, "policys", policys_.idents);
+}
+template void CityData::PackTo(Json::TreeWriter&) const;
+template void CityData::PackTo(Json::TextWriter&) const;
 
 void CityData::CalcPolicy() {
   auto& conf = ConfManager::Instance();

@@ -16,13 +16,15 @@ class ClubData;
 class CntryData;
 class FieldData;
 
-class CityData : public UnitData<ChiefData> {
+class CityData final : public UnitData<ChiefData> {
  public:
   explicit CityData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
   void Init(const CityItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override { policys_.Clear(); }
 
   void CalcPolicy();

@@ -3,6 +3,7 @@
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
@@ -36,19 +37,24 @@ void FieldData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr FieldData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("name", name_);
-  table->Set("omain", omain_);
-  table->Set("owner", owner_);
-  table->Set("state", state_);
-  table->Set("stday", stday_);
-  table->Set("status", status_);
-  table->Set("ceiling", ceiling_);
-  table->Set("soilhot", soilhot_);
-  table->Set("capacity", capacity_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void FieldData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("name", name_);
+  w.Put("omain", omain_);
+  w.Put("owner", owner_);
+  w.Put("state", state_);
+  w.Put("stday", stday_);
+  w.Put("status", status_);
+  w.Put("ceiling", ceiling_);
+  w.Put("soilhot", soilhot_);
+  w.Put("capacity", capacity_);
+}
+template void FieldData::PackTo(Json::TreeWriter&) const;
+template void FieldData::PackTo(Json::TextWriter&) const;
 
 void FieldData::NextDay() {
   if (stday_ <= 0) return;

@@ -19,13 +19,15 @@ struct FieldTool {
   static constexpr int FieldStateStd = 100000000;
 };
 
-class FieldData : public UnitData<ChiefData> {
+class FieldData final : public UnitData<ChiefData> {
  public:
   explicit FieldData(ChiefData* main) : UnitData<ChiefData>(main) {}
 
   void Init(const FieldItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void NextDay() override;
 
   void AttachData();

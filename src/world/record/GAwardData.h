@@ -26,7 +26,7 @@ class GAwardInfo : public SaveData {
   std::vector<int> datas_;
 };
 
-class GAwardData : public SaveData {
+class GAwardData final : public SaveData {
  public:
   void Init(int id) {
     infos_.Clear();
@@ -35,6 +35,8 @@ class GAwardData : public SaveData {
   void Add(int date, const std::vector<int>& datas);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int ID() const { return id_; }
   const std::vector<GAwardInfo>& Infos() const { return infos_.items(); }

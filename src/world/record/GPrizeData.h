@@ -26,7 +26,7 @@ class GPrizeInfo : public SaveData {
   std::vector<int> datas_;
 };
 
-class GPrizeData : public SaveData {
+class GPrizeData final : public SaveData {
  public:
   void Init(int id) {
     infos_.Clear();
@@ -35,6 +35,8 @@ class GPrizeData : public SaveData {
   void Add(int date, const std::vector<int>& datas);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   // The last recorded order, or none.
   const GPrizeInfo* Last() const { return infos_.empty() ? nullptr : &infos_.back(); }

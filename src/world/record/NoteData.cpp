@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 
 void NoteData::Init(int time, std::string desc, std::vector<std::string> args) {
   time_ = time;
@@ -20,12 +21,17 @@ void NoteData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr NoteData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("time", time_);
-  table->Set("desc", desc_);
-  DataTool::Encode(table.get(), "args", args_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void NoteData::PackTo(W& w) const {
+  w.Put("time", time_);
+  w.Put("desc", desc_);
+  DataTool::EncodeTo(w, "args", args_);
+}
+template void NoteData::PackTo(Json::TreeWriter&) const;
+template void NoteData::PackTo(Json::TextWriter&) const;
 
 std::string NoteData::ToString() const {
   const std::vector<std::string> date = {std::to_string(time_ / 10000), std::to_string(time_ / 100 % 100),

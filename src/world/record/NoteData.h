@@ -7,7 +7,7 @@
 
 #include "framework/SaveData.h"
 
-class NoteData : public SaveData {
+class NoteData final : public SaveData {
  public:
   NoteData() = default;
   NoteData(int time, std::string desc, std::vector<std::string> args) { Init(time, std::move(desc), std::move(args)); }
@@ -16,6 +16,8 @@ class NoteData : public SaveData {
   void Init(int time, std::string desc, std::vector<std::string> args);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   // Two lines: the date through the "TimeDesc" format, then the entry's own text.
   std::string ToString() const;

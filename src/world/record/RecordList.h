@@ -67,6 +67,11 @@ class RecordList {
     return JsonValue(std::move(array));
   }
   void Write(JsonObject& table, std::string_view key) const { table.Set(key, PackValue()); }
+  template <typename W>
+    requires requires { W::kWritesText; }
+  void Write(W& w, std::string_view key) const {
+    RecordTool::WriteKept(w, key, *this);
+  }
 
   // The written text of the list, brought up to date.
   JsonTextPtr Text() const {

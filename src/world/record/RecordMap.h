@@ -64,6 +64,11 @@ class RecordMap {
     return JsonValue(Tree());
   }
   void Write(JsonObject& table, std::string_view key) const { table.Set(key, PackValue()); }
+  template <typename W>
+    requires requires { W::kWritesText; }
+  void Write(W& w, std::string_view key) const {
+    RecordTool::WriteKept(w, key, *this);
+  }
 
   // The written text of the map, brought up to date.
   JsonTextPtr Text() const {

@@ -10,6 +10,7 @@
 
 #include "framework/DataTool.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 
 struct RecordTool {
@@ -56,5 +57,24 @@ struct RecordTool {
     object->Reserve(dict.Size());
     for (const auto& [id, item] : dict) object->AppendUnique(std::to_string(id), JsonValue(item.Pack()));
     table.Set(key, JsonValue(std::move(object)));
+  }
+  // A history that keeps its text (RecordList, RecordMap) against a writer (see
+  // Json::TreeWriter): the text writer always takes the kept text.
+  template <typename W, typename History>
+  static void WriteKept(W& w, std::string_view key, const History& history) {
+    if constexpr (W::kWritesText) {
+      w.PutWritten(key, *history.Text());
+    } else {
+      w.Put(key, history.PackValue());
+    }
+  }
+
+  // The same as WriteMap against a writer.
+  template <typename W, typename T>
+    requires requires { W::kWritesText; }
+  static void WriteMap(W& w, std::string_view key, const OrderedMap<int, T>& dict) {
+    w.Object(key, [&dict](auto& members) {
+      for (const auto& [id, item] : dict) Json::PutPack(members, std::to_string(id), item);
+    });
   }
 };

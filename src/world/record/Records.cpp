@@ -1,6 +1,7 @@
 // Save forms of the honour and placing records.
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/record/GAwardData.h"
 #include "world/record/GPrizeData.h"
 #include "world/record/WAwardData.h"
@@ -48,11 +49,16 @@ void WAwardData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr WAwardData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  infos_.Write(*table, "infos");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void WAwardData::PackTo(W& w) const {
+  w.Put("id", id_);
+  infos_.Write(w, "infos");
+}
+template void WAwardData::PackTo(Json::TreeWriter&) const;
+template void WAwardData::PackTo(Json::TextWriter&) const;
 
 const AwardItem* WAwardData::Conf() const { return AwardRow(id_); }
 std::string WAwardData::Name() const { return Conf() ? Conf()->name : std::string(); }
@@ -86,11 +92,16 @@ void GAwardData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GAwardData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  infos_.Write(*table, "infos");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GAwardData::PackTo(W& w) const {
+  w.Put("id", id_);
+  infos_.Write(w, "infos");
+}
+template void GAwardData::PackTo(Json::TreeWriter&) const;
+template void GAwardData::PackTo(Json::TextWriter&) const;
 
 const AwardItem* GAwardData::Conf() const { return AwardRow(id_); }
 std::string GAwardData::Name() const { return Conf() ? Conf()->name : std::string(); }
@@ -133,11 +144,16 @@ void WPrizeData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr WPrizeData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  infos_.Write(*table, "infos");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void WPrizeData::PackTo(W& w) const {
+  w.Put("id", id_);
+  infos_.Write(w, "infos");
+}
+template void WPrizeData::PackTo(Json::TreeWriter&) const;
+template void WPrizeData::PackTo(Json::TextWriter&) const;
 
 const MatchItem* WPrizeData::Conf() const { return MatchRow(id_); }
 std::string WPrizeData::Name() const { return Conf() ? Conf()->name : std::string(); }
@@ -181,11 +197,16 @@ void GPrizeData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GPrizeData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  infos_.Write(*table, "infos");
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GPrizeData::PackTo(W& w) const {
+  w.Put("id", id_);
+  infos_.Write(w, "infos");
+}
+template void GPrizeData::PackTo(Json::TreeWriter&) const;
+template void GPrizeData::PackTo(Json::TextWriter&) const;
 
 const MatchItem* GPrizeData::Conf() const { return MatchRow(id_); }
 std::string GPrizeData::Name() const { return Conf() ? Conf()->name : std::string(); }

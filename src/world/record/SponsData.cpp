@@ -1,6 +1,7 @@
 #include "world/record/SponsData.h"
 
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 
 void SponsData::Init(const JsonObject* table) {
   if (!table) return;
@@ -10,9 +11,14 @@ void SponsData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr SponsData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", id_);
-  table->Set("fee", fee_);
-  table->Set("date", date_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void SponsData::PackTo(W& w) const {
+  w.Put("id", id_);
+  w.Put("fee", fee_);
+  w.Put("date", date_);
+}
+template void SponsData::PackTo(Json::TreeWriter&) const;
+template void SponsData::PackTo(Json::TextWriter&) const;

@@ -6,7 +6,7 @@
 
 #include "framework/SaveData.h"
 
-class SponsData : public SaveData {
+class SponsData final : public SaveData {
  public:
   void Init(int id, std::int64_t fee, int date) {
     id_ = id;
@@ -15,6 +15,8 @@ class SponsData : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int ID() const { return id_; }
   std::int64_t Fee() const { return fee_; }

@@ -29,12 +29,14 @@ class WAwardInfo : public SaveData {
   int impact_ = 0;
 };
 
-class WAwardData : public SaveData {
+class WAwardData final : public SaveData {
  public:
   void Init(int id, int date, int rank, int impact);
   void Add(int date, int rank, int impact);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int ID() const { return id_; }
   const std::vector<WAwardInfo>& Infos() const { return infos_.items(); }

@@ -32,12 +32,14 @@ class WPrizeInfo : public SaveData {
   int impact_ = 0;
 };
 
-class WPrizeData : public SaveData {
+class WPrizeData final : public SaveData {
  public:
   void Init(int id, int date, int rank, int score, int impact);
   void Add(int date, int rank, int score, int impact);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int ID() const { return id_; }
   const std::vector<WPrizeInfo>& Infos() const { return infos_.items(); }

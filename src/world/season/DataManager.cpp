@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "framework/EventMgr.h"
 #include "framework/GameToolFiles.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "framework/SecretTool.h"
 #include "framework/StorageTool.h"
 #include "world/ChiefData.h"
@@ -87,15 +89,18 @@ constexpr std::size_t kSlicesPerWrite = 4;
 constexpr std::size_t kWriteBuffers = 3;
 
 // Writes the game document in the same bytes as Json::Write(root.Pack()), member by
-// member and, for every registry, unit by unit, so no single step packs or encodes
-// more than one unit. The member order follows the root's Pack.
+// member and, for every registry, unit by unit, so no single step packs or writes
+// more than one unit. The member order follows the root's Pack. Units whose pack is
+// written against the writers go straight into the text; the others through their tree.
 class ChiefWriter {
  public:
   explicit ChiefWriter(const ChiefData& root) : root_(root) {
     // Room for a document a little larger than the last one, so that no step has to
     // move the whole text to grow it.
     text_.reserve(last_size_ + last_size_ / 8 + 4096);
-    text_.push_back('{');
+    out_.emplace(text_);
+    out_->Put('{');
+    doc_.emplace(*out_);
   }
 
   // Works until the deadline has passed; true once the document is whole.
@@ -111,13 +116,15 @@ class ChiefWriter {
       Stage(stage_++);
     }
     if (!closed_) {
-      text_.push_back('}');
+      out_->Put('}');
       closed_ = true;
     }
     return true;
   }
 
   std::string Take() {
+    doc_.reset();
+    out_.reset();  // cuts the text back to what was written
     last_size_ = text_.size();
     return std::move(text_);
   }
@@ -125,57 +132,42 @@ class ChiefWriter {
  private:
   static constexpr int kStages = 22;
 
-  void Name(std::string_view key) {
-    if (text_.size() > 1) text_.append(", ");
-    text_.push_back('"');
-    text_.append(key);
-    text_.append("\":");
-  }
-  void Member(std::string_view key, const JsonValue& value) {
-    Name(key);
-    Json::WriteTo(value, text_);
-  }
-  // The members of a table without its braces; lead says whether the first one
-  // follows another member.
-  void Members(const JsonObject& table, bool lead) {
-    for (const auto& [key, value] : table) {
-      if (lead) text_.append(", ");
-      lead = true;
-      Json::WriteTo(JsonValue(std::string_view(key)), text_);
-      text_.push_back(':');
-      Json::WriteTo(value, text_);
-    }
-  }
   // A registry saved as {head..., "datas": {id: unit, ...}, tail...}, written a unit
   // per piece over a snapshot of its ids. The head members are packed as the registry
   // starts, the tail ones once its last unit is written.
   template <typename Mgr>
   void Units(std::string_view key, const Mgr& mgr, JsonObjectPtr head = nullptr,
              std::function<JsonObjectPtr()> tail = nullptr) {
-    Name(key);
-    text_.push_back('{');
-    const bool lead = head && !head->Empty();
-    if (lead) Members(*head, false);
-    text_.append(lead ? ", \"datas\":{" : "\"datas\":{");
-    more_ = [this, &mgr, ids = mgr.Datas().Keys(), next = std::size_t{0}, tail = std::move(tail)]() mutable {
+    Json::TextOut& out = *out_;
+    doc_->Key(key);
+    out.Put('{');
+    Json::TextWriter table(out);
+    if (head) {
+      for (const auto& [name, value] : *head) table.Put(name, value);
+    }
+    table.Key("datas");
+    out.Put('{');
+    more_ = [&out, &mgr, table, datas = Json::TextWriter(out), ids = mgr.Datas().Keys(), next = std::size_t{0},
+             tail = std::move(tail)]() mutable {
       if (next >= ids.size()) {
-        text_.push_back('}');
+        out.Put('}');
         if (tail) {
-          if (JsonObjectPtr rest = tail()) Members(*rest, true);
+          if (JsonObjectPtr rest = tail()) {
+            for (const auto& [name, value] : *rest) table.Put(name, value);
+          }
         }
-        text_.push_back('}');
+        out.Put('}');
         return false;
       }
-      const int id = ids[next];
-      if (next++ > 0) text_.append(", ");
-      text_.push_back('"');
-      text_.append(std::to_string(id));
-      text_.append("\":");
+      const int id = ids[next++];
+      char name[16];
+      const auto end = std::to_chars(name, name + sizeof name, id).ptr;
+      const std::string_view key(name, static_cast<std::size_t>(end - name));
       const auto* unit = mgr.Datas().Find(id);
       if (unit && *unit) {
-        Json::WriteTo(JsonValue((*unit)->Pack()), text_);
+        Json::PutPack(datas, key, **unit);
       } else {
-        text_.append("null");
+        datas.Put(key, JsonValue());
       }
       return true;
     };
@@ -183,28 +175,29 @@ class ChiefWriter {
   // A list of records saved as an array, written a record per piece.
   template <typename T>
   void Records(std::string_view key, const std::vector<T>& list) {
-    Name(key);
-    text_.push_back('[');
-    more_ = [this, &list, next = std::size_t{0}]() mutable {
+    Json::TextOut& out = *out_;
+    doc_->Key(key);
+    out.Put('[');
+    more_ = [&out, &list, items = Json::TextWriter(out), next = std::size_t{0}]() mutable {
       if (next >= list.size()) {
-        text_.push_back(']');
+        out.Put(']');
         return false;
       }
-      if (next > 0) text_.append(", ");
-      Json::WriteTo(JsonValue(list[next++].Pack()), text_);
+      Json::AddPack(items, list[next++]);
       return true;
     };
   }
 
   void Stage(int stage) {
     const ChiefData& r = root_;
+    Json::TextWriter& doc = *doc_;
     switch (stage) {
-      case 0: Member("time", JsonValue(r.Today())); break;
-      case 1: Member("event", JsonValue(r.EventMgr()->Pack())); break;
-      case 2: Member("index", JsonValue(r.Index())); break;
-      case 3: Member("chose", JsonValue(r.Chose())); break;
-      case 4: Member("guide", JsonValue(r.Guide())); break;
-      case 5: Member("figure", JsonValue(r.PeekFigure())); break;
+      case 0: doc.Put("time", r.Today()); break;
+      case 1: Json::PutPack(doc, "event", *r.EventMgr()); break;
+      case 2: doc.Put("index", r.Index()); break;
+      case 3: doc.Put("chose", r.Chose()); break;
+      case 4: doc.Put("guide", r.Guide()); break;
+      case 5: doc.Put("figure", r.PeekFigure()); break;
       case 6: Whole("world", r.World()); break;
       case 7: Whole("assist", r.Assist()); break;
       case 8: Units("cont", r.ContMgr()); break;
@@ -231,7 +224,7 @@ class ChiefWriter {
   template <typename T>
   void Whole(std::string_view key, const T* info) {
     // The root's Pack leaves out a member it does not hold; so does this.
-    if (info) Member(key, JsonValue(info->Pack()));
+    if (info) Json::PutPack(*doc_, key, *info);
   }
 
   // The size of the last document written; games only grow slowly between saves.
@@ -239,6 +232,10 @@ class ChiefWriter {
 
   const ChiefData& root_;
   std::string text_;
+  // The text being written and the writer of the document's own members; both live
+  // from the first step to Take.
+  std::optional<Json::TextOut> out_;
+  std::optional<Json::TextWriter> doc_;
   int stage_ = 0;
   bool closed_ = false;
   // The registry or list being written, one piece per call; false once it is closed.

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/DataTool.h"
 #include "framework/GameToolRandom.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/people/CoachData.h"
@@ -49,13 +50,18 @@ void TeamData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr TeamData::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("id", JsonValue(kind_));
-  table->Set("forma", JsonValue(forma_));
-  DataTool::Encode(table.get(), "mains", mains_);
-  DataTool::Encode(table.get(), "subs", subs_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void TeamData::PackTo(W& w) const {
+  w.Put("id", kind_);
+  w.Put("forma", forma_);
+  DataTool::EncodeTo(w, "mains", mains_);
+  DataTool::EncodeTo(w, "subs", subs_);
+}
+template void TeamData::PackTo(Json::TreeWriter&) const;
+template void TeamData::PackTo(Json::TextWriter&) const;
 
 void TeamData::SetMain(int key, int player) {
   mains_.Set(key, player);

@@ -21,13 +21,15 @@ struct TeamKind;
 // Team kinds with a meaning of their own; the age-limited kinds are their age limits.
 enum TeamKindEnum { TeamKindSenior = 1, TeamKindFirst = 2 };
 
-class TeamData : public UnitData<ChiefData> {
+class TeamData final : public UnitData<ChiefData> {
  public:
   explicit TeamData(ChiefData* main);
 
   void Init(int kind, int forma);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   // Empties the line-up and the templates; kind, formation and coach stay.
   void Reset() override;
   // Empties the line-up alone, for a new pick before the templates are drawn again.

@@ -5,6 +5,7 @@
 
 #include "config/ConfManager.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/people/PlayerData.h"
 
@@ -91,10 +92,15 @@ void TeamMgr::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr TeamMgr::Pack() const {
-  auto table = JsonObject::Make();
-  GameTool::Encode(table.get(), "datas", datas);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void TeamMgr::PackTo(W& w) const {
+  GameTool::EncodeTo(w, "datas", datas);
+}
+template void TeamMgr::PackTo(Json::TreeWriter&) const;
+template void TeamMgr::PackTo(Json::TextWriter&) const;
 
 void TeamMgr::Refresh(std::vector<PlayerData*>& list) {
   players_.Clear();

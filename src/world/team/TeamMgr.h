@@ -11,7 +11,7 @@
 #include "framework/UnitMgr.h"
 #include "world/team/TeamData.h"
 
-class TeamMgr : public UnitMgr<ChiefData, TeamData> {
+class TeamMgr final : public UnitMgr<ChiefData, TeamData> {
  public:
   explicit TeamMgr(ChiefData* main) : UnitMgr<ChiefData, TeamData>(main) {}
 
@@ -20,6 +20,8 @@ class TeamMgr : public UnitMgr<ChiefData, TeamData> {
   void Init(int main);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override;
 
   // Squad refresh of every team in registry order; every selected player is taken out

@@ -7,6 +7,7 @@
 #include "config/LanguageTool.h"
 #include "engine/Log.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -148,30 +149,35 @@ void CntryData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr CntryData::Pack() const {
-  auto table = JsonObject::Make();
-  PackUnion(*table);
-  table->Set("id", id_);
-  table->Set("rank", rank_);
-  table->Set("score", score_);
-  table->Set("area_union", area_union_);
-  table->Set("cont_union", cont_union_);
-  table->Set("world_union", world_union_);
-  table->Set("pop_count", pop_count_);
-  table->Set("env_index", env_index_);
-  table->Set("reg_player", reg_player_);
-  table->Set("reg_coach", reg_coach_);
-  table->Set("reg_judge", reg_judge_);
-  table->Set("std_player", std_player_);
-  table->Set("std_coach", std_coach_);
-  table->Set("std_judge", std_judge_);
-  DataTool::Encode(table.get(), "ranks", ranks_);
-  GameTool::Encode(table.get(), "invite", invite_);
-  GameTool::Encode(table.get(), "team", *team_mgr_);
-  RecordTool::WriteMap(*table, "sponss", sponss_);
-  prizes_.Write(*table, "prizes");
-  DataTool::Encode(table.get(), "policys", policys_.idents);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void CntryData::PackTo(W& w) const {
+  UnionData::PackTo(w);
+  w.Put("id", id_);
+  w.Put("rank", rank_);
+  w.Put("score", score_);
+  w.Put("area_union", area_union_);
+  w.Put("cont_union", cont_union_);
+  w.Put("world_union", world_union_);
+  w.Put("pop_count", pop_count_);
+  w.Put("env_index", env_index_);
+  w.Put("reg_player", reg_player_);
+  w.Put("reg_coach", reg_coach_);
+  w.Put("reg_judge", reg_judge_);
+  w.Put("std_player", std_player_);
+  w.Put("std_coach", std_coach_);
+  w.Put("std_judge", std_judge_);
+  DataTool::EncodeTo(w, "ranks", ranks_);
+  GameTool::EncodeTo(w, "invite", invite_);
+  GameTool::EncodeTo(w, "team", *team_mgr_);
+  RecordTool::WriteMap(w, "sponss", sponss_);
+  prizes_.Write(w, "prizes");
+  DataTool::EncodeTo(w, "policys", policys_.idents);
+}
+template void CntryData::PackTo(Json::TreeWriter&) const;
+template void CntryData::PackTo(Json::TextWriter&) const;
 
 void CntryData::Reset() {
   UnionData::Reset();

@@ -31,7 +31,7 @@ class PlayerData;
 class TeamMgr;
 class TyconData;
 
-class CntryData : public UnionData {
+class CntryData final : public UnionData {
  public:
   explicit CntryData(ChiefData* main);
   ~CntryData() override;
@@ -39,6 +39,8 @@ class CntryData : public UnionData {
   void Init(const CntryItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override;
 
   void CalcLimit();

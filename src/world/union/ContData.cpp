@@ -3,6 +3,7 @@
 #include "config/ConfManager.h"
 #include "engine/Log.h"
 #include "framework/GameToolSave.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/season/award/YearAward.h"
 #include "world/union/CntryData.h"
@@ -46,10 +47,16 @@ void ContData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr ContData::Pack() const {
-  auto table = UnionData::Pack();
-  table->Set("id", id_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void ContData::PackTo(W& w) const {
+  UnionData::PackTo(w);
+  w.Put("id", id_);
+}
+template void ContData::PackTo(Json::TreeWriter&) const;
+template void ContData::PackTo(Json::TextWriter&) const;
 
 void ContData::CalcAward(GAwardData& award) { YearAward::Give(*this, award); }
 
@@ -71,10 +78,16 @@ void AreaData::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr AreaData::Pack() const {
-  auto table = UnionData::Pack();
-  table->Set("id", id_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void AreaData::PackTo(W& w) const {
+  UnionData::PackTo(w);
+  w.Put("id", id_);
+}
+template void AreaData::PackTo(Json::TreeWriter&) const;
+template void AreaData::PackTo(Json::TextWriter&) const;
 
 const AreaItem* AreaData::Conf() const { return ConfManager::Instance().AreaItems.Find(id_); }
 std::string AreaData::Name() const { return Conf() ? Conf()->name : std::string(); }

@@ -12,13 +12,15 @@
 
 class CntryData;
 
-class ContData : public UnionData {
+class ContData final : public UnionData {
  public:
   explicit ContData(ChiefData* main) : UnionData(main) {}
 
   void Init(const ContItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   // The yearly ceremony of one of the continent's awards.
   void CalcAward(GAwardData& award) override;
 
@@ -33,13 +35,15 @@ class ContData : public UnionData {
   int id_ = 0;
 };
 
-class AreaData : public UnionData {
+class AreaData final : public UnionData {
  public:
   explicit AreaData(ChiefData* main) : UnionData(main) {}
 
   void Init(const AreaItem& conf);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int ID() const { return id_; }
   const AreaItem* Conf() const;

@@ -5,6 +5,7 @@
 
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
+#include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/match/MatchMgr.h"
@@ -37,18 +38,19 @@ void UnionData::Init(const JsonObject* table) {
   RecordTool::ReadMap(table, "awards", awards_);
 }
 
-void UnionData::PackUnion(JsonObject& table) const {
-  table.Set("union", union_);
-  table.Set("power", power_);
-  table.Set("money", money_);
-  RecordTool::WriteMap(table, "awards", awards_);
+JsonObjectPtr UnionData::Pack() const {
+  return Json::Tree(*this);
 }
 
-JsonObjectPtr UnionData::Pack() const {
-  auto table = JsonObject::Make();
-  PackUnion(*table);
-  return table;
+template <typename W>
+void UnionData::PackTo(W& w) const {
+  w.Put("union", union_);
+  w.Put("power", power_);
+  w.Put("money", money_);
+  RecordTool::WriteMap(w, "awards", awards_);
 }
+template void UnionData::PackTo(Json::TreeWriter&) const;
+template void UnionData::PackTo(Json::TextWriter&) const;
 
 void UnionData::Reset() { awards_.Clear(); }
 

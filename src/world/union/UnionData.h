@@ -24,6 +24,8 @@ class UnionData : public UnitData<ChiefData> {
   void Init(int union_id);
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
   void Reset() override;
   // Gives every award whose row falls on today's month-day.
   void NextDay() override;
@@ -48,8 +50,6 @@ class UnionData : public UnitData<ChiefData> {
   const IdentSet& MemberSet() const { return members_; }
 
  protected:
-  void PackUnion(JsonObject& table) const;
-
   int union_ = 0;
   int power_ = 0;
   std::int64_t money_ = 0;

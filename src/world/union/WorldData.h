@@ -9,7 +9,7 @@
 
 class CntryData;
 
-class WorldData : public UnionData {
+class WorldData final : public UnionData {
  public:
   explicit WorldData(ChiefData* main) : UnionData(main) {}
 

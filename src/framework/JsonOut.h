@@ -1,0 +1,278 @@
+// The two writers a pack is written against. A pack written once as a template over
+// its writer either builds a tree (Json::TreeWriter, what Pack gives every other user)
+// or writes its text at once (Json::TextWriter, the stepped save), in the same bytes that
+// Json::Write gives for the tree: the save then makes no node, key or value copy per
+// member.
+//
+// Both writers take the same calls. An object's members:
+//   w.Put(key, value)           a number, bool, text or a JsonValue (a tree, say)
+//   w.Object(key, fill)         a nested object, fill(writer of its members)
+//   w.List(key, fill)           an array, fill(writer of its elements)
+// an array's elements: w.Add(value), w.AddObject(fill), w.AddList(fill).
+// A scalar is taken as the JsonValue constructors take it (a float becomes a double, an
+// int of any width a whole number). A key must not be put twice in one object: the tree
+// would keep one member, the text both.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "framework/Json.h"
+
+namespace Json {
+
+// The text being written. Pieces are written into a small buffer of its own and added
+// to the string a buffer at a time: the string never has to be grown ahead of the
+// writes (which fills the new room first) nor cut back after them.
+class TextOut {
+ public:
+  // Writes after the string's current text.
+  explicit TextOut(std::string& s) : s_(&s) {}
+  ~TextOut() { Flush(); }
+  TextOut(const TextOut&) = delete;
+  TextOut& operator=(const TextOut&) = delete;
+
+  // Room for k more characters, valid until the next Room.
+  char* Room(std::size_t k) {
+    if (room_ - used_ < k) Spill(k);
+    return at_ + used_;
+  }
+  void Wrote(std::size_t k) { used_ += k; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++used_;
+  }
+  void Put(std::string_view t) {
+    if (t.size() > kBuffer / 4) return PutLong(t);
+    std::memcpy(Room(t.size()), t.data(), t.size());
+    used_ += t.size();
+  }
+  // The length of the string once the text written is added.
+  std::size_t Size() const { return s_->size() + used_; }
+  // Adds the text written so far to the string; later writes go on after it.
+  void Flush() {
+    s_->append(at_, used_);
+    used_ = 0;
+  }
+
+  void Value(const JsonValue& v);
+  void String(std::string_view s);
+  // A member's name and the colon after it.
+  void Name(std::string_view key);
+  template <std::size_t N>
+  void Name(const char (&key)[N]) {
+    constexpr std::size_t n = N - 1;
+    bool plain = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(key[i]);
+      plain = plain && c >= 32 && c <= 126 && c != '"' && c != '\\';
+    }
+    // A buffer rather than a literal, or a name to escape: as the text up to its end.
+    if (!plain || key[n] != '\0') return Name(std::string_view(key, ::strnlen(key, N)));
+    char* p = Room(n + 3);
+    p[0] = '"';
+    std::memcpy(p + 1, key, n);
+    p[n + 1] = '"';
+    p[n + 2] = ':';
+    Wrote(n + 3);
+  }
+  void Int(std::int64_t v);
+  // null for a value JSON has no form for, as the tree's writer does.
+  void Real(double v);
+  void Bool(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
+
+ private:
+  // Below the size from which the library copies byte by byte.
+  static constexpr std::size_t kBuffer = 2048;
+
+  void Spill(std::size_t k);
+  void PutLong(std::string_view t);
+
+  std::string* s_;
+  char* at_ = buffer_;
+  std::size_t room_ = kBuffer;
+  std::size_t used_ = 0;
+  // Room for a piece longer than the buffer (a long text escaped), made when needed.
+  std::unique_ptr<char[]> wide_;
+  char buffer_[kBuffer];
+};
+
+// Writes one object's members or one array's elements straight into the text.
+class TextWriter {
+ public:
+  static constexpr bool kWritesText = true;
+
+  explicit TextWriter(TextOut& out) : out_(&out) {}
+
+  template <typename K>
+  void Put(const K& key, bool v) { Key(key); out_->Bool(v); }
+  template <typename K>
+  void Put(const K& key, int v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, unsigned v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, long v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, long long v) { Key(key); out_->Int(v); }
+  template <typename K>
+  void Put(const K& key, float v) { Key(key); out_->Real(static_cast<double>(v)); }
+  template <typename K>
+  void Put(const K& key, double v) { Key(key); out_->Real(v); }
+  template <typename K>
+  void Put(const K& key, const std::string& v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, std::string_view v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, const char* v) { Key(key); out_->String(v); }
+  template <typename K>
+  void Put(const K& key, const JsonValue& v) { Key(key); out_->Value(v); }
+  // Text already in the writer's form (a history's kept text).
+  void PutWritten(std::string_view key, std::string_view text) { Key(key); out_->Put(text); }
+  template <typename F>
+  void Object(std::string_view key, F&& fill) {
+    Key(key);
+    Nested('{', '}', fill);
+  }
+  template <typename F>
+  void List(std::string_view key, F&& fill) {
+    Key(key);
+    Nested('[', ']', fill);
+  }
+
+  void Add(bool v) { Next(); out_->Bool(v); }
+  void Add(int v) { Next(); out_->Int(v); }
+  void Add(unsigned v) { Next(); out_->Int(v); }
+  void Add(long v) { Next(); out_->Int(v); }
+  void Add(long long v) { Next(); out_->Int(v); }
+  void Add(float v) { Next(); out_->Real(static_cast<double>(v)); }
+  void Add(double v) { Next(); out_->Real(v); }
+  void Add(const std::string& v) { Next(); out_->String(v); }
+  void Add(std::string_view v) { Next(); out_->String(v); }
+  void Add(const char* v) { Next(); out_->String(v); }
+  void Add(const JsonValue& v) { Next(); out_->Value(v); }
+  template <typename F>
+  void AddObject(F&& fill) {
+    Next();
+    Nested('{', '}', fill);
+  }
+  template <typename F>
+  void AddList(F&& fill) {
+    Next();
+    Nested('[', ']', fill);
+  }
+
+  // A member whose value the caller writes next through Out (one whole value).
+  void Key(std::string_view key) {
+    Next();
+    out_->Name(key);
+  }
+  // A name written in the code: its length is known here, so it is copied in place.
+  template <std::size_t N>
+  void Key(const char (&key)[N]) {
+    Next();
+    out_->Name(key);
+  }
+  // Before an element the caller writes through Out.
+  void Next() {
+    if (!first_) out_->Put(", ");
+    first_ = false;
+  }
+  TextOut& Out() { return *out_; }
+
+ private:
+  template <typename F>
+  void Nested(char open, char close, F& fill) {
+    out_->Put(open);
+    TextWriter inner(*out_);
+    fill(inner);
+    out_->Put(close);
+  }
+
+  TextOut* out_;
+  bool first_ = true;
+};
+
+// Builds the tree of one object's members or one array's elements.
+class TreeWriter {
+ public:
+  static constexpr bool kWritesText = false;
+
+  explicit TreeWriter(JsonObject& object) : object_(&object) {}
+  explicit TreeWriter(JsonArray& array) : array_(&array) {}
+
+  // The member replaces one of the same key, as JsonObject::Set does.
+  void Put(std::string_view key, JsonValue v) { object_->Set(key, std::move(v)); }
+  template <typename F>
+  void Object(std::string_view key, F&& fill) {
+    Put(key, JsonValue(MakeObject(fill)));
+  }
+  template <typename F>
+  void List(std::string_view key, F&& fill) {
+    Put(key, JsonValue(MakeList(fill)));
+  }
+
+  void Add(JsonValue v) { array_->Add(std::move(v)); }
+  template <typename F>
+  void AddObject(F&& fill) {
+    Add(JsonValue(MakeObject(fill)));
+  }
+  template <typename F>
+  void AddList(F&& fill) {
+    Add(JsonValue(MakeList(fill)));
+  }
+
+ private:
+  template <typename F>
+  static JsonObjectPtr MakeObject(F& fill) {
+    auto object = JsonObject::Make();
+    TreeWriter inner(*object);
+    fill(inner);
+    return object;
+  }
+  template <typename F>
+  static JsonArrayPtr MakeList(F& fill) {
+    auto array = JsonArray::Make();
+    TreeWriter inner(*array);
+    fill(inner);
+    return array;
+  }
+
+  JsonObject* object_ = nullptr;
+  JsonArray* array_ = nullptr;
+};
+
+// The member or element of a saved object: its pack written against the writer when it
+// has one, else its tree. Only a final class's own pack can stand for the object's.
+template <typename W, typename T>
+void PutPack(W& w, std::string_view key, const T& info) {
+  if constexpr (std::is_final_v<T> && requires { info.PackTo(w); }) {
+    w.Object(key, [&info](auto& members) { info.PackTo(members); });
+  } else {
+    w.Put(key, JsonValue(info.Pack()));
+  }
+}
+template <typename W, typename T>
+void AddPack(W& w, const T& info) {
+  if constexpr (std::is_final_v<T> && requires { info.PackTo(w); }) {
+    w.AddObject([&info](auto& members) { info.PackTo(members); });
+  } else {
+    w.Add(JsonValue(info.Pack()));
+  }
+}
+
+// The tree of a pack written against the writers: what its Pack gives.
+template <typename T>
+JsonObjectPtr Tree(const T& packed) {
+  auto object = JsonObject::Make();
+  TreeWriter w(*object);
+  packed.PackTo(w);
+  return object;
+}
+
+}  // namespace Json
