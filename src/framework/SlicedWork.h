@@ -18,7 +18,7 @@ class SlicedWork {
   using Clock = std::chrono::steady_clock;
   // The share of a frame the window gives a simulated day; the rest is the frame's
   // own work (drawing), so that no frame of the game passes 4 ms.
-  static constexpr std::chrono::microseconds kDayBudget{3000};
+  static constexpr std::chrono::microseconds kDayBudget{2000};
 
   SlicedWork();
   // Work still in progress is finished first: it is never left half done.

@@ -78,7 +78,7 @@ using Clock = std::chrono::steady_clock;
 // The work a stepped save does in one frame before it hands the frame back. The step
 // that passes the deadline (one unit, one slice) still ends, so the budget leaves
 // room for it within 4 ms of a 60 Hz frame, the rest being the day's and the drawing's.
-constexpr auto kFrameBudget = std::chrono::microseconds(3000);
+constexpr auto kFrameBudget = std::chrono::microseconds(2000);
 
 // Plain text encrypted per step (its cipher bytes stay in the second-level cache on
 // their way to Base64); the frame's steps stop at the budget.
