@@ -46,6 +46,12 @@ class PlayerData final : public FigureData {
     __builtin_prefetch(&ca_);
     __builtin_prefetch(&club_);
   }
+  // Asks ahead for the whole record, for a walk over many players that reads most of it
+  // (the monthly growth).
+  void PrefetchAll() const {
+    const char* at = reinterpret_cast<const char*>(this);
+    for (std::size_t off = 0; off < sizeof(PlayerData); off += 64) __builtin_prefetch(at + off);
+  }
   float GetProp(int key) const override;
   void AddProp(int key, float value) override;
 

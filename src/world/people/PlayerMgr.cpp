@@ -153,6 +153,21 @@ void PlayerMgr::IndexDrop(int id) {
   }
 }
 
+void PlayerMgr::FindAll(const int* ids, std::size_t n, const PlayerData** out) const {
+  if (n == 0) return;
+  if (!index_made_ || index_size_ != datas.Size()) MakeIndex();
+  if (dense_on_) {
+    PlayerData* const* table = dense_.data();
+    const std::uint64_t size = dense_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::uint64_t k = DensePlace(ids[i]);
+      out[i] = k < size ? table[k] : nullptr;
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) out[i] = index_[IndexFind(ids[i])].unit;
+}
+
 const PlayerTrades& PlayerMgr::Trades(int today) const {
   if (trades_made_ && trades_day_ == today && trades_changes_ == changes_ &&
       trades_abilities_ == PlayerData::ProfileChanges() && trades_players_ == PlayerData::TradeChanges() &&
@@ -246,10 +261,12 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   kept.lims = lims;
   kept.width = width;
   PlayerBand& band = kept.band;
-  band.clubs.clear();
-  band.prices.clear();
-  band.ids.clear();
-  if (width < 0) return band;
+  if (width < 0) {
+    band.clubs.clear();
+    band.prices.clear();
+    band.ids.clear();
+    return band;
+  }
 
   // In each age the players within the band are a run of its ability order; their
   // places are marked in a bitmap of the registry, which is then read in order.
@@ -263,6 +280,8 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
                                [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
     for (; it != end && t.cas[*it] <= top; ++it, ++marked) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }
+  // Sized without clearing first: every place is written below, and a band kept from
+  // an earlier day clears only what it grows by.
   band.clubs.resize(marked);
   band.prices.resize(marked);
   band.ids.resize(marked);
@@ -287,8 +306,13 @@ void PlayerMgr::NextDay() {
 void PlayerMgr::NextMonth() {
   UnitMgr<ChiefData, PlayerData>::NextMonth();
   const std::vector<int> ids = datas.Keys();
-  for (int id : ids) {
-    PlayerData* unit = GetData(id);
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    // The records are asked for a few players ahead of their growth.
+    if (i + kAhead < ids.size()) {
+      if (const PlayerData* ahead = Find(ids[i + kAhead])) ahead->PrefetchAll();
+    }
+    PlayerData* unit = GetData(ids[i]);
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
     unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f);

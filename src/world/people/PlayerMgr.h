@@ -76,6 +76,9 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
     return index_[IndexFind(id)].unit;
   }
 
+  // Find for each of n ids, written to out: one check of the table for the whole list.
+  void FindAll(const int* ids, std::size_t n, const PlayerData** out) const;
+
   // The registry's players as a transfer search reads them on the day. Kept between
   // calls and made again only when the day, the registry or any player's ability,
   // birth date, club or price has changed since, so it always matches the players.

@@ -83,6 +83,42 @@ __attribute__((target("avx2"))) inline std::size_t Fours(const int* clubs, const
   *kept = got;
   return done;
 }
+
+// The same eight at a time in 512-bit lanes, where the processor has them. The kept ids
+// are packed in a register and stored whole (the eight places from out + *kept are
+// free: no more are kept than flipped).
+__attribute__((target("avx512f,avx512vl,avx512dq"))) inline std::size_t Eights(const int* clubs, const int* ids,
+                                                                     const std::uint64_t* p, std::size_t most, int own,
+                                                                     int* out, std::size_t* kept) {
+  const __m256i owner = _mm256_set1_epi32(own);
+  const __m512i span = _mm512_set1_epi64(static_cast<long long>(kSpan));
+  const __m512i rejected_below = _mm512_set1_epi64(static_cast<long long>(kRejected));
+  const __m512i zero = _mm512_setzero_si512();
+  std::size_t done = 0;
+  std::size_t got = *kept;
+  for (; done + 8 <= most; done += 8) {
+    const __m256i club = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(clubs + done));
+    const __m512i raw = _mm512_loadu_si512(p + done);
+    // The low half of raw × 100; rejected when under 16.
+    const __m512i low = _mm512_mullo_epi64(raw, span);
+    const __mmask8 stop = _mm512_cmplt_epu64_mask(low, rejected_below) | _mm256_cmpeq_epi32_mask(club, owner);
+    if (stop != 0) break;
+    // Kept when the output is 2^63 or more: its sign bit.
+    const __mmask8 up = _mm512_cmplt_epi64_mask(raw, zero);
+    const __m256i id = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ids + done));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + got), _mm256_maskz_compress_epi32(up, id));
+    got += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(up)));
+  }
+  *kept = got;
+  return done;
+}
+
+// Whether the 512-bit lanes can be used on this processor.
+inline bool Widest() {
+  static const bool widest = __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512vl") != 0 &&
+                             __builtin_cpu_supports("avx512dq") != 0;
+  return widest;
+}
 #endif
 
 // Of the players (clubs[i], ids[i]) at another club than own, in order, writes to out
@@ -102,7 +138,13 @@ std::size_t Flip(Gen& gen, const int* clubs, const int* ids, std::size_t n, int 
     while (i < n && p != end) {
 #ifdef TOLMAR_CLUB_FLIPS_WIDE
       if (wide) {
-        const std::size_t most = std::min(n - i, static_cast<std::size_t>(end - p));
+        std::size_t most = std::min(n - i, static_cast<std::size_t>(end - p));
+        if (Widest()) {
+          const std::size_t done = Eights(clubs + i, ids + i, p, most, own, out, &kept);
+          i += done;
+          p += done;
+          most -= done;
+        }
         const std::size_t done = Fours(clubs + i, ids + i, p, most, own, out, &kept);
         i += done;
         p += done;

@@ -111,6 +111,21 @@ int DrawAt(const std::vector<int>& ids, Weigh&& weigh) {
   return last;
 }
 
+// The position the draw of DrawAt picks from weights already made (total: the sum of
+// those above 0), or -1.
+int PickAt(const int* weights, std::size_t n, std::int64_t total) {
+  if (total <= 0) return -1;
+  std::int64_t r = GameTool::RandomLong(0, total);
+  int last = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (weights[i] <= 0) continue;
+    if (r < weights[i]) return static_cast<int>(i);
+    r -= weights[i];
+    last = static_cast<int>(i);
+  }
+  return last;
+}
+
 int WishTeach(int kind) {
   const TeamKind* row = ConfManager::Instance().TeamKind1s.Find(kind);
   return row ? row->wish_teach : 0;
@@ -229,69 +244,70 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   std::vector<int>& targets = club.TgtPlayers();
   const std::size_t n = targets.size();
   // Kept between calls, so a day of weighings allocates and clears nothing: the record
-  // of each target, the price asked of him, and whether he is dropped.
+  // of each target, his weight, the price asked of him, and whether he is dropped.
   static thread_local std::vector<const PlayerData*> found;
+  static thread_local std::vector<int> weights;
   static thread_local std::vector<int> prices;
   static thread_local std::vector<std::uint8_t> drop;
   if (found.size() < n) {
     found.resize(n);
+    weights.resize(n);
     prices.resize(n);
     drop.resize(n);
   }
-  // Each target's look-up is asked for two steps ahead of the weighing and his record
-  // one step ahead, so the weighing waits on memory once rather than once a target
-  // (a long list's records would not all stay in the cache if asked for at once).
-  constexpr std::size_t kAhead = 8;
-  auto ask = [&](std::size_t i) {
-    if (i + 2 * kAhead < n) registry.PrefetchFind(targets[i + 2 * kAhead]);
-    if (i + kAhead < n) {
-      found[i + kAhead] = registry.Find(targets[i + kAhead]);
-      if (found[i + kAhead]) found[i + kAhead]->PrefetchTrade();
-    }
-  };
+  // The records are all looked up first (nothing in the weighing changes the registry),
+  // so the weighing can ask for each record's memory a few targets ahead.
+  registry.FindAll(targets.data(), n, found.data());
   // A list in rising id order (as the search writes it) holds no id twice.
   bool rising = true;
-  for (std::size_t i = 0; i < n; ++i) {
-    rising &= i == 0 || targets[i - 1] < targets[i];
-    if (i < 2 * kAhead) registry.PrefetchFind(targets[i]);
-  }
-  for (std::size_t i = 0; i < std::min(n, kAhead); ++i) {
-    found[i] = registry.Find(targets[i]);
-    if (found[i]) found[i]->PrefetchTrade();
-  }
+  for (std::size_t i = 1; i < n; ++i) rising &= targets[i - 1] < targets[i];
+
+  // The weighing GameTool::Random makes, one target at a time in the list's order (a
+  // price asked of a player for sale or under contract is a draw of its own): a weight
+  // of 0 or less leaves the target out of the draw.
+  constexpr std::size_t kAhead = 8;
+  const PlayerData* const* records = found.data();
+  const std::int64_t money = club.Fiscal().Money();
   std::size_t dropped = 0;
-  const int at = DrawAt(targets, [&](std::size_t i, int) -> int {
-    ask(i);
-    const PlayerData* player = found[i];
-    // The state and its days as PlayerData::StateEnum and StateDay read them.
-    const int packed = player ? player->State() : 0;
-    const int state = packed / FigureTool::PlayerStateStd;
-    const PlayerState* row = !player                                                  ? nullptr
-                             : state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
-                             : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
-                                                                                       : nullptr;
-    // A target who has joined this club meanwhile is no longer one.
-    if (!row || packed % FigureTool::PlayerStateStd < row->trf_days || player->Club() == club_id) {
-      drop[i] = 1;
-      ++dropped;
-      return 0;
+  std::int64_t weight_total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
     }
-    int price = 0;
-    if (state == PlayerStateSell || state == PlayerStateContract) {
-      const float base = static_cast<float>(player->Price());
-      const float lo = row->trf_price.size() >= 1 ? row->trf_price[0] : 1.0f;
-      const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
-      price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
-      if (books && club.Fiscal().Money() < price) {
-        drop[i] = 1;
-        ++dropped;
-        return 0;
+    const PlayerData* player = records[i];
+    int weight = 0;
+    std::uint8_t gone = 1;
+    if (player) {
+      // The state and its days as PlayerData::StateEnum and StateDay read them.
+      const int packed = player->State();
+      const int state = packed / FigureTool::PlayerStateStd;
+      const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
+                               : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
+                                                                                         : nullptr;
+      // A target who has joined this club meanwhile is no longer one.
+      if (row && packed % FigureTool::PlayerStateStd >= row->trf_days && player->Club() != club_id) {
+        int price = 0;
+        bool affordable = true;
+        if (state == PlayerStateSell || state == PlayerStateContract) {
+          const float base = static_cast<float>(player->Price());
+          const float lo = row->trf_price.size() >= 1 ? row->trf_price[0] : 1.0f;
+          const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
+          price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
+          affordable = !books || money >= price;
+        }
+        if (affordable) {
+          gone = 0;
+          prices[i] = price;
+          weight = ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
+        }
       }
     }
-    drop[i] = 0;
-    prices[i] = price;
-    return ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
-  });
+    drop[i] = gone;
+    dropped += gone;
+    weights[i] = weight;
+    weight_total += weight > 0 ? weight : 0;
+  }
+  const int at = PickAt(weights.data(), n, weight_total);
   const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
   int price = 0;
   if (rising) {
@@ -481,15 +497,43 @@ void ClubSeason::MemChange(ClubData& club) {
 
 void ClubSeason::PlayerGrow(ClubData& club) {
   ChiefData* main = club.Main();
-  OrderedMap<int, float> bonus;
+  // The coaches' bonus by team kind, in the teams' order; a club has a few teams.
+  struct Bonus {
+    int kind;
+    float bonus;
+  };
+  static thread_local std::vector<Bonus> bonus;
+  bonus.clear();
   for (auto& [kind, team] : club.TeamMgr().Datas()) {
     const CoachData* coach = team->Coach() != 0 ? main->CoachMgr().GetData(team->Coach()) : nullptr;
-    bonus.Set(kind, coach ? static_cast<float>(coach->Foster()) / 1000.0f : 0.0f);
+    const float b = coach ? static_cast<float>(coach->Foster()) / 1000.0f : 0.0f;
+    auto same = std::find_if(bonus.begin(), bonus.end(), [kind](const Bonus& x) { return x.kind == kind; });
+    if (same != bonus.end()) {
+      same->bonus = b;
+    } else {
+      bonus.push_back({kind, b});
+    }
   }
+  auto bonus_of = [](int kind) {
+    for (const Bonus& x : bonus) {
+      if (x.kind == kind) return x.bonus;
+    }
+    return 0.0f;
+  };
   const float std_player = static_cast<float>(club.StdPlayer());
-  for (PlayerData* player : club.Players()) {
+  // The squad's records, each asked for a few players ahead of its growth.
+  static thread_local std::vector<PlayerData*> players;
+  players.clear();
+  const PlayerMgr& registry = main->PlayerMgr();
+  for (int id : club.PlayerSet().idents) {
+    if (PlayerData* player = registry.Find(id)) players.push_back(player);
+  }
+  constexpr std::size_t kAhead = 4;
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (i + kAhead < players.size()) players[i + kAhead]->PrefetchAll();
+    PlayerData* player = players[i];
     const int kind = club.TeamMgr().GetTeam(player->ID());
-    player->GrowHandle(std_player, kind >= 0 ? bonus.Get(kind, 0.0f) : 0.0f);
+    player->GrowHandle(std_player, kind >= 0 ? bonus_of(kind) : 0.0f);
   }
 }
 
