@@ -168,7 +168,11 @@ void ClubData::TeamUpdate() {
   std::vector<PlayerData*> list;
   const float standard = static_cast<float>(std_player_);
   const FigureTool::Limit limit(standard);
-  for (PlayerData* player : Players()) {
+  const std::vector<PlayerData*> players = Players();
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    // Each record is asked for a few players ahead: the squad's refresh reads them all.
+    if (i + 4 < players.size()) players[i + 4]->PrefetchAll();
+    PlayerData* player = players[i];
     if (player->CA() >= limit.At(player->Age())) list.push_back(player);
   }
   team_mgr_->Refresh(list);
