@@ -126,6 +126,8 @@ class FigureData : public UnitData<ChiefData> {
 
   int id_ = 0;
   float ca_ = 0.0f;
+  // Beside the ability: a transfer weighing reads both of many people.
+  int state_ = 0;
   int pa_ = 0;
   std::string name_;
   int type_ = 0;
@@ -133,7 +135,6 @@ class FigureData : public UnitData<ChiefData> {
   int city_ = 0;
   int cntry_ = 0;
   int birth_ = 0;
-  int state_ = 0;
   int level_ = 0;
   int impact_ = 0;
   float ambit_ = 0.0f;

@@ -265,7 +265,7 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // The weighing GameTool::Random makes, one target at a time in the list's order (a
   // price asked of a player for sale or under contract is a draw of its own): a weight
   // of 0 or less leaves the target out of the draw.
-  constexpr std::size_t kAhead = 8;
+  constexpr std::size_t kAhead = 12;
   const PlayerData* const* records = found.data();
   const std::int64_t money = club.Fiscal().Money();
   std::size_t dropped = 0;
