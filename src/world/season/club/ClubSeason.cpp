@@ -168,11 +168,18 @@ void ClubSeason::CalcTarget(ClubData& club) {
   std::vector<int>& targets = club.TgtPlayers();
   targets.insert(targets.end(), taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept));
 
-  OrderedMap<int, int> coach_limit;
+  // The coach limit by team kind, in the teams' order (each kind once). This and the
+  // buffers below are kept between calls, so a window's opening allocates nothing.
+  struct KindLimit {
+    int kind;
+    int lim;
+  };
+  static thread_local std::vector<KindLimit> coach_limit;
+  coach_limit.clear();
   bool wanted = false;
   for (auto& [kind, team] : club.TeamMgr().Datas()) {
     const int lim = club.CoackLimit(kind);
-    coach_limit.Set(kind, lim);
+    coach_limit.push_back({kind, lim});
     const CoachData* coach = team->Coach() != 0 ? main->CoachMgr().GetData(team->Coach()) : nullptr;
     if (!coach || coach->CA() > lim) {
       club.TgtCoachs().Set(kind, {});
@@ -181,15 +188,21 @@ void ClubSeason::CalcTarget(ClubData& club) {
   }
   if (!wanted) return;
 
-  const std::vector<int> kinds = club.TgtCoachs().Keys();
-  std::vector<const int*> kind_limits;
-  kind_limits.reserve(kinds.size());
-  for (int kind : kinds) kind_limits.push_back(coach_limit.Find(kind));
+  static thread_local std::vector<int> kinds;
+  kinds.clear();
+  for (const auto& [kind, list] : club.TgtCoachs()) kinds.push_back(kind);
+  static thread_local std::vector<const int*> kind_limits;
+  kind_limits.clear();
+  for (int kind : kinds) {
+    auto it = std::find_if(coach_limit.begin(), coach_limit.end(), [kind](const KindLimit& x) { return x.kind == kind; });
+    kind_limits.push_back(it != coach_limit.end() ? &it->lim : nullptr);
+  }
   // Only a coach within the band of some wanted kind is considered, so the roster's
   // places within each kind's band are marked and read in roster order, as a walk of
   // the roster would meet them (the coin flips follow that order).
   const CoachRoster& roster = main->CoachMgr().Roster();
-  std::vector<std::uint64_t> marks(band >= 0 ? (roster.at.size() + 63) / 64 : 0, 0);
+  static thread_local std::vector<std::uint64_t> marks;
+  marks.assign(band >= 0 ? (roster.at.size() + 63) / 64 : 0, 0);
   for (std::size_t k = 0; k < kinds.size() && band >= 0; ++k) {
     if (!kind_limits[k]) continue;
     const int lim = *kind_limits[k];
