@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PeopleWorld.h"
 #include "world/people/FigureTool.h"
 #include "world/team/TeamMgr.h"
@@ -15,12 +17,19 @@ TEST(PlayerTest, TheRegistryFindsExactlyItsPlayersThroughAddsReplacementsAndRemo
     SCOPED_TRACE(spread);
     PeopleWorld w;
     PlayerMgr& reg = w.root->PlayerMgr();
+    // The whole list at once (first, so that it may be the one to bring the table up
+    // to date), and one at a time.
     auto agrees = [&reg, spread](int upto) {
+      std::vector<int> ids;
       for (int k = -2; k <= upto; ++k) {
-        for (int id : {k * spread, k * spread + 1, 5000000 + k}) {
-          const auto* slot = reg.Datas().Find(id);
-          ASSERT_EQ(reg.GetData(id), slot ? slot->get() : nullptr) << "id " << id;
-        }
+        for (int id : {k * spread, k * spread + 1, 5000000 + k}) ids.push_back(id);
+      }
+      std::vector<const PlayerData*> found(ids.size());
+      reg.FindAll(ids.data(), ids.size(), found.data());
+      for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto* slot = reg.Datas().Find(ids[i]);
+        ASSERT_EQ(found[i], slot ? slot->get() : nullptr) << "id " << ids[i];
+        ASSERT_EQ(reg.GetData(ids[i]), slot ? slot->get() : nullptr) << "id " << ids[i];
       }
     };
     std::uint32_t r = 12345;
