@@ -80,6 +80,11 @@ void NextBlockPlain(std::uint64_t* state, std::uint64_t* out) { NextBlock(state,
 // The same block in 256-bit lanes, where the processor has them: the generator's
 // refills are a good part of the template refresh of the international windows.
 __attribute__((target("avx2"))) void NextBlockWide(std::uint64_t* state, std::uint64_t* out) { NextBlock(state, out); }
+// And with the AVX-512 instructions on 256-bit lanes (three-way logic, masks), where
+// the processor has them: a block in about half the instructions.
+__attribute__((target("avx512f,avx512vl"))) void NextBlockWidest(std::uint64_t* state, std::uint64_t* out) {
+  NextBlock(state, out);
+}
 #endif
 
 using BlockFn = void (*)(std::uint64_t*, std::uint64_t*);
@@ -87,6 +92,7 @@ using BlockFn = void (*)(std::uint64_t*, std::uint64_t*);
 BlockFn PickBlock() {
 #ifdef TOLMAR_TWISTER_WIDE
   __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl")) return NextBlockWidest;
   if (__builtin_cpu_supports("avx2")) return NextBlockWide;
 #endif
   return NextBlockPlain;
