@@ -79,13 +79,31 @@ template void FigureData::PackTo(Json::TextWriter&) const;
 int FigureData::CA() const { return NumTool::ToInt(ca_); }
 int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }
 
-int FigureData::AgeAt(int birth, int date) {
-  return NumTool::SatInt((static_cast<std::int64_t>(date) - birth - 1) / 10000 + 1);
-}
 int FigureData::Age() const { return AgeAt(birth_, Today()); }
 
+std::int64_t FigureDay::OverBirth(int date, int age) {
+  // AgeAt is q + 1 for q = (date - birth - 1) / 10000 truncated toward zero, and q is
+  // never out of int's range, so the age is above age exactly when q >= age, that is
+  // when date - birth - 1 reaches age * 10000 (age >= 1) or passes (age - 1) * 10000
+  // (age <= 0, where truncation rounds the negative quotients up).
+  const std::int64_t least = age >= 1 ? static_cast<std::int64_t>(age) * 10000
+                                      : (static_cast<std::int64_t>(age) - 1) * 10000 + 1;
+  return static_cast<std::int64_t>(date) - 1 - least;
+}
+
 FigureDay FigureDay::Of(const ChiefData& root, int kind) {
-  return FigureDay{root.Today(), ConfManager::Instance().FigureKinds.Find(kind)};
+  const auto& conf = ConfManager::Instance();
+  FigureDay day;
+  day.today = root.Today();
+  day.kind = conf.FigureKinds.Find(kind);
+  if (day.kind) day.over_birth = OverBirth(day.today, day.kind->over_age);
+  for (int s = 0; s < kStates; ++s) {
+    if (kind == FigureKindPlayer) day.states[s] = conf.PlayerStates.Find(s);
+    if (kind == FigureKindCoach) day.states[s] = conf.CoachStates.Find(s);
+  }
+  static const ConstIntRef kOneYear("OneYearDays");
+  day.one_year = kOneYear.Get();
+  return day;
 }
 
 int FigureData::Today() const { return Main()->Today(); }

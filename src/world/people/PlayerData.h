@@ -7,6 +7,7 @@
 #include <string>
 
 #include "world/people/FigureData.h"
+#include "world/people/FigureTool.h"
 
 class ClubData;
 struct PlayerPlace;
@@ -72,8 +73,8 @@ class PlayerData final : public FigureData {
   void Other(int value) { other_ = value; }
   int Place() const { return place_; }
   int Price() const { return price_; }
-  int StateEnum() const;
-  int StateDay() const;
+  int StateEnum() const { return state_ / FigureTool::PlayerStateStd; }
+  int StateDay() const { return state_ % FigureTool::PlayerStateStd; }
   int InjID() const;
   int InjDay() const;
   int Injury() const { return injury_; }
