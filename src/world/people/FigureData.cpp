@@ -34,6 +34,7 @@ void FigureData::Reset() {
   notes_.Clear();
   awards_.Clear();
   prizes_.Clear();
+  honour_known_ = false;
 }
 
 void FigureData::Init(const JsonObject* table) {
@@ -51,6 +52,7 @@ void FigureData::Init(const JsonObject* table) {
   notes_.Read(table, "notes");
   awards_.Read(table, "awards");
   prizes_.Read(table, "prizes");
+  honour_known_ = false;
 }
 
 JsonObjectPtr FigureData::Pack() const {
@@ -148,6 +150,7 @@ void FigureData::AppendAward(int id, int date, int rank, int impact) {
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
   }
+  honour_known_ = false;
   const AwardItem* row = ConfManager::Instance().AwardItem1s.Find(id);
   const std::string award = row ? row->name : std::string();
   AppendNote("FigureNote007", {award, std::to_string(rank)});
@@ -161,6 +164,7 @@ void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) 
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
   }
+  honour_known_ = false;
   CalcImpact(false);
 }
 
@@ -174,14 +178,22 @@ int FigureData::CalcScore(int date) const {
   return NumTool::ToInt(static_cast<double>(sum));
 }
 
-void FigureData::CalcImpact(bool init) {
-  std::int64_t sum = NumTool::ToInt(ca_ * 100.0f);
+std::int64_t FigureData::HonourImpact() {
+  if (honour_known_) return honour_impact_;
+  std::int64_t sum = 0;
   for (const auto& [id, record] : awards_) {
     for (const auto& info : record.Infos()) sum += info.Impact();
   }
   for (const auto& [id, record] : prizes_) {
     for (const auto& info : record.Infos()) sum += info.Impact();
   }
+  honour_impact_ = sum;
+  honour_known_ = true;
+  return sum;
+}
+
+void FigureData::CalcImpact(bool init) {
+  const std::int64_t sum = NumTool::ToInt(ca_ * 100.0f) + HonourImpact();
   impact_ = NumTool::ToInt(static_cast<double>(sum));
 
   const int old_level = level_;

@@ -157,4 +157,11 @@ class FigureData : public UnitData<ChiefData> {
   RecordList<NoteData> notes_;
   RecordMap<WAwardData> awards_;
   RecordMap<WPrizeData> prizes_;
+
+ private:
+  // The impacts of all his awards and placings, summed again only after they changed
+  // (they change here alone), since ability changes ask for the impact month by month.
+  std::int64_t HonourImpact();
+  std::int64_t honour_impact_ = 0;
+  bool honour_known_ = false;
 };
