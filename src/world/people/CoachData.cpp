@@ -287,13 +287,7 @@ void CoachData::DetachData() {
   MasterNote("GameNote1009", {});
 }
 
-void CoachData::StateUpd(const FigureDay& day) {
-  if (day.Over(birth_)) {
-    state_ = CoachStateRetire;
-    return;
-  }
-  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
-  const bool posted = teach_.Main() != TeamMainNone;
+void CoachData::StateDue(const FigureDay& day, bool posted) {
   const auto* row = static_cast<const CoachState*>(day.states[posted ? CoachStateContract : CoachStateFree]);
   if (row && row->next_state != row->state && row->next_state == CoachStateRetire && teach_.Days() >= row->next_days) {
     state_ = CoachStateRetire;

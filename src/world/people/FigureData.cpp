@@ -1,5 +1,6 @@
 #include "world/people/FigureData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
+#include "world/people/CoachData.h"
+#include "world/people/FigureTool.h"
 #include "world/place/CityData.h"
 #include "world/record/RecordTool.h"
 #include "world/union/CntryData.h"
@@ -99,12 +102,27 @@ FigureDay FigureDay::Of(const ChiefData& root, int kind) {
   day.today = root.Today();
   day.kind = conf.FigureKinds.Find(kind);
   if (day.kind) day.over_birth = OverBirth(day.today, day.kind->over_age);
-  for (int s = 0; s < kStates; ++s) {
-    if (kind == FigureKindPlayer) day.states[s] = conf.PlayerStates.Find(s);
-    if (kind == FigureKindCoach) day.states[s] = conf.CoachStates.Find(s);
-  }
   static const ConstIntRef kOneYear("OneYearDays");
   day.one_year = kOneYear.Get();
+  for (int s = 0; s < kStates; ++s) {
+    if (kind == FigureKindPlayer) {
+      const PlayerState* row = conf.PlayerStates.Find(s);
+      day.states[s] = row;
+      // The state changes once its days (the packed state less s × Std) reach next_days.
+      if (row && row->next_state != row->state) {
+        day.due[s] = static_cast<std::int64_t>(s) * FigureTool::PlayerStateStd + row->next_days;
+      }
+    }
+    if (kind == FigureKindCoach) {
+      const CoachState* row = conf.CoachStates.Find(s);
+      day.states[s] = row;
+      // Retirement at next_days; a post is renewed or lost from a year on.
+      std::int64_t due = INT64_MAX;
+      if (row && row->next_state != row->state && row->next_state == CoachStateRetire) due = row->next_days;
+      if (s == CoachStateContract) due = std::min<std::int64_t>(due, day.one_year);
+      day.due[s] = due;
+    }
+  }
   return day;
 }
 

@@ -41,6 +41,10 @@ struct FigureDay {
   static constexpr int kStates = 4;
   const void* states[kStates] = {};
   int one_year = 0;  // the days of a year (coaches' posts)
+  // By state number, the count from which the day step has more to do than to count a
+  // day: a player's packed state, a coach's days at his post (by being posted, 1 or 2).
+  // Below it the step only counts; the largest value when nothing ever follows.
+  std::int64_t due[kStates] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
 
   static FigureDay Of(const ChiefData& root, int kind);
   bool Over(int birth) const { return birth <= over_birth; }

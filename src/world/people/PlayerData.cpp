@@ -250,13 +250,7 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
   cntry->PlayerSet().Add(id_);
 }
 
-void PlayerData::StateUpd(const FigureDay& day) {
-  if (day.Over(birth_)) {
-    state_ = 0;
-    return;
-  }
-  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
-  const int now = StateEnum();
+void PlayerData::StateDue(const FigureDay& day, int now) {
   const PlayerState* row = now >= 0 && now < FigureDay::kStates ? static_cast<const PlayerState*>(day.states[now])
                                                                  : ConfManager::Instance().PlayerStates.Find(now);
   if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
