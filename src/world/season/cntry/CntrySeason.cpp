@@ -182,21 +182,27 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   static thread_local std::vector<int> abilities;
   eligible.clear();
   abilities.clear();
-  for (auto& [id, coach] : root.CoachMgr().Datas()) {
-    if (coach->StateEnum() == CoachStateRetire) continue;
+  auto look_at = [&](CoachData* coach) {
+    if (coach->StateEnum() == CoachStateRetire) return;
     const ::TeachData& post = coach->TeachData();
     if (free) {
-      if (post.Main() != TeamMainNone) continue;
+      if (post.Main() != TeamMainNone) return;
     } else {
-      if (post.Main() == TeamMainNone || post.Days() < state->trf_days) continue;
-      if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) continue;
+      if (post.Main() == TeamMainNone || post.Days() < state->trf_days) return;
+      if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) return;
     }
-    if (!coach->CanTeach(terms)) continue;
+    if (!coach->CanTeach(terms)) return;
     const std::int64_t wage = coach->TeachWage(terms);
     if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) {
-      eligible.push_back(coach.get());
+      eligible.push_back(coach);
       abilities.push_back(coach->CA());
     }
+  };
+  // A free coach is one without a post: those are listed apart, in registry order.
+  if (free) {
+    for (CoachData* coach : root.CoachMgr().Unposted()) look_at(coach);
+  } else {
+    for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
   }
   const int at = PickAt(eligible.size(), [](std::size_t i) { return abilities[i]; });
   if (at < 0) return;
