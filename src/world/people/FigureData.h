@@ -59,9 +59,9 @@ struct FigureDay {
 // retired, for the registry to remove after the walk.
 template <typename T, typename Retired>
 std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const FigureDay& day, Retired retired) {
-  std::vector<int> ids;
-  ids.reserve(datas.Size());
-  for (const auto& entry : datas) ids.push_back(entry.first);
+  std::vector<int> ids(datas.Size());
+  const auto first = datas.begin();
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = first[static_cast<std::ptrdiff_t>(i)].first;
   std::vector<int> gone;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const std::unique_ptr<T>* slot = datas.FindNear(i, ids[i]);

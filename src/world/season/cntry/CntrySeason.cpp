@@ -149,6 +149,11 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   if (cntry.Money() < 0) return;
   static const ConstIntRef kChance("CntryCoachTrf");
   if (!Chance(kChance.Get())) return;
+  SeekCoach(cntry);
+}
+
+// Out of line: most days end at the chance above, which then stays short.
+[[gnu::noinline]] void CntrySeason::SeekCoach(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
   const auto& conf = ConfManager::Instance();
 
