@@ -210,8 +210,9 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
     for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
   }
   const int at = PickAt(eligible.size(), [](std::size_t i) { return abilities[i]; });
-  if (at < 0) return;
-  CoachData* coach = eligible[static_cast<std::size_t>(at)];
+  CoachData* coach = at >= 0 ? eligible[static_cast<std::size_t>(at)] : nullptr;
+  eligible.clear();  // no pointer to a coach is kept past the search
+  if (!coach) return;
 
   if (team->Coach() != 0) {
     if (CoachData* old = root.CoachMgr().GetData(team->Coach())) {
