@@ -135,7 +135,10 @@ void BM_DecryptPieces(benchmark::State& state) {
 
 BENCHMARK(BM_EncryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptSlices)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EncryptSlicesWay)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})->ArgNames({"cipher", "base64"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptSlicesWay)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"cipher", "base64"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptAndWriteSlices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptPieces)->Unit(benchmark::kMillisecond);

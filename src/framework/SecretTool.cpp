@@ -148,6 +148,17 @@ __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, 
                       EncodeLanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
   std::size_t i = 24;
   out += 32;
+  // Four loads a turn, then two: fewer turns of the loop per byte.
+  for (; i + 100 <= n; i += 96, out += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 44));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 68));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), EncodeLanes(b, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64), EncodeLanes(c, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 96), EncodeLanes(d, behind));
+  }
   for (; i + 52 <= n; i += 48, out += 64) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));

@@ -21,10 +21,11 @@ class SecretTool {
  public:
   // The ways the envelope is computed, narrowest first. OpenSSL encrypts where the
   // processor has no AES instructions (and always decrypts); our own code encrypts with
-  // AES-NI, or with VAES on 256- or 512-bit registers, four to sixteen times fewer
-  // instructions than OpenSSL's. Base64 is ours: tables, AVX2 or AVX-512 VBMI. Each
-  // way gives the same bytes; the widest the processor has is used unless another is
-  // chosen (the tests compare them all).
+  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop) or with VAES, two or
+  // four blocks per instruction on 256- or 512-bit registers (a save's encryption at a
+  // fifth of OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
+  // Each way gives the same bytes; the widest the processor has is used unless another
+  // is chosen (the tests compare them all).
   enum class CipherWay { kOpenSsl, kAesNi, kVaes256, kVaes512 };
   enum class Base64Way { kScalar, kAvx2, kVbmi };
   static bool Has(CipherWay way);

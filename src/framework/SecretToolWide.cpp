@@ -47,12 +47,12 @@ static_assert(kSbox[0x00] == 0x63 && kSbox[0x53] == 0xED && kSbox[0xFF] == 0x16)
 // The rounds after the first key's (which the loads add) on W registers of type V at
 // once; key holds the Nr + 1 round keys, each repeated across a register. Spelled once
 // per register width below.
-#define SECRET_ROUNDS(V, ENC, LAST)                                                  \
-  template <int Nr, int W>                                                           \
-  inline void Rounds(V(&b)[W], const V* key) {                                       \
+#define SECRET_ROUNDS(V, ENC, LAST)                                                 \
+  template <int Nr, int W>                                                          \
+  inline void Rounds(V(&b)[W], const V* key) {                                      \
     _Pragma("GCC unroll 16") for (int r = 1; r < Nr; ++r) {                         \
       _Pragma("GCC unroll 8") for (int j = 0; j < W; ++j) b[j] = ENC(b[j], key[r]); \
-    }                                                                                \
+    }                                                                               \
     _Pragma("GCC unroll 8") for (int j = 0; j < W; ++j) b[j] = LAST(b[j], key[Nr]); \
   }
 
@@ -88,9 +88,7 @@ int ExpandKey(const unsigned char* key, std::size_t size, unsigned char* keys) {
 namespace {
 
 __attribute__((target("aes,avx"))) inline __m128i Enc128(__m128i a, __m128i b) { return _mm_aesenc_si128(a, b); }
-__attribute__((target("aes,avx"))) inline __m128i Last128(__m128i a, __m128i b) {
-  return _mm_aesenclast_si128(a, b);
-}
+__attribute__((target("aes,avx"))) inline __m128i Last128(__m128i a, __m128i b) { return _mm_aesenclast_si128(a, b); }
 
 #pragma GCC push_options
 #pragma GCC target("aes,avx")
@@ -107,7 +105,8 @@ __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const u
   for (; i + 128 <= n; i += 128) {
     __m128i b[8];
 #pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j) b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16 * j)), key[0]);
+    for (int j = 0; j < 8; ++j)
+      b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16 * j)), key[0]);
     Rounds<Nr>(b, key);
 #pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 16 * j), b[j]);
@@ -121,9 +120,7 @@ __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const u
 
 // ---- VAES on 256-bit registers: two blocks per register, eight registers at a time.
 
-__attribute__((target("vaes,avx2"))) inline __m256i Enc256(__m256i a, __m256i b) {
-  return _mm256_aesenc_epi128(a, b);
-}
+__attribute__((target("vaes,avx2"))) inline __m256i Enc256(__m256i a, __m256i b) { return _mm256_aesenc_epi128(a, b); }
 __attribute__((target("vaes,avx2"))) inline __m256i Last256(__m256i a, __m256i b) {
   return _mm256_aesenclast_epi128(a, b);
 }
@@ -145,7 +142,8 @@ __attribute__((target("vaes,avx2"))) void Vaes256(const unsigned char* keys, con
   for (; i + 256 <= n; i += 256) {
     __m256i b[8];
 #pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j) b[j] = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32 * j)), key[0]);
+    for (int j = 0; j < 8; ++j)
+      b[j] = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 32 * j)), key[0]);
     Rounds<Nr>(b, key);
 #pragma GCC unroll 8
     for (int j = 0; j < 8; ++j) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 32 * j), b[j]);
@@ -157,7 +155,8 @@ __attribute__((target("vaes,avx2"))) void Vaes256(const unsigned char* keys, con
   }
   if (i < n) {
     // One block left: the low half of a register.
-    __m256i b[1] = {_mm256_xor_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i))), key[0])};
+    __m256i b[1] = {
+        _mm256_xor_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i))), key[0])};
     Rounds<Nr>(b, key);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(b[0]));
   }
@@ -180,7 +179,7 @@ SECRET_ROUNDS(__m512i, Enc512, Last512)
 
 template <int Nr>
 __attribute__((target("vaes,avx512f"))) void Vaes512(const unsigned char* keys, const unsigned char* in, std::size_t n,
-                                                    unsigned char* out) {
+                                                     unsigned char* out) {
   __m512i key[Nr + 1];
 #pragma GCC unroll 16
   for (int r = 0; r <= Nr; ++r) {
@@ -223,13 +222,11 @@ void EncryptAesNi(const unsigned char* keys, int rounds, const unsigned char* in
   SECRET_BY_ROUNDS(AesNi)
 }
 
-void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n,
-                    unsigned char* out) {
+void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out) {
   SECRET_BY_ROUNDS(Vaes256)
 }
 
-void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n,
-                    unsigned char* out) {
+void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out) {
   SECRET_BY_ROUNDS(Vaes512)
 }
 
@@ -259,7 +256,7 @@ constexpr std::uint64_t kShifts = 0x3036242A1016040AULL;
 constexpr char kChars[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i EncodeVbmiStep(__m512i v, __m512i gather,
-                                                                                   __m512i shifts, __m512i chars) {
+                                                                                     __m512i shifts, __m512i chars) {
   // The masked forms (all lanes) say the same as the plain ones without GCC 12's false
   // warning about their undefined source.
   constexpr auto kAll = ~__mmask64{0};

@@ -12,12 +12,9 @@ int ExpandKey(const unsigned char* key, std::size_t size, unsigned char* keys);
 
 // Encrypt n bytes at in (a multiple of 16) block by block to out, with the round keys
 // ExpandKey gave.
-void EncryptAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n,
-                  unsigned char* out);
-void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n,
-                    unsigned char* out);
-void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n,
-                    unsigned char* out);
+void EncryptAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out);
+void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out);
+void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out);
 
 // The Base64 text of n bytes, n a multiple of 3, at out: n / 3 * 4 characters, nothing
 // written past them and nothing read past the bytes. out may lie before in within one

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <utility>
 
 #include "engine/Files.h"
@@ -16,6 +17,17 @@
 #include "framework/Json.h"
 #include "framework/StorageTool.h"
 #include "testing/TempDir.h"
+
+// The ways by name, in test names and messages (found by argument lookup: beside the class).
+void PrintTo(SecretTool::CipherWay way, std::ostream* os) {
+  static constexpr const char* kNames[] = {"OpenSsl", "AesNi", "Vaes256", "Vaes512"};
+  *os << kNames[static_cast<int>(way)];
+}
+
+void PrintTo(SecretTool::Base64Way way, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Scalar", "Avx2", "Vbmi"};
+  *os << kNames[static_cast<int>(way)];
+}
 
 namespace {
 
@@ -257,7 +269,7 @@ TEST_P(EnvelopeWays, GiveOpenSslsBytes) {
   const std::size_t pieces[] = {1, 5, 16, 17, 63, 100, 4097, 48, 15, 513};
   for (SecretTool::Base64Way base64 : kBase64Ways) {
     if (!SecretTool::Use(base64)) continue;
-    SCOPED_TRACE(static_cast<int>(base64));
+    SCOPED_TRACE(::testing::PrintToString(base64));
     for (std::size_t length : lengths) {
       SCOPED_TRACE(length);
       const std::string plain = RandomBytes(length, static_cast<unsigned>(length));
@@ -314,8 +326,7 @@ TEST_P(EnvelopeWays, KnownAesVectors) {
 }
 
 std::string CipherWayName(const ::testing::TestParamInfo<SecretTool::CipherWay>& info) {
-  static constexpr const char* kNames[] = {"OpenSsl", "AesNi", "Vaes256", "Vaes512"};
-  return kNames[static_cast<int>(info.param)];
+  return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecretTool, EnvelopeWays,
@@ -355,8 +366,7 @@ TEST_P(Base64Ways, GiveOpenSslsText) {
 }
 
 std::string Base64WayName(const ::testing::TestParamInfo<SecretTool::Base64Way>& info) {
-  static constexpr const char* kNames[] = {"Scalar", "Avx2", "Vbmi"};
-  return kNames[static_cast<int>(info.param)];
+  return ::testing::PrintToString(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecretTool, Base64Ways,
