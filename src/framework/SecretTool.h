@@ -111,7 +111,7 @@ class SecretTool {
 
     CipherWay way_ = CipherWay::kOpenSsl;
     CipherCtx ctx_;  // for OpenSSL's way
-    // For our own: the round keys, and the bytes short of a block held for the next piece.
+    // For our own: the round keys, and the bytes short of a block held for the next Add.
     alignas(16) unsigned char keys_[15 * 16] = {};
     int rounds_ = 0;
     unsigned char held_[16] = {};

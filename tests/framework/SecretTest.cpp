@@ -236,7 +236,7 @@ TEST(SecretTool, BrokenUtf8IsReplaced) {
 
 // Each way of encrypting and of encoding (those this processor has; the others are
 // skipped) gives OpenSSL's bytes, for texts around a block, a Base64 group, a VAES
-// register and the wide loops' strides, whole and in uneven pieces.
+// register and the wide loops' strides, whole and cut unevenly.
 class EnvelopeWays : public ::testing::TestWithParam<SecretTool::CipherWay> {
  protected:
   void SetUp() override {
@@ -265,8 +265,8 @@ std::string RandomBytes(std::size_t n, unsigned seed) {
 
 TEST_P(EnvelopeWays, GiveOpenSslsBytes) {
   const std::size_t lengths[] = {0, 1, 15, 16, 17, 47, 48, 49, 63, 64, 65, 255, 256, 257, 511, 513, 4095, 4099, 300001};
-  // Piece sizes taken in turn, so the held bytes and the carried ones take every state.
-  const std::size_t pieces[] = {1, 5, 16, 17, 63, 100, 4097, 48, 15, 513};
+  // Cut sizes taken in turn, so the held bytes and the carried ones take every state.
+  const std::size_t cuts[] = {1, 5, 16, 17, 63, 100, 4097, 48, 15, 513};
   for (SecretTool::Base64Way base64 : kBase64Ways) {
     if (!SecretTool::Use(base64)) continue;
     SCOPED_TRACE(::testing::PrintToString(base64));
@@ -278,10 +278,10 @@ TEST_P(EnvelopeWays, GiveOpenSslsBytes) {
       SecretTool::Encryptor encryptor;
       ASSERT_TRUE(encryptor.Start(kKey));
       std::string joined;
-      for (std::size_t at = 0, k = 0; at < length; at += pieces[k], k = (k + 1) % std::size(pieces)) {
-        const std::string_view part = std::string_view(plain).substr(at, pieces[k]);
-        const auto room = std::make_unique<char[]>(SecretTool::Encryptor::Room(part.size()));
-        char* end = encryptor.Add(part, room.get());
+      for (std::size_t at = 0, k = 0; at < length; at += cuts[k], k = (k + 1) % std::size(cuts)) {
+        const std::string_view cut = std::string_view(plain).substr(at, cuts[k]);
+        const auto room = std::make_unique<char[]>(SecretTool::Encryptor::Room(cut.size()));
+        char* end = encryptor.Add(cut, room.get());
         ASSERT_NE(end, nullptr);
         joined.append(room.get(), end);
       }
