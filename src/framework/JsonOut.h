@@ -27,6 +27,9 @@
 
 namespace Json {
 
+// Writes the decimal text of v at out, which has room for 20 characters; gives its end.
+char* IntChars(std::int64_t v, char* out);
+
 // The text being written. Pieces are written into a small buffer of its own and added
 // to the string a buffer at a time: the string never has to be grown ahead of the
 // writes (which fills the new room first) nor cut back after them.
@@ -83,6 +86,22 @@ class TextOut {
     Wrote(n + 3);
   }
   void Int(std::int64_t v);
+  // The decimal text of v as a member's name with its colon ("12":), or as a string ("12").
+  void IntName(std::int64_t v) {
+    char* const p = Room(24);
+    *p = '"';
+    char* end = IntChars(v, p + 1);
+    end[0] = '"';
+    end[1] = ':';
+    Wrote(static_cast<std::size_t>(end + 2 - p));
+  }
+  void IntString(std::int64_t v) {
+    char* const p = Room(24);
+    *p = '"';
+    char* end = IntChars(v, p + 1);
+    *end = '"';
+    Wrote(static_cast<std::size_t>(end + 1 - p));
+  }
   // null for a value JSON has no form for, as the tree's writer does.
   void Real(double v);
   void Bool(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
@@ -178,6 +197,16 @@ class TextWriter {
     Next();
     out_->Name(key);
   }
+  // A member named by the decimal text of an id (a map by id).
+  void Key(std::int64_t id) {
+    Next();
+    out_->IntName(id);
+  }
+  template <typename F>
+  void Object(std::int64_t id, F&& fill) {
+    Key(id);
+    Nested('{', '}', fill);
+  }
   // Before an element the caller writes through Out.
   void Next() {
     if (!first_) out_->Put(", ");
@@ -255,6 +284,16 @@ void PutPack(W& w, std::string_view key, const T& info) {
     w.Object(key, [&info](auto& members) { info.PackTo(members); });
   } else {
     w.Put(key, JsonValue(info.Pack()));
+  }
+}
+// The same under the decimal text of an id.
+template <typename W, typename T>
+void PutPack(W& w, std::int64_t id, const T& info) {
+  if constexpr (W::kWritesText && std::is_final_v<T> && requires { info.PackTo(w); }) {
+    w.Object(id, [&info](auto& members) { info.PackTo(members); });
+  } else {
+    char name[24];
+    PutPack(w, std::string_view(name, static_cast<std::size_t>(IntChars(id, name) - name)), info);
   }
 }
 template <typename W, typename T>

@@ -1,6 +1,7 @@
 // The writer of the program's fixed JSON form. Save files and stored settings are
 // compared and re-read in this exact form, so every character here is deliberate.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,11 +20,85 @@ constexpr int kMaxDepth = 512;
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// Room for the longest number text: a sign, "0.", four zeros and 17 digits, or a sign,
-// 17 digits, a point and an exponent of three digits.
-constexpr std::size_t kNumberRoom = 32;
+// Digits of a number: 17 at most, and as many again, so that they can be copied a
+// fixed width at a time.
+constexpr std::size_t kMantRoom = 48;
+// Room for the longest number text, a sign, 17 digits, a point and an exponent of three
+// digits, and for a fixed-width copy of digits after it.
+constexpr std::size_t kNumberRoom = 24 + kMantRoom / 2;
 
 std::size_t NumberChars(double value, int digits, char* out);
+
+// Powers of ten that fit 64 bits, 10^0 to 10^19.
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// The decimal digits of 00 to 99, two by two.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v (below 10^4) as exactly four digits, two by two: v / 100 is v * 5243 >> 19 there.
+void FourDigits(std::uint32_t v, char* out) {
+  const std::uint32_t high = (v * 5243) >> 19;
+  std::memcpy(out, kPairs + 2 * high, 2);
+  std::memcpy(out + 2, kPairs + 2 * (v - high * 100), 2);
+}
+
+// Writes v (below 10^8) as exactly eight digits.
+void EightDigits(std::uint32_t v, char* out) {
+  const std::uint32_t high = v / 10000;
+  FourDigits(high, out);
+  FourDigits(v - high * 10000, out + 4);
+}
+
+// Writes the digits of v (above 9) so that they end at end.
+void DigitsBefore(std::uint64_t v, char* end) {
+  while (v >= 100000000) {
+    const std::uint64_t high = v / 100000000;
+    end -= 8;
+    EightDigits(static_cast<std::uint32_t>(v - high * 100000000), end);
+    v = high;
+  }
+  auto x = static_cast<std::uint32_t>(v);
+  while (x >= 10000) {
+    const std::uint32_t high = x / 10000;
+    end -= 4;
+    FourDigits(x - high * 10000, end);
+    x = high;
+  }
+  if (x >= 100) {
+    const std::uint32_t high = (x * 5243) >> 19;
+    end -= 2;
+    std::memcpy(end, kPairs + 2 * (x - high * 100), 2);
+    x = high;
+  }
+  if (x >= 10) {
+    std::memcpy(end - 2, kPairs + 2 * x, 2);
+  } else {
+    end[-1] = static_cast<char>('0' + x);
+  }
+}
+
 bool FloatDigits(double value, char* digits, int& exp10);
 
 // Characters written as they are: printable ASCII but the quote and the backslash.
@@ -100,9 +175,8 @@ void WriteString(std::string_view s, Json::TextOut& out) {
 }
 
 void WriteInt(std::int64_t v, Json::TextOut& out) {
-  char* p = out.Room(24);
-  auto res = std::to_chars(p, p + 24, v);
-  out.Wrote(static_cast<std::size_t>(res.ptr - p));
+  char* const start = out.Room(24);
+  out.Wrote(static_cast<std::size_t>(Json::IntChars(v, start) - start));
 }
 
 void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
@@ -182,6 +256,23 @@ void WriteTo(const JsonValue& value, std::string& out) {
   WriteValue(value, to, 0);
 }
 
+char* IntChars(std::int64_t v, char* out) {
+  std::uint64_t u = static_cast<std::uint64_t>(v);
+  if (v < 0) {
+    *out++ = '-';
+    u = 0 - u;
+  }
+  if (u < 10) {
+    *out = static_cast<char>('0' + u);
+    return out + 1;
+  }
+  // The number of digits, from the number of bits: one more than the powers of ten not above u.
+  const int guess = (std::bit_width(u) * 1233) >> 12;
+  char* const end = out + guess + 1 - (u < kPow10[guess] ? 1 : 0);
+  DigitsBefore(u, end);
+  return end;
+}
+
 void TextOut::Spill(std::size_t k) {
   Flush();
   if (k <= room_) return;
@@ -253,43 +344,41 @@ namespace {
 bool FloatDigits(double value, char* digits, int& exp10) {
   const double size = std::fabs(value);
   if (!(size >= 1e-5 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return false;
-  int binary = 0;
-  const double fraction = std::frexp(size, &binary);  // size = fraction * 2^binary, fraction in [0.5, 1)
-  auto m = static_cast<unsigned __int128>(std::ldexp(fraction, 24));
-  int s = 24 - binary;
+  // A float of this size is normal: its 24 bits are the double's leading ones.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &size, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;  // 2^binary <= size < 2^(binary+1)
+  std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
+  int s = 23 - binary;
   if (s <= 0) return false;
-  while (s > 0 && (m & 1) == 0) {
-    m >>= 1;
-    --s;
-  }
+  const int zeros = std::min(std::countr_zero(m), s);
+  m >>= zeros;
+  s -= zeros;
   if (s == 0) return false;
-  // 10^k for k up to 20.
-  auto pow10 = [](int k) {
-    unsigned __int128 p = 1;
-    while (k-- > 0) p *= 10;
-    return p;
-  };
+  using U128 = unsigned __int128;
   // Whether size >= 10^e, exactly: m * 10^-e >= 2^s for e < 0, m >= 10^e * 2^s else.
   auto at_least = [&](int e) {
-    return e < 0 ? m * pow10(-e) >= (static_cast<unsigned __int128>(1) << s) : m >= pow10(e) << s;
+    return e < 0 ? static_cast<U128>(m) * kPow10[-e] >= (static_cast<U128>(1) << s)
+                 : static_cast<U128>(m) >= static_cast<U128>(kPow10[e]) << s;
   };
-  int e = static_cast<int>(std::floor(std::log10(size)));
+  // floor(binary * log10(2)), exact for these exponents; at most one short of the decimal one.
+  int e = (binary * 78913) >> 18;
   while (!at_least(e)) --e;
   while (at_least(e + 1)) ++e;
-  const unsigned __int128 scaled = m * pow10(14 - e);
-  unsigned __int128 q = scaled >> s;
-  const unsigned __int128 rest = scaled - (q << s);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+  const U128 scaled = static_cast<U128>(m) * kPow10[14 - e];
+  std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
+  const U128 rest = scaled - (static_cast<U128>(q) << s);
+  const U128 half = static_cast<U128>(1) << (s - 1);
   if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-  if (q == pow10(15)) {
-    q = pow10(14);
+  if (q == kPow10[15]) {
+    q = kPow10[14];
     ++e;
   }
-  auto whole = static_cast<std::uint64_t>(q);
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  }
+  const auto high = static_cast<std::uint32_t>(q / kPow10[8]);  // seven digits
+  char eight[8];
+  EightDigits(high, eight);
+  std::memcpy(digits, eight + 1, 7);
+  EightDigits(static_cast<std::uint32_t>(q % kPow10[8]), digits + 7);
   exp10 = e;
   return true;
 }
@@ -305,11 +394,10 @@ std::size_t NumberChars(double value, int digits, char* out) {
 
   // Whole values below 10^digits need no rounding: their decimal is the text.
   if (digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    auto res = std::to_chars(out, out + kNumberRoom, static_cast<std::int64_t>(value));
-    return static_cast<std::size_t>(res.ptr - out);
+    return static_cast<std::size_t>(Json::IntChars(static_cast<std::int64_t>(value), out) - out);
   }
 
-  char mant[24];
+  char mant[kMantRoom] = {};
   int n = 0;
   int exp10 = 0;
   bool negative = false;
@@ -345,19 +433,22 @@ std::size_t NumberChars(double value, int digits, char* out) {
     return 1;
   }
 
+  // Digits are copied and zeros filled a fixed width at a time (the room and the digits
+  // buffer reach past the longest text), the position moving on by the count alone.
   char* o = out;
   auto put = [&o](const char* from, int count) {
-    std::memcpy(o, from, static_cast<std::size_t>(count));
+    std::memcpy(o, from, kMantRoom / 2);
     o += count;
   };
   auto fill = [&o](int count) {
-    std::memset(o, '0', static_cast<std::size_t>(count));
+    std::memset(o, '0', kMantRoom / 2);
     o += count;
   };
   if (negative) *o++ = '-';
   if (exp10 > -5 && exp10 < digits) {
     if (exp10 < 0) {
-      put("0.", 2);
+      *o++ = '0';
+      *o++ = '.';
       fill(-exp10 - 1);
       put(mant, n);
     } else {

@@ -229,6 +229,22 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
   }
 }
 
+// Whole numbers on both sides of every count of digits, and the ends of the range.
+TEST(JsonWrite, IntegersHaveTheirDecimalText) {
+  std::vector<std::int64_t> cases = {0, INT64_MIN, INT64_MAX, INT64_MIN + 1};
+  for (std::int64_t p = 1; p <= INT64_MAX / 10; p *= 10) {
+    for (std::int64_t v : {p - 1, p, p + 1, 10 * p - 1}) {
+      cases.push_back(v);
+      cases.push_back(-v);
+    }
+  }
+  for (std::int64_t v : cases) {
+    EXPECT_EQ(Json::Write(JsonValue(v)), std::to_string(v));
+    // Whole reals take the same digits.
+    if (v > -1000000000000000 && v < 1000000000000000) EXPECT_EQ(Json::NumberText(static_cast<double>(v), 15), std::to_string(v));
+  }
+}
+
 TEST(JsonWrite, NumberTextWithSevenDigits) {
   EXPECT_EQ(Json::NumberText(static_cast<double>(2.0f / 3.0f), 7), "0.6666667");
   EXPECT_EQ(Json::NumberText(1234567.8, 7), "1234568");

@@ -74,7 +74,7 @@ struct RecordTool {
     requires requires { W::kWritesText; }
   static void WriteMap(W& w, std::string_view key, const OrderedMap<int, T>& dict) {
     w.Object(key, [&dict](auto& members) {
-      for (const auto& [id, item] : dict) Json::PutPack(members, std::to_string(id), item);
+      for (const auto& [id, item] : dict) Json::PutPack(members, id, item);
     });
   }
 };
