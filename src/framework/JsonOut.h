@@ -85,7 +85,16 @@ class TextOut {
     p[n + 2] = ':';
     Wrote(n + 3);
   }
-  void Int(std::int64_t v);
+  void Int(std::int64_t v) {
+    char* const p = Room(24);
+    // One digit, the most common number, without the call.
+    if (static_cast<std::uint64_t>(v) < 10) {
+      *p = static_cast<char>('0' + v);
+      Wrote(1);
+      return;
+    }
+    Wrote(static_cast<std::size_t>(IntChars(v, p) - p));
+  }
   // The decimal text of v as a member's name with its colon ("12":), or as a string ("12").
   void IntName(std::int64_t v) {
     char* const p = Room(24);
@@ -152,7 +161,8 @@ class TextWriter {
   template <typename K>
   void Put(const K& key, const JsonValue& v) { Key(key); out_->Value(v); }
   // Text already in the writer's form (a history's kept text).
-  void PutWritten(std::string_view key, std::string_view text) { Key(key); out_->Put(text); }
+  template <typename K>
+  void PutWritten(const K& key, std::string_view text) { Key(key); out_->Put(text); }
   template <typename F>
   void Object(std::string_view key, F&& fill) {
     Key(key);

@@ -174,10 +174,7 @@ void WriteString(std::string_view s, Json::TextOut& out) {
   out.Wrote(static_cast<std::size_t>(p - start));
 }
 
-void WriteInt(std::int64_t v, Json::TextOut& out) {
-  char* const start = out.Room(24);
-  out.Wrote(static_cast<std::size_t>(Json::IntChars(v, start) - start));
-}
+void WriteInt(std::int64_t v, Json::TextOut& out) { out.Int(v); }
 
 void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
   switch (v.kind()) {
@@ -289,7 +286,6 @@ void TextOut::PutLong(std::string_view t) {
 
 void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }
 void TextOut::String(std::string_view s) { WriteString(s, *this); }
-void TextOut::Int(std::int64_t v) { WriteInt(v, *this); }
 
 void TextOut::Name(std::string_view key) {
   // Names are short and plain: copied as they are, unless a character needs escaping.
@@ -383,25 +379,63 @@ bool FloatDigits(double value, char* digits, int& exp10) {
   return true;
 }
 
-// The text of NumberText for a finite value, put at out; gives its length.
+// The texts of the reals written last, by their bits, for 15 digits: most reals of a
+// save were in the one before (the people who no longer train, say), and a text is
+// found far quicker than made.
+struct RealMemo {
+  static constexpr int kBits = 13;
+  struct Slot {
+    std::uint64_t bits = 0;  // none yet: 0 is written without the memo
+    std::uint8_t size = 0;
+    char text[23] = {};
+  };
+  static_assert(kNumberRoom >= sizeof(Slot::text));
+  Slot& At(std::uint64_t bits) { return slots[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)]; }
+  Slot slots[std::size_t{1} << kBits];
+};
+
+std::size_t MakeNumberChars(double value, int digits, char* out);
+
+// The text of NumberText for a finite value, put at out (kNumberRoom characters); gives
+// its length.
 std::size_t NumberChars(double value, int digits, char* out) {
-  if (digits < 1) digits = 1;
-  if (digits > 17) digits = 17;
   if (value == 0) {
     *out = '0';
     return 1;
   }
-
-  // Whole values below 10^digits need no rounding: their decimal is the text.
-  if (digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    return static_cast<std::size_t>(Json::IntChars(static_cast<std::int64_t>(value), out) - out);
+  if (digits != 15) return MakeNumberChars(value, digits, out);
+  thread_local std::unique_ptr<RealMemo> memo;
+  if (!memo) memo = std::make_unique<RealMemo>();
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  RealMemo::Slot& slot = memo->At(bits);
+  if (slot.bits == bits) {
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return slot.size;
   }
+  const std::size_t size = MakeNumberChars(value, digits, out);
+  if (size <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.size = static_cast<std::uint8_t>(size);
+    std::memcpy(slot.text, out, sizeof slot.text);
+  }
+  return size;
+}
+
+std::size_t MakeNumberChars(double value, int digits, char* out) {
+  if (digits < 1) digits = 1;
+  if (digits > 17) digits = 17;
 
   char mant[kMantRoom] = {};
   int n = 0;
   int exp10 = 0;
   bool negative = false;
-  if (digits == 15 && FloatDigits(value, mant, exp10)) {
+  const bool is_float = digits == 15 && FloatDigits(value, mant, exp10);
+  // Whole values below 10^digits need no rounding: their decimal is the text.
+  if (!is_float && digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    return static_cast<std::size_t>(Json::IntChars(static_cast<std::int64_t>(value), out) - out);
+  }
+  if (is_float) {
     negative = value < 0;
     n = 15;
   } else {
@@ -425,7 +459,7 @@ std::size_t NumberChars(double value, int digits, char* out) {
     exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
     // Rounded to fewer digits, the largest doubles round past the largest double and
     // would no longer read back; only those take the digits that keep them in range.
-    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
+    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return MakeNumberChars(value, 17, out);
   }
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') {

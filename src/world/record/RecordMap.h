@@ -69,6 +69,12 @@ class RecordMap {
   void Write(W& w, std::string_view key) const {
     RecordTool::WriteKept(w, key, *this);
   }
+  // A name written in the code: the text writer copies it in place.
+  template <typename W, std::size_t N>
+    requires requires { W::kWritesText; }
+  void Write(W& w, const char (&key)[N]) const {
+    RecordTool::WriteKept(w, key, *this);
+  }
 
   // The written text of the map, brought up to date.
   JsonTextPtr Text() const {
