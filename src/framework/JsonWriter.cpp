@@ -57,47 +57,56 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes v (below 10^4) as exactly four digits, two by two: v / 100 is v * 5243 >> 19 there.
-void FourDigits(std::uint32_t v, char* out) {
-  const std::uint32_t high = (v * 5243) >> 19;
-  std::memcpy(out, kPairs + 2 * high, 2);
-  std::memcpy(out + 2, kPairs + 2 * (v - high * 100), 2);
+// n / 100^k as a fixed-point number of 56 fraction bits, rounded up, for k = 1, 2, 3.
+// Below 10^8 the excess stays under the smallest step of the digits still to come.
+constexpr std::uint64_t kHundredths[3] = {(std::uint64_t{1} << 56) / 100 + 1, (std::uint64_t{1} << 56) / 10000 + 1,
+                                          (std::uint64_t{1} << 56) / 1000000 + 1};
+
+// Writes n, of count digits (3 to 8), at out; gives the end. The leading one or two
+// digits are the whole part of the fixed-point fraction, every next two the whole
+// part of its fraction times 100.
+char* FewDigits(std::uint32_t n, int count, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
+  std::uint64_t t = 0;
+  auto lead = [&](int k) {
+    t = n * kHundredths[k];
+    const auto digits = static_cast<std::uint32_t>(t >> 56);
+    if (count % 2 != 0) {
+      *out++ = static_cast<char>('0' + digits);
+    } else {
+      std::memcpy(out, kPairs + 2 * digits, 2);
+      out += 2;
+    }
+  };
+  auto next = [&] {
+    t = (t & kFraction) * 100;
+    std::memcpy(out, kPairs + 2 * (t >> 56), 2);
+    out += 2;
+  };
+  switch (count) {
+    case 3:
+    case 4:
+      lead(0);
+      next();
+      break;
+    case 5:
+    case 6:
+      lead(1);
+      next();
+      next();
+      break;
+    default:
+      lead(2);
+      next();
+      next();
+      next();
+      break;
+  }
+  return out;
 }
 
-// Writes v (below 10^8) as exactly eight digits.
-void EightDigits(std::uint32_t v, char* out) {
-  const std::uint32_t high = v / 10000;
-  FourDigits(high, out);
-  FourDigits(v - high * 10000, out + 4);
-}
-
-// Writes the digits of v (above 9) so that they end at end.
-void DigitsBefore(std::uint64_t v, char* end) {
-  while (v >= 100000000) {
-    const std::uint64_t high = v / 100000000;
-    end -= 8;
-    EightDigits(static_cast<std::uint32_t>(v - high * 100000000), end);
-    v = high;
-  }
-  auto x = static_cast<std::uint32_t>(v);
-  while (x >= 10000) {
-    const std::uint32_t high = x / 10000;
-    end -= 4;
-    FourDigits(x - high * 10000, end);
-    x = high;
-  }
-  if (x >= 100) {
-    const std::uint32_t high = (x * 5243) >> 19;
-    end -= 2;
-    std::memcpy(end, kPairs + 2 * (x - high * 100), 2);
-    x = high;
-  }
-  if (x >= 10) {
-    std::memcpy(end - 2, kPairs + 2 * x, 2);
-  } else {
-    end[-1] = static_cast<char>('0' + x);
-  }
-}
+// Writes v (below 10^8) as exactly eight digits, leading zeros included.
+void EightDigits(std::uint32_t v, char* out) { FewDigits(v, 8, out); }
 
 bool FloatDigits(double value, char* digits, int& exp10);
 
@@ -263,10 +272,31 @@ char* IntChars(std::int64_t v, char* out) {
     *out = static_cast<char>('0' + u);
     return out + 1;
   }
+  if (u < 100) {
+    std::memcpy(out, kPairs + 2 * u, 2);
+    return out + 2;
+  }
   // The number of digits, from the number of bits: one more than the powers of ten not above u.
   const int guess = (std::bit_width(u) * 1233) >> 12;
-  char* const end = out + guess + 1 - (u < kPow10[guess] ? 1 : 0);
-  DigitsBefore(u, end);
+  const int count = guess + 1 - (u < kPow10[guess] ? 1 : 0);
+  if (count <= 8) return FewDigits(static_cast<std::uint32_t>(u), count, out);
+  // Eight digits at a time from the end, the leading ones as a shorter number.
+  char* const end = out + count;
+  char* p = end;
+  while (u >= kPow10[8]) {
+    const std::uint64_t high = u / kPow10[8];
+    p -= 8;
+    EightDigits(static_cast<std::uint32_t>(u - high * kPow10[8]), p);
+    u = high;
+  }
+  const auto lead = static_cast<int>(p - out);
+  if (lead >= 3) {
+    FewDigits(static_cast<std::uint32_t>(u), lead, out);
+  } else if (lead == 2) {
+    std::memcpy(out, kPairs + 2 * u, 2);
+  } else {
+    *out = static_cast<char>('0' + u);
+  }
   return end;
 }
 
