@@ -1,7 +1,11 @@
 // The worlds the benchmarks run on: a new game of the shipped data set as the new-game
-// screen makes it, and the same game crowded with people in every country.
+// screen makes it, and the same game crowded with people in every country; and a day
+// played as the window plays it, in frames.
 #pragma once
 
+#include <time.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -10,6 +14,7 @@
 #include "engine/Log.h"
 #include "framework/GameToolRandom.h"
 #include "framework/Json.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/FigureTool.h"
@@ -53,6 +58,38 @@ inline std::unique_ptr<ChiefData> MakeCrowdedWorld() {
     c.TeamUpdate();
   }
   return root;
+}
+
+// The processor time of this thread, which a busy machine disturbs less than the wall time.
+inline double CpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The slowest frame of the days played through PlayDayInFrames.
+struct DayFrames {
+  double slowest_ms = 0.0;  // processor time of the frame's work
+  int slowest_date = 0;     // the date (yyyymmdd) its day was played from
+  int most_frames = 0;      // the most frames a day took
+};
+
+// Plays the root's next day as the window plays it: in slices of SlicedWork::kDayBudget
+// on `day`, each slice a frame's work. The player's events are left to the caller.
+inline void PlayDayInFrames(SlicedWork& day, ChiefData& root, DayFrames& f) {
+  const int date = root.Today();
+  day.Begin([&root] { root.TimeMgr()->Work(); });
+  int frames = 0;
+  for (bool ended = false; !ended; ++frames) {
+    const double s = CpuMs();
+    ended = day.Run(SlicedWork::Clock::now() + SlicedWork::kDayBudget);
+    const double ms = CpuMs() - s;
+    if (ms > f.slowest_ms) {
+      f.slowest_ms = ms;
+      f.slowest_date = date;
+    }
+  }
+  f.most_frames = std::max(f.most_frames, frames);
 }
 
 }  // namespace bench_world

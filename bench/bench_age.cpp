@@ -12,7 +12,6 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchWorld.h"
 #include "config/ConfManager.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
@@ -38,18 +38,14 @@ extern char** environ;
 
 namespace {
 
+using bench_world::CpuMs;
+
 constexpr const char* kKey = "benchkeybenchkeybenchkeybenchkey";
 
 // The storage root of this run's game (one per process, so runs can overlap).
 std::string& Root() {
   static std::string root = "/tmp/tolmar-bench-age-" + std::to_string(getpid()) + "/";
   return root;
-}
-
-double CpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 void LoadTables() {
@@ -64,9 +60,7 @@ struct SeasonFigures {
   double save_ms = 0.0;
   double slowest_day_ms = 0.0;
   int slowest_day = 0;  // the date (yyyymmdd) the slowest day was played from
-  double slowest_day_frame_ms = 0.0;
-  int slowest_day_frame = 0;  // the date its day was played from
-  int most_day_frames = 0;
+  bench_world::DayFrames day_frames;
   double slowest_save_frame_ms = 0.0;
   int most_save_frames = 0;
 };
@@ -98,18 +92,7 @@ class AgedGame {
       const int month = root.TimeMgr()->CurrentMonth();
       const int date = root.Today();
       const double t = CpuMs();
-      day_.Begin([&root] { root.TimeMgr()->Work(); });
-      int frames = 0;
-      for (bool ended = false; !ended; ++frames) {
-        const double s = CpuMs();
-        ended = day_.Run(SlicedWork::Clock::now() + SlicedWork::kDayBudget);
-        const double ms = CpuMs() - s;
-        if (ms > f.slowest_day_frame_ms) {
-          f.slowest_day_frame_ms = ms;
-          f.slowest_day_frame = date;
-        }
-      }
-      f.most_day_frames = std::max(f.most_day_frames, frames);
+      bench_world::PlayDayInFrames(day_, root, f.day_frames);
       ScriptedAnswerer::AnswerAll(root);
       while (root.EventMgr()->Remove()) {
       }
@@ -189,10 +172,10 @@ void BM_Season(benchmark::State& state) {
   state.counters["days_ms"] = f.cpu_ms - f.save_ms;
   state.counters["slowest_day_ms"] = f.slowest_day_ms;
   // The date goes to the log in full: a counter would print it rounded.
-  state.counters["slowest_day_frame_ms"] = f.slowest_day_frame_ms;
-  state.counters["day_frames"] = f.most_day_frames;
+  state.counters["slowest_day_frame_ms"] = f.day_frames.slowest_ms;
+  state.counters["day_frames"] = f.day_frames.most_frames;
   std::fprintf(stderr, "season %d: slowest day %d (%.3f ms), slowest frame of a day %d (%.3f ms)\n", season,
-               f.slowest_day, f.slowest_day_ms, f.slowest_day_frame, f.slowest_day_frame_ms);
+               f.slowest_day, f.slowest_day_ms, f.day_frames.slowest_date, f.day_frames.slowest_ms);
   state.counters["slowest_save_frame_ms"] = f.slowest_save_frame_ms;
   state.counters["save_frames"] = f.most_save_frames;
   std::error_code ec;

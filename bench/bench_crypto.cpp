@@ -62,6 +62,22 @@ void BM_EncryptSlices(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * plain.size()));
 }
 
+// The same for each way of encrypting (OpenSSL, AES-NI, VAES 256, VAES 512) with each
+// of encoding (tables, AVX2, VBMI), as far as the processor has them.
+void BM_EncryptSlicesWay(benchmark::State& state) {
+  const auto cipher = static_cast<SecretTool::CipherWay>(state.range(0));
+  const auto base64 = static_cast<SecretTool::Base64Way>(state.range(1));
+  if (!SecretTool::Use(cipher) || !SecretTool::Use(base64)) {
+    state.SkipWithError("the processor lacks this way");
+    SecretTool::Use(SecretTool::WidestCipher());
+    SecretTool::Use(SecretTool::WidestBase64());
+    return;
+  }
+  BM_EncryptSlices(state);
+  SecretTool::Use(SecretTool::WidestCipher());
+  SecretTool::Use(SecretTool::WidestBase64());
+}
+
 // The save's whole last stage: the slices encrypted into one buffer and appended to
 // the temporary file four at a time (the final sync, which waits on the disk, left out).
 // A save writes on the file worker's thread; here both parts take one.
@@ -119,6 +135,10 @@ void BM_DecryptPieces(benchmark::State& state) {
 
 BENCHMARK(BM_EncryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptSlices)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncryptSlicesWay)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->ArgNames({"cipher", "base64"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncryptAndWriteSlices)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptBase64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecryptPieces)->Unit(benchmark::kMillisecond);

@@ -2,14 +2,14 @@
 // country with its national teams and people, the player's club pyramid, grounds,
 // owners and media) advanced a year day by day by the root's calendar, which runs
 // people, clubs, associations and competitions (median and slowest day reported as
-// counters; a day must stay far below one 60 Hz frame), and a full pack of the game
-// root into a JSON tree.
+// counters; a day must stay far below one 60 Hz frame; for the crowded world also the
+// slowest frame of a day played in frames as the window plays it),
+// and a full pack of the game root into a JSON tree.
 #include <benchmark/benchmark.h>
-
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "framework/EventMgr.h"
 #include "framework/GameToolRandom.h"
 #include "framework/Json.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/club/ClubMgr.h"
 #include "world/match/ScriptedAnswerer.h"
@@ -32,6 +33,7 @@
 
 namespace {
 
+using bench_world::CpuMs;
 using bench_world::MakeCrowdedWorld;
 using bench_world::MakeWorld;
 
@@ -39,19 +41,20 @@ std::unique_ptr<ChiefData> Make(const benchmark::State& state) {
   return state.range(0) == 0 ? MakeWorld() : MakeCrowdedWorld();
 }
 
-double CpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
 // One simulated day; the player's events are answered as the headless runner's
 // defaults would, outside the timed part. The processor time of the day's work goes
-// to cpu_ms, which a busy machine disturbs less than the wall time returned.
-double Day(ChiefData& root, double* cpu_ms = nullptr) {
+// to cpu_ms, which a busy machine disturbs less than the wall time returned. Given
+// frames, the day is played in frames as the window plays it (the times are then of
+// all its frames).
+double Day(ChiefData& root, double* cpu_ms = nullptr, bench_world::DayFrames* frames = nullptr) {
   const auto t = std::chrono::steady_clock::now();
   const double c = CpuMs();
-  root.TimeMgr()->Work();
+  static SlicedWork day;
+  if (frames) {
+    bench_world::PlayDayInFrames(day, root, *frames);
+  } else {
+    root.TimeMgr()->Work();
+  }
   if (cpu_ms) *cpu_ms = CpuMs() - c;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
   ScriptedAnswerer::AnswerAll(root);
@@ -90,6 +93,17 @@ void BM_WorldYear(benchmark::State& state) {
   state.counters["day_max_mmdd"] = slowest_date % 10000;
   state.counters["day_max_cpu_ms"] = slowest_cpu;
   state.counters["day_max_cpu_mmdd"] = slowest_cpu_date % 10000;
+  if (state.range(0) == 1) {
+    // The same year once more, outside the measured time and with its days played in
+    // frames, for the slowest frame of a day.
+    bench_world::DayFrames frames;
+    auto root = Make(state);
+    for (int d = 0; d < 365; ++d) Day(*root, nullptr, &frames);
+    state.counters["slowest_day_frame_ms"] = frames.slowest_ms;
+    state.counters["day_frames"] = frames.most_frames;
+    // The date goes to the log in full: a counter would print it rounded.
+    std::fprintf(stderr, "crowded world: slowest frame of a day %d (%.3f ms)\n", frames.slowest_date, frames.slowest_ms);
+  }
 }
 // 0: the new game as made; 1: crowded with people in every country.
 BENCHMARK(BM_WorldYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

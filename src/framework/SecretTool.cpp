@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "engine/Utf8.h"
+#include "framework/SecretToolWide.h"
 
 static_assert(std::endian::native == std::endian::little, "the Base64 tables are laid out for little-endian words");
 
@@ -54,12 +56,59 @@ constexpr std::array<std::uint16_t, 4096> kPairs = [] {
   return t;
 }();
 
-// Processors with AVX2 encode and decode 24 bytes at a time (the byte shuffles of
-// Muła and Lemire's Base64 method); the others, and the ends of a run, take the tables.
-const bool kAvx2 = [] {
+using CipherWay = SecretTool::CipherWay;
+using Base64Way = SecretTool::Base64Way;
+
+struct Processor {
+  bool aes_avx;    // AES-NI, and AVX for its unaligned operands
+  bool vaes_avx2;  // VAES on 256-bit registers
+  bool vaes_avx512;
+  bool avx2;
+  bool vbmi;  // with AVX-512BW's masked byte loads and stores
+};
+
+const Processor kProcessor = [] {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
+  const bool aes = __builtin_cpu_supports("aes") && __builtin_cpu_supports("avx");
+  const bool vaes = aes && __builtin_cpu_supports("vaes");
+  const bool avx2 = __builtin_cpu_supports("avx2");
+  const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return Processor{aes, vaes && avx2, vaes && avx512, avx2, avx512 && __builtin_cpu_supports("avx512vbmi")};
 }();
+
+bool Has(CipherWay way) {
+  switch (way) {
+    case CipherWay::kOpenSsl: return true;
+    case CipherWay::kAesNi: return kProcessor.aes_avx;
+    case CipherWay::kVaes256: return kProcessor.vaes_avx2;
+    case CipherWay::kVaes512: return kProcessor.vaes_avx512;
+  }
+  return false;
+}
+
+bool Has(Base64Way way) {
+  switch (way) {
+    case Base64Way::kScalar: return true;
+    case Base64Way::kAvx2: return kProcessor.avx2;
+    case Base64Way::kVbmi: return kProcessor.vbmi;
+  }
+  return false;
+}
+
+template <typename Way>
+Way Widest(Way last) {
+  auto way = last;
+  while (!Has(way)) way = static_cast<Way>(static_cast<int>(way) - 1);
+  return way;
+}
+
+std::atomic<CipherWay> cipher_way{Widest(CipherWay::kVaes512)};
+// Processors with AVX2 encode and decode 24 bytes at a time (the byte shuffles of
+// Muła and Lemire's Base64 method), with VBMI encode 48; the others, and the ends of
+// an AVX2 run, take the tables.
+std::atomic<Base64Way> base64_way{Widest(Base64Way::kVbmi)};
+
+Base64Way Base64Now() { return base64_way.load(std::memory_order_relaxed); }
 
 // The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
 // whose last twelve are in its high lane, each at the offset its shuffle reads.
@@ -99,6 +148,17 @@ __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, 
                       EncodeLanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
   std::size_t i = 24;
   out += 32;
+  // Four loads a turn, then two: fewer turns of the loop per byte.
+  for (; i + 100 <= n; i += 96, out += 128) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 44));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 68));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), EncodeLanes(b, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64), EncodeLanes(c, behind));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 96), EncodeLanes(d, behind));
+  }
   for (; i + 52 <= n; i += 48, out += 64) {
     const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
@@ -117,8 +177,13 @@ __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, 
 // lie before in within one buffer when in - out >= n / 3 + 20: the text then never
 // reaches a byte before it has been read.
 void EncodeGroups(const unsigned char* in, std::size_t n, char* out) {
+  const Base64Way way = Base64Now();
+  if (way == Base64Way::kVbmi) {
+    secret_wide::EncodeVbmi(in, n, out);
+    return;
+  }
   std::size_t i = 0;
-  if (kAvx2) {
+  if (way == Base64Way::kAvx2) {
     i = EncodeAvx2(in, n, out);
     out += i / 3 * 4;
   }
@@ -213,7 +278,7 @@ __attribute__((target("avx2"))) std::optional<std::size_t> DecodeAvx2(const unsi
 bool DecodeGroups(const char* in, std::size_t n, unsigned char* out) {
   const auto* s = reinterpret_cast<const unsigned char*>(in);
   std::size_t i = 0;
-  if (kAvx2) {
+  if (Base64Now() != Base64Way::kScalar) {
     const std::optional<std::size_t> done = DecodeAvx2(s, n, out);
     if (!done) return false;
     i = *done;
@@ -249,13 +314,37 @@ void SecretTool::CtxFree::operator()(evp_cipher_ctx_st* c) const { EVP_CIPHER_CT
 SecretTool::Encryptor::Encryptor() = default;
 SecretTool::Encryptor::~Encryptor() = default;
 
+bool SecretTool::Has(CipherWay way) { return ::Has(way); }
+bool SecretTool::Has(Base64Way way) { return ::Has(way); }
+SecretTool::CipherWay SecretTool::WidestCipher() { return Widest(CipherWay::kVaes512); }
+SecretTool::Base64Way SecretTool::WidestBase64() { return Widest(Base64Way::kVbmi); }
+
+bool SecretTool::Use(CipherWay way) {
+  if (!Has(way)) return false;
+  cipher_way.store(way, std::memory_order_relaxed);
+  return true;
+}
+
+bool SecretTool::Use(Base64Way way) {
+  if (!Has(way)) return false;
+  base64_way.store(way, std::memory_order_relaxed);
+  return true;
+}
+
 bool SecretTool::Encryptor::Start(std::string_view key, std::string* error) {
   started_ = false;
   carry_ = 0;
+  held_count_ = 0;
   const EVP_CIPHER* cipher = CipherFor(key);
   if (!cipher) {
     SetError(error, kBadKey);
     return false;
+  }
+  way_ = cipher_way.load(std::memory_order_relaxed);
+  if (way_ != CipherWay::kOpenSsl) {
+    rounds_ = secret_wide::ExpandKey(reinterpret_cast<const unsigned char*>(key.data()), key.size(), keys_);
+    started_ = true;
+    return true;
   }
   if (!ctx_) ctx_.reset(EVP_CIPHER_CTX_new());
   if (!ctx_) {
@@ -272,6 +361,14 @@ bool SecretTool::Encryptor::Start(std::string_view key, std::string* error) {
   return true;
 }
 
+void SecretTool::Encryptor::Blocks(const unsigned char* in, std::size_t n, unsigned char* out) const {
+  switch (way_) {
+    case CipherWay::kVaes512: secret_wide::EncryptVaes512(keys_, rounds_, in, n, out); break;
+    case CipherWay::kVaes256: secret_wide::EncryptVaes256(keys_, rounds_, in, n, out); break;
+    default: secret_wide::EncryptAesNi(keys_, rounds_, in, n, out); break;
+  }
+}
+
 char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string* error) {
   if (!started_) {
     SetError(error, "the encryption has not begun");
@@ -286,14 +383,41 @@ char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string*
   // then written from the front, always behind the bytes still to be read.
   auto* cipher = reinterpret_cast<unsigned char*>(out) + CipherAt(kCarried + piece.size() + kHeld);
   std::memcpy(cipher, carry_bytes_, carry_);
-  int w = 0;
-  if (EVP_EncryptUpdate(ctx_.get(), cipher + carry_, &w, reinterpret_cast<const unsigned char*>(piece.data()),
-                        static_cast<int>(piece.size())) != 1) {
-    started_ = false;
-    SetError(error, "encryption failed");
-    return nullptr;
+  std::size_t written = 0;
+  if (way_ == CipherWay::kOpenSsl) {
+    int w = 0;
+    if (EVP_EncryptUpdate(ctx_.get(), cipher + carry_, &w, reinterpret_cast<const unsigned char*>(piece.data()),
+                          static_cast<int>(piece.size())) != 1) {
+      started_ = false;
+      SetError(error, "encryption failed");
+      return nullptr;
+    }
+    written = static_cast<std::size_t>(w);
+  } else {
+    // As OpenSSL does: every whole block at once, the bytes short of one held back.
+    const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+    std::size_t n = piece.size();
+    if (held_count_ > 0) {
+      const std::size_t take = std::min(16 - held_count_, n);
+      std::memcpy(held_ + held_count_, p, take);
+      held_count_ += take;
+      p += take;
+      n -= take;
+      if (held_count_ == 16) {
+        Blocks(held_, 16, cipher + carry_);
+        written = 16;
+        held_count_ = 0;
+      }
+    }
+    if (held_count_ == 0) {
+      const std::size_t whole = n / 16 * 16;
+      Blocks(p, whole, cipher + carry_ + written);
+      written += whole;
+      held_count_ = n - whole;
+      std::memcpy(held_, p + whole, held_count_);
+    }
   }
-  const std::size_t total = carry_ + static_cast<std::size_t>(w);
+  const std::size_t total = carry_ + written;
   const std::size_t whole = total / 3 * 3;
   EncodeGroups(cipher, whole, out);
   carry_ = total - whole;
@@ -309,12 +433,22 @@ char* SecretTool::Encryptor::Finish(char* out, std::string* error) {
   started_ = false;
   unsigned char last[kCarried + 16];
   std::memcpy(last, carry_bytes_, carry_);
-  int w = 0;
-  if (EVP_EncryptFinal_ex(ctx_.get(), last + carry_, &w) != 1) {
-    SetError(error, "encryption failed");
-    return nullptr;
+  std::size_t written = 16;
+  if (way_ == CipherWay::kOpenSsl) {
+    int w = 0;
+    if (EVP_EncryptFinal_ex(ctx_.get(), last + carry_, &w) != 1) {
+      SetError(error, "encryption failed");
+      return nullptr;
+    }
+    written = static_cast<std::size_t>(w);
+  } else {
+    // PKCS7: the held bytes, then as many bytes of their count as fill the block (a
+    // whole block of 16s when none are held).
+    std::memset(held_ + held_count_, static_cast<int>(16 - held_count_), 16 - held_count_);
+    Blocks(held_, 16, last + carry_);
+    held_count_ = 0;
   }
-  const std::size_t total = carry_ + static_cast<std::size_t>(w);
+  const std::size_t total = carry_ + written;
   const std::size_t whole = total / 3 * 3;
   const std::size_t rest = total - whole;
   EncodeGroups(last, whole, out);

@@ -19,6 +19,24 @@ class SecretTool {
   using CipherCtx = std::unique_ptr<evp_cipher_ctx_st, CtxFree>;
 
  public:
+  // The ways the envelope is computed, narrowest first. OpenSSL encrypts where the
+  // processor has no AES instructions (and always decrypts); our own code encrypts with
+  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop) or with VAES, two or
+  // four blocks per instruction on 256- or 512-bit registers (a save's encryption at a
+  // fifth of OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
+  // Each way gives the same bytes; the widest the processor has is used unless another
+  // is chosen (the tests compare them all).
+  enum class CipherWay { kOpenSsl, kAesNi, kVaes256, kVaes512 };
+  enum class Base64Way { kScalar, kAvx2, kVbmi };
+  static bool Has(CipherWay way);
+  static bool Has(Base64Way way);
+  static CipherWay WidestCipher();
+  static Base64Way WidestBase64();
+  // For the encryptors started and the texts encoded from then on; false (and nothing
+  // changed) when the processor lacks the way.
+  static bool Use(CipherWay way);
+  static bool Use(Base64Way way);
+
   // The UTF-8 bytes of data, encrypted with the key's UTF-8 bytes (16, 24 or 32 of
   // them: AES-128/192/256), as standard Base64 without line breaks. None when the key
   // has another length; error then says why (it never holds the key).
@@ -88,7 +106,16 @@ class SecretTool {
     bool Finish(std::string& out, std::string* error = nullptr);
 
    private:
-    CipherCtx ctx_;
+    // Our own ways: encrypts n bytes (whole blocks) at in to out.
+    void Blocks(const unsigned char* in, std::size_t n, unsigned char* out) const;
+
+    CipherWay way_ = CipherWay::kOpenSsl;
+    CipherCtx ctx_;  // for OpenSSL's way
+    // For our own: the round keys, and the bytes short of a block held for the next Add.
+    alignas(16) unsigned char keys_[15 * 16] = {};
+    int rounds_ = 0;
+    unsigned char held_[16] = {};
+    std::size_t held_count_ = 0;
     unsigned char carry_bytes_[kCarried] = {};
     std::size_t carry_ = 0;
     bool started_ = false;

@@ -3,15 +3,31 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <ostream>
+#include <utility>
 
 #include "engine/Files.h"
+#include "engine/Utf8.h"
 #include "framework/GameToolFiles.h"
 #include "framework/Json.h"
 #include "framework/StorageTool.h"
 #include "testing/TempDir.h"
+
+// The ways by name, in test names and messages (found by argument lookup: beside the class).
+void PrintTo(SecretTool::CipherWay way, std::ostream* os) {
+  static constexpr const char* kNames[] = {"OpenSsl", "AesNi", "Vaes256", "Vaes512"};
+  *os << kNames[static_cast<int>(way)];
+}
+
+void PrintTo(SecretTool::Base64Way way, std::ostream* os) {
+  static constexpr const char* kNames[] = {"Scalar", "Avx2", "Vbmi"};
+  *os << kNames[static_cast<int>(way)];
+}
 
 namespace {
 
@@ -217,6 +233,146 @@ TEST(SecretTool, BrokenUtf8IsReplaced) {
   ASSERT_TRUE(c);
   EXPECT_EQ(SecretTool::RijndaelDecrypt(*c, kKey).value_or(""), "a\xEF\xBF\xBD" "b");
 }
+
+// Each way of encrypting and of encoding (those this processor has; the others are
+// skipped) gives OpenSSL's bytes, for texts around a block, a Base64 group, a VAES
+// register and the wide loops' strides, whole and cut unevenly.
+class EnvelopeWays : public ::testing::TestWithParam<SecretTool::CipherWay> {
+ protected:
+  void SetUp() override {
+    if (!SecretTool::Use(GetParam())) GTEST_SKIP() << "the processor lacks this way";
+  }
+  void TearDown() override {
+    SecretTool::Use(SecretTool::WidestCipher());
+    SecretTool::Use(SecretTool::WidestBase64());
+  }
+};
+
+constexpr SecretTool::Base64Way kBase64Ways[] = {SecretTool::Base64Way::kScalar, SecretTool::Base64Way::kAvx2,
+                                                 SecretTool::Base64Way::kVbmi};
+
+std::string RandomBytes(std::size_t n, unsigned seed) {
+  std::string bytes(n, '\0');
+  std::uint32_t x = seed * 2654435761u + 1;
+  for (char& c : bytes) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x >> 24);
+  }
+  return bytes;
+}
+
+TEST_P(EnvelopeWays, GiveOpenSslsBytes) {
+  const std::size_t lengths[] = {0, 1, 15, 16, 17, 47, 48, 49, 63, 64, 65, 255, 256, 257, 511, 513, 4095, 4099, 300001};
+  // Cut sizes taken in turn, so the held bytes and the carried ones take every state.
+  const std::size_t cuts[] = {1, 5, 16, 17, 63, 100, 4097, 48, 15, 513};
+  for (SecretTool::Base64Way base64 : kBase64Ways) {
+    if (!SecretTool::Use(base64)) continue;
+    SCOPED_TRACE(::testing::PrintToString(base64));
+    for (std::size_t length : lengths) {
+      SCOPED_TRACE(length);
+      const std::string plain = RandomBytes(length, static_cast<unsigned>(length));
+      const std::string expected = OpenSslEnvelope(plain);
+      EXPECT_EQ(SecretTool::RijndaelEncrypt(plain, kKey).value_or("?"), expected);
+      SecretTool::Encryptor encryptor;
+      ASSERT_TRUE(encryptor.Start(kKey));
+      std::string joined;
+      for (std::size_t at = 0, k = 0; at < length; at += cuts[k], k = (k + 1) % std::size(cuts)) {
+        const std::string_view cut = std::string_view(plain).substr(at, cuts[k]);
+        const auto room = std::make_unique<char[]>(SecretTool::Encryptor::Room(cut.size()));
+        char* end = encryptor.Add(cut, room.get());
+        ASSERT_NE(end, nullptr);
+        joined.append(room.get(), end);
+      }
+      ASSERT_TRUE(encryptor.Finish(joined));
+      EXPECT_EQ(joined, expected);
+      SecretTool::Decryptor decryptor;
+      ASSERT_TRUE(decryptor.Start(kKey, expected.size()));
+      ASSERT_TRUE(decryptor.Add(expected));
+      EXPECT_EQ(decryptor.Finish().value_or("?"), engine::utf8::Sanitize(std::string(plain)));
+    }
+  }
+}
+
+// FIPS-197's example vectors for the three key sizes: the first block of the envelope is
+// the cipher of the plain block, the second that of a whole block of padding.
+TEST_P(EnvelopeWays, KnownAesVectors) {
+  struct Case {
+    std::size_t key_size;
+    const char* cipher;
+  } cases[] = {
+      {16, "69c4e0d86a7b0430d8cdb78070b4c55a"},
+      {24, "dda97ca4864cdfe06eaf70a0ec0d7191"},
+      {32, "8ea2b7ca516745bfeafc49904b496089"},
+  };
+  std::string plain;
+  for (int i = 0; i < 16; ++i) plain.push_back(static_cast<char>(i * 0x11));
+  for (const Case& c : cases) {
+    std::string key;
+    for (std::size_t i = 0; i < c.key_size; ++i) key.push_back(static_cast<char>(i));
+    const auto text = SecretTool::RijndaelEncrypt(plain, key);
+    ASSERT_TRUE(text) << c.key_size;
+    const std::string bytes = SecretTool::Base64Decode(*text).value_or("");
+    ASSERT_EQ(bytes.size(), 32u) << c.key_size;
+    std::string hex;
+    for (std::size_t i = 0; i < 16; ++i) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      hex.push_back(kHex[static_cast<unsigned char>(bytes[i]) >> 4]);
+      hex.push_back(kHex[static_cast<unsigned char>(bytes[i]) & 15]);
+    }
+    EXPECT_EQ(hex, c.cipher) << c.key_size;
+  }
+}
+
+std::string CipherWayName(const ::testing::TestParamInfo<SecretTool::CipherWay>& info) {
+  return ::testing::PrintToString(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecretTool, EnvelopeWays,
+                         ::testing::Values(SecretTool::CipherWay::kOpenSsl, SecretTool::CipherWay::kAesNi,
+                                           SecretTool::CipherWay::kVaes256, SecretTool::CipherWay::kVaes512),
+                         CipherWayName);
+
+class Base64Ways : public ::testing::TestWithParam<SecretTool::Base64Way> {
+ protected:
+  void SetUp() override {
+    if (!SecretTool::Use(GetParam())) GTEST_SKIP() << "the processor lacks this way";
+  }
+  void TearDown() override { SecretTool::Use(SecretTool::WidestBase64()); }
+};
+
+// RFC 4648's vectors, then every length up to a few wide strides against OpenSSL's
+// encoder, each decoded back.
+TEST_P(Base64Ways, GiveOpenSslsText) {
+  const std::pair<const char*, const char*> vectors[] = {
+      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+  };
+  for (const auto& [bytes, text] : vectors) {
+    EXPECT_EQ(SecretTool::Base64Encode(bytes), text);
+    EXPECT_EQ(SecretTool::Base64Decode(text).value_or("?"), bytes);
+  }
+  const std::string bytes = RandomBytes(400, 3);
+  for (std::size_t n = 0; n <= bytes.size(); ++n) {
+    SCOPED_TRACE(n);
+    std::string expected(4 * ((n + 2) / 3) + 1, '\0');
+    const int w = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(expected.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(n));
+    expected.resize(static_cast<std::size_t>(w));
+    EXPECT_EQ(SecretTool::Base64Encode(bytes.substr(0, n)), expected);
+    EXPECT_EQ(SecretTool::Base64Decode(expected).value_or("?"), bytes.substr(0, n));
+  }
+}
+
+std::string Base64WayName(const ::testing::TestParamInfo<SecretTool::Base64Way>& info) {
+  return ::testing::PrintToString(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecretTool, Base64Ways,
+                         ::testing::Values(SecretTool::Base64Way::kScalar, SecretTool::Base64Way::kAvx2,
+                                           SecretTool::Base64Way::kVbmi),
+                         Base64WayName);
 
 class GameFiles : public ::testing::Test {
  protected:

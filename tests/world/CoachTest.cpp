@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PeopleWorld.h"
+#include "world/people/CoachMgr.h"
 #include "world/team/TeamMgr.h"
 
 namespace {
@@ -159,6 +162,29 @@ TEST(CoachTest, TheYearEndDecidesTheContract) {
   club_coach.StateUpd();
   EXPECT_EQ(club_coach.StateEnum(), CoachStateContract);
   EXPECT_EQ(club_coach.TeachData().Days(), 0);
+}
+
+// A free coach search reads the coaches without a post from a kept list: it must follow
+// every post taken or left and every coach added or removed, in registry order.
+TEST(CoachTest, TheUnpostedListFollowsPostsAndTheRegistry) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  for (int id = 1; id <= 4; ++id) w.AddCoach(id, PeopleWorld::kOther, 50.0f);
+  CoachMgr& coaches = w.root->CoachMgr();
+  auto ids = [&coaches] {
+    std::vector<int> out;
+    for (const CoachData* c : coaches.Unposted()) out.push_back(c->ID());
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+  coaches.GetData(2)->DealTeach(&club, 2, 1000);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 3, 4}));
+  coaches.GetData(2)->DoLeave(&club);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3, 4}));
+  coaches.Del(3);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4}));
+  w.AddCoach(5, PeopleWorld::kOther, 50.0f);
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
 }
 
 TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {

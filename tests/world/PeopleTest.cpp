@@ -243,6 +243,24 @@ TEST(PeopleTest, AgeCountsFromTheDayAfterEachBirthday) {
   for (const Case& c : cases) EXPECT_EQ(FigureData::AgeAt(c.birth, c.date), c.age) << c.birth << " " << c.date;
 }
 
+// The day pass tells the retired by a birth bound instead of each one's age: the bound
+// must part the births exactly where AgeAt passes the over age, negative ages included.
+TEST(PeopleTest, OverBirthPartsTheBirthsWhereTheAgePassesTheLimit) {
+  const int dates[] = {20250101, 20241231, 20000229, 1, 0, -5, 99991231};
+  const int ages[] = {36, 68, 1, 0, -1, -3, 200};
+  for (int date : dates) {
+    for (int age : ages) {
+      const std::int64_t bound = FigureDay::OverBirth(date, age);
+      for (std::int64_t d = -3; d <= 3; ++d) {
+        const std::int64_t b = bound + d;
+        if (b < INT_MIN || b > INT_MAX) continue;
+        const int birth = static_cast<int>(b);
+        EXPECT_EQ(FigureData::AgeAt(birth, date) > age, birth <= bound) << date << " " << age << " " << birth;
+      }
+    }
+  }
+}
+
 TEST(PeopleTest, ImpactAndLevelFollowAbilityAndHonours) {
   PeopleWorld w;
   PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 39.99f);

@@ -287,20 +287,13 @@ void CoachData::DetachData() {
   MasterNote("GameNote1009", {});
 }
 
-void CoachData::StateUpd(const FigureDay& day) {
-  auto& conf = ConfManager::Instance();
-  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) {
-    state_ = CoachStateRetire;
-    return;
-  }
-  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
-  const bool posted = teach_.Main() != TeamMainNone;
-  const CoachState* row = conf.CoachStates.Find(posted ? CoachStateContract : CoachStateFree);
+void CoachData::StateDue(const FigureDay& day, bool posted) {
+  const auto* row = static_cast<const CoachState*>(day.states[posted ? CoachStateContract : CoachStateFree]);
   if (row && row->next_state != row->state && row->next_state == CoachStateRetire && teach_.Days() >= row->next_days) {
     state_ = CoachStateRetire;
     return;
   }
-  if (!posted || teach_.Days() < OneYearDays()) return;
+  if (!posted || teach_.Days() < day.one_year) return;
 
   if (teach_.Main() == TeamMainCntry) {
     ::CntryData* employer = Main()->CntryMgr().GetData(teach_.Ident());

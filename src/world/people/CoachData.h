@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include <string>
 
@@ -72,7 +73,17 @@ class CoachData final : public FigureData {
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
-  void StateUpd(const FigureDay& day);
+  // Most days only count a day at the post: that stays here, the rest is StateDue's.
+  void StateUpd(const FigureDay& day) {
+    if (day.Over(birth_)) {
+      state_ = CoachStateRetire;
+      return;
+    }
+    if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
+    const bool posted = teach_.Main() != TeamMainNone;
+    if (teach_.Days() < day.due[posted ? CoachStateContract : CoachStateFree]) return;
+    StateDue(day, posted);
+  }
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }
@@ -91,6 +102,8 @@ class CoachData final : public FigureData {
 
  private:
   static inline std::uint64_t ability_changes_ = 0;
+  // The rest of the day step once his days may call for retirement or renewal.
+  void StateDue(const FigureDay& day, bool posted);
   // Links or unlinks the team of the post; false when the post names no team.
   bool SetTeamCoach(int coach) const;
 

@@ -78,6 +78,22 @@ const CoachRoster& CoachMgr::Roster() const {
   return roster_;
 }
 
+const std::vector<CoachData*>& CoachMgr::Unposted() const {
+  if (unposted_made_ && unposted_changes_ == changes_ && unposted_posts_ == TeachData::Changes() &&
+      unposted_size_ == datas.Size()) {
+    return unposted_;
+  }
+  unposted_.clear();
+  for (const auto& [id, coach] : datas) {
+    if (coach && coach->TeachData().Main() == TeamMainNone) unposted_.push_back(coach.get());
+  }
+  unposted_made_ = true;
+  unposted_changes_ = changes_;
+  unposted_posts_ = TeachData::Changes();
+  unposted_size_ = datas.Size();
+  return unposted_;
+}
+
 void CoachMgr::NextDay() {
   const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
                                               [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });

@@ -47,6 +47,9 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   // The roster, kept between calls and made again only when the registry, any coach's
   // ability or any post has changed since, so it always matches the coaches as they are.
   const CoachRoster& Roster() const;
+  // The coaches without a post, in registry order: kept between calls and made again
+  // only when the registry or any post has changed since.
+  const std::vector<CoachData*>& Unposted() const;
 
  private:
   void Changed() { ++changes_; }
@@ -58,4 +61,9 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   mutable std::uint64_t roster_abilities_ = 0;
   mutable std::uint64_t roster_posts_ = 0;
   mutable std::size_t roster_size_ = 0;
+  mutable std::vector<CoachData*> unposted_;
+  mutable bool unposted_made_ = false;
+  mutable std::uint64_t unposted_changes_ = 0;
+  mutable std::uint64_t unposted_posts_ = 0;
+  mutable std::size_t unposted_size_ = 0;
 };

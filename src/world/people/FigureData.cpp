@@ -1,5 +1,6 @@
 #include "world/people/FigureData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "framework/JsonOut.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
+#include "world/people/CoachData.h"
+#include "world/people/FigureTool.h"
 #include "world/place/CityData.h"
 #include "world/record/RecordTool.h"
 #include "world/union/CntryData.h"
@@ -34,6 +37,7 @@ void FigureData::Reset() {
   notes_.Clear();
   awards_.Clear();
   prizes_.Clear();
+  honour_known_ = false;
 }
 
 void FigureData::Init(const JsonObject* table) {
@@ -51,6 +55,7 @@ void FigureData::Init(const JsonObject* table) {
   notes_.Read(table, "notes");
   awards_.Read(table, "awards");
   prizes_.Read(table, "prizes");
+  honour_known_ = false;
 }
 
 JsonObjectPtr FigureData::Pack() const {
@@ -79,13 +84,46 @@ template void FigureData::PackTo(Json::TextWriter&) const;
 int FigureData::CA() const { return NumTool::ToInt(ca_); }
 int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }
 
-int FigureData::AgeAt(int birth, int date) {
-  return NumTool::SatInt((static_cast<std::int64_t>(date) - birth - 1) / 10000 + 1);
-}
 int FigureData::Age() const { return AgeAt(birth_, Today()); }
 
+std::int64_t FigureDay::OverBirth(int date, int age) {
+  // AgeAt is q + 1 for q = (date - birth - 1) / 10000 truncated toward zero, and q is
+  // never out of int's range, so the age is above age exactly when q >= age, that is
+  // when date - birth - 1 reaches age * 10000 (age >= 1) or passes (age - 1) * 10000
+  // (age <= 0, where truncation rounds the negative quotients up).
+  const std::int64_t least = age >= 1 ? static_cast<std::int64_t>(age) * 10000
+                                      : (static_cast<std::int64_t>(age) - 1) * 10000 + 1;
+  return static_cast<std::int64_t>(date) - 1 - least;
+}
+
 FigureDay FigureDay::Of(const ChiefData& root, int kind) {
-  return FigureDay{root.Today(), ConfManager::Instance().FigureKinds.Find(kind)};
+  const auto& conf = ConfManager::Instance();
+  FigureDay day;
+  day.today = root.Today();
+  day.kind = conf.FigureKinds.Find(kind);
+  if (day.kind) day.over_birth = OverBirth(day.today, day.kind->over_age);
+  static const ConstIntRef kOneYear("OneYearDays");
+  day.one_year = kOneYear.Get();
+  for (int s = 0; s < kStates; ++s) {
+    if (kind == FigureKindPlayer) {
+      const PlayerState* row = conf.PlayerStates.Find(s);
+      day.states[s] = row;
+      // The state changes once its days (the packed state less s × Std) reach next_days.
+      if (row && row->next_state != row->state) {
+        day.due[s] = static_cast<std::int64_t>(s) * FigureTool::PlayerStateStd + row->next_days;
+      }
+    }
+    if (kind == FigureKindCoach) {
+      const CoachState* row = conf.CoachStates.Find(s);
+      day.states[s] = row;
+      // Retirement at next_days; a post is renewed or lost from a year on.
+      std::int64_t due = INT64_MAX;
+      if (row && row->next_state != row->state && row->next_state == CoachStateRetire) due = row->next_days;
+      if (s == CoachStateContract) due = std::min<std::int64_t>(due, day.one_year);
+      day.due[s] = due;
+    }
+  }
+  return day;
 }
 
 int FigureData::Today() const { return Main()->Today(); }
@@ -130,6 +168,7 @@ void FigureData::AppendAward(int id, int date, int rank, int impact) {
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
   }
+  honour_known_ = false;
   const AwardItem* row = ConfManager::Instance().AwardItem1s.Find(id);
   const std::string award = row ? row->name : std::string();
   AppendNote("FigureNote007", {award, std::to_string(rank)});
@@ -143,6 +182,7 @@ void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) 
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
   }
+  honour_known_ = false;
   CalcImpact(false);
 }
 
@@ -156,14 +196,22 @@ int FigureData::CalcScore(int date) const {
   return NumTool::ToInt(static_cast<double>(sum));
 }
 
-void FigureData::CalcImpact(bool init) {
-  std::int64_t sum = NumTool::ToInt(ca_ * 100.0f);
+std::int64_t FigureData::HonourImpact() {
+  if (honour_known_) return honour_impact_;
+  std::int64_t sum = 0;
   for (const auto& [id, record] : awards_) {
     for (const auto& info : record.Infos()) sum += info.Impact();
   }
   for (const auto& [id, record] : prizes_) {
     for (const auto& info : record.Infos()) sum += info.Impact();
   }
+  honour_impact_ = sum;
+  honour_known_ = true;
+  return sum;
+}
+
+void FigureData::CalcImpact(bool init) {
+  const std::int64_t sum = NumTool::ToInt(ca_ * 100.0f) + HonourImpact();
   impact_ = NumTool::ToInt(static_cast<double>(sum));
 
   const int old_level = level_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "framework/Ordered.h"
 #include "framework/SlicedWork.h"
 #include "framework/UnitData.h"
+#include "world/NumTool.h"
 #include "world/record/NoteData.h"
 #include "world/record/RecordList.h"
 #include "world/record/WAwardData.h"
@@ -26,13 +28,28 @@ struct FigureKind;
 // Person kinds, the keys of the person-kind rows.
 enum FigureKindEnum { FigureKindNone = 0, FigureKindPlayer = 1, FigureKindCoach = 2, FigureKindJudge = 3 };
 
-// What a person's day step reads of the calendar and of his kind's row, looked up once
+// What a person's day step reads of the calendar and of his kind's rows, looked up once
 // for a registry's whole pass.
 struct FigureDay {
   int today = 0;
   const FigureKind* kind = nullptr;  // null when the tables lack the row
+  // The latest birth date of those older than the kind's over age today (AgeAt of it
+  // > over_age exactly when a birth is at most this); the lowest value without the row.
+  std::int64_t over_birth = INT64_MIN;
+  // The state rows of the kind by state number, for the numbers below kStates (null
+  // where the table lacks the row); others are looked up.
+  static constexpr int kStates = 4;
+  const void* states[kStates] = {};
+  int one_year = 0;  // the days of a year (coaches' posts)
+  // By state number, the count from which the day step has more to do than to count a
+  // day: a player's packed state, a coach's days at his post (by being posted, 1 or 2).
+  // Below it the step only counts; the largest value when nothing ever follows.
+  std::int64_t due[kStates] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
 
   static FigureDay Of(const ChiefData& root, int kind);
+  bool Over(int birth) const { return birth <= over_birth; }
+  // The latest birth date whose age on the date is above the given age.
+  static std::int64_t OverBirth(int date, int age);
 };
 
 // A people registry's day: every person's day step over a copy of the ids (a step may
@@ -42,14 +59,16 @@ struct FigureDay {
 // retired, for the registry to remove after the walk.
 template <typename T, typename Retired>
 std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const FigureDay& day, Retired retired) {
-  const std::vector<int> ids = datas.Keys();
+  std::vector<int> ids(datas.Size());
+  const auto first = datas.begin();
+  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = first[static_cast<std::ptrdiff_t>(i)].first;
   std::vector<int> gone;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     const std::unique_ptr<T>* slot = datas.FindNear(i, ids[i]);
     T* unit = slot ? slot->get() : nullptr;
     if (!unit) continue;
     unit->DayStep(day);
-    if (retired(*unit)) gone.push_back(ids[i]);
+    if (retired(*unit)) [[unlikely]] gone.push_back(ids[i]);
     SlicedWork::Yield();
   }
   return gone;
@@ -96,7 +115,9 @@ class FigureData : public UnitData<ChiefData> {
   float RawAmbit() const { return ambit_; }
   int Age() const;
   // Age on a given date; Age() is this at today.
-  static int AgeAt(int birth, int date);
+  static int AgeAt(int birth, int date) {
+    return NumTool::SatInt((static_cast<std::int64_t>(date) - birth - 1) / 10000 + 1);
+  }
   ::CityData* CityData() const;
   ::CntryData* CntryData() const;
   bool OfMaster() const;
@@ -140,4 +161,11 @@ class FigureData : public UnitData<ChiefData> {
   RecordList<NoteData> notes_;
   RecordMap<WAwardData> awards_;
   RecordMap<WPrizeData> prizes_;
+
+ private:
+  // The impacts of all his awards and placings, summed again only after they changed
+  // (they change here alone), since ability changes ask for the impact month by month.
+  std::int64_t HonourImpact();
+  std::int64_t honour_impact_ = 0;
+  bool honour_known_ = false;
 };

@@ -141,5 +141,5 @@ void JudgeData::DetachData() {
 }
 
 void JudgeData::StateUpd(const FigureDay& day) {
-  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) state_ = JudgeStateRetire;
+  if (day.Over(birth_)) state_ = JudgeStateRetire;
 }

@@ -88,8 +88,6 @@ template void PlayerData::PackTo(Json::TextWriter&) const;
 
 const PlayerPlace* PlayerData::PlaceRow() const { return ConfManager::Instance().PlayerPlaces.Find(place_); }
 
-int PlayerData::StateEnum() const { return state_ / FigureTool::PlayerStateStd; }
-int PlayerData::StateDay() const { return state_ % FigureTool::PlayerStateStd; }
 int PlayerData::InjID() const { return injury_ / FigureTool::PlayerInjuryStd; }
 int PlayerData::InjDay() const { return injury_ % FigureTool::PlayerInjuryStd; }
 int PlayerData::Attack() const { return NumTool::ToInt(attack_); }
@@ -252,13 +250,9 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
   cntry->PlayerSet().Add(id_);
 }
 
-void PlayerData::StateUpd(const FigureDay& day) {
-  if (day.kind && AgeAt(Birth(), day.today) > day.kind->over_age) {
-    state_ = 0;
-    return;
-  }
-  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
-  const PlayerState* row = ConfManager::Instance().PlayerStates.Find(StateEnum());
+void PlayerData::StateDue(const FigureDay& day, int now) {
+  const PlayerState* row = now >= 0 && now < FigureDay::kStates ? static_cast<const PlayerState*>(day.states[now])
+                                                                 : ConfManager::Instance().PlayerStates.Find(now);
   if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
   if (row->next_state == PlayerStateFree) {
     // The contract ends: he leaves the club's set and line-ups before he is freed.

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "world/people/FigureData.h"
+#include "world/people/FigureTool.h"
 
 class ClubData;
 struct PlayerPlace;
@@ -61,7 +63,17 @@ class PlayerData final : public FigureData {
   void StopSell();
   void UpdCntry(::CntryData* cntry);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindPlayer)); }
-  void StateUpd(const FigureDay& day);
+  // Most days only count a day: that stays here, the rest is StateDue's.
+  void StateUpd(const FigureDay& day) {
+    if (day.Over(birth_)) {
+      state_ = 0;
+      return;
+    }
+    if (state_ < std::numeric_limits<int>::max()) state_ += 1;
+    const int now = StateEnum();
+    if (now >= 0 && now < FigureDay::kStates && state_ < day.due[now]) return;
+    StateDue(day, now);
+  }
 
   int Club() const { return club_; }
   void Club(int value) {
@@ -72,8 +84,8 @@ class PlayerData final : public FigureData {
   void Other(int value) { other_ = value; }
   int Place() const { return place_; }
   int Price() const { return price_; }
-  int StateEnum() const;
-  int StateDay() const;
+  int StateEnum() const { return state_ / FigureTool::PlayerStateStd; }
+  int StateDay() const { return state_ % FigureTool::PlayerStateStd; }
   int InjID() const;
   int InjDay() const;
   int Injury() const { return injury_; }
@@ -89,6 +101,8 @@ class PlayerData final : public FigureData {
   static inline std::uint64_t profile_changes_ = 0;
   static inline std::uint64_t trade_changes_ = 0;
 
+  // The rest of the day step, in the state now, once its days may have run out.
+  void StateDue(const FigureDay& day, int now);
   const PlayerPlace* PlaceRow() const;
   // The place's row read once for a change and the figures that follow from it.
   void AddProp(int key, float value, const PlayerPlace* row);

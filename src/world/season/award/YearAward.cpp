@@ -5,6 +5,7 @@
 #include "config/ConfManager.h"
 #include "engine/Log.h"
 #include "framework/Json.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
 #include "world/club/ClubData.h"
@@ -116,7 +117,11 @@ void YearAward::Give(ContData& cont, GAwardData& award) {
   std::vector<Entry> best;
   const std::vector<CntryData*> members = cont.Members();
   if (kind >= AwardPlayer && kind <= AwardClub) {
-    for (const CntryData* cntry : members) OfferCountry(*cntry, kind, date, count, best);
+    // Offering walks every member's people: a day played in frames may end one between members.
+    for (const CntryData* cntry : members) {
+      OfferCountry(*cntry, kind, date, count, best);
+      SlicedWork::Yield();
+    }
   }
   const float base = static_cast<float>(cont.Impact());
   const std::string first = Crown(root, award, kind, date, best, [base](const AwardRank& r) {

@@ -98,6 +98,28 @@ int RandWeight(const CntryData& cntry, const CntryRand& row) {
   }
 }
 
+// The place among n candidates of a weighted draw, as GameTool's weighted pick makes it
+// (weights of 0 or less leave a candidate out, one draw below the total), or -1 when no
+// weight is positive; weigh(i) is called twice for each candidate and must not draw.
+template <typename Weigh>
+int PickAt(std::size_t n, Weigh&& weigh) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (const int w = weigh(i); w > 0) total += w;
+  }
+  if (total <= 0) return -1;
+  std::int64_t r = GameTool::RandomLong(0, total);
+  int last = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int w = weigh(i);
+    if (w <= 0) continue;
+    if (r < w) return static_cast<int>(i);
+    r -= w;
+    last = static_cast<int>(i);
+  }
+  return last;
+}
+
 // Moves a club from one league to another (none: out of the leagues).
 void MoveClub(ClubData& club, MatchData& from, MatchData* to) {
   club.UpdMatch(to);
@@ -127,24 +149,27 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   if (cntry.Money() < 0) return;
   static const ConstIntRef kChance("CntryCoachTrf");
   if (!Chance(kChance.Get())) return;
+  SeekCoach(cntry);
+}
+
+// Out of line: most days end at the chance above, which then stays short.
+[[gnu::noinline]] void CntrySeason::SeekCoach(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
   const auto& conf = ConfManager::Instance();
 
-  std::vector<const CoachState*> states;
-  for (const auto& [id, row] : conf.CoachStates) states.push_back(&row);
-  const CoachState* state = GameTool::Random(states, GameWeightEvent<const CoachState*>([](const CoachState* r) {
-                                               return r->trf_weight;
-                                             }));
-  if (!state) return;
-  const std::vector<int> kinds = cntry.TeamMgr().Datas().Keys();
-  std::vector<int> slots;
-  for (std::size_t i = 0; i < kinds.size(); ++i) slots.push_back(static_cast<int>(i) + 1);
-  const int slot = GameTool::Random(slots, GameWeightEvent<int>([&](int s) {
-                                      const TeamData* t = cntry.TeamMgr().GetData(kinds[static_cast<std::size_t>(s - 1)]);
-                                      return t && t->Coach() != 0 ? 1 : 10;
-                                    }));
-  if (slot <= 0) return;
-  const int kind = kinds[static_cast<std::size_t>(slot - 1)];
+  // The draws below are GameTool's weighted picks over the rows, the teams and the
+  // eligible coaches, made without building their candidate lists.
+  const auto& state_rows = conf.CoachStates;
+  const int state_at = PickAt(state_rows.Size(), [&](std::size_t i) { return state_rows.At(i).second.trf_weight; });
+  if (state_at < 0) return;
+  const CoachState* state = &state_rows.At(static_cast<std::size_t>(state_at)).second;
+  const auto& teams = cntry.TeamMgr().Datas();
+  const int slot = PickAt(teams.Size(), [&](std::size_t i) {
+    const TeamData* t = teams.At(i).second.get();
+    return t && t->Coach() != 0 ? 1 : 10;
+  });
+  if (slot < 0) return;
+  const int kind = teams.At(static_cast<std::size_t>(slot)).first;
   TeamData* team = cntry.TeamMgr().GetData(kind);
   if (!team) return;
   const int std_player = cntry.StdPlayer();
@@ -157,28 +182,36 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   // Every coach of the world is looked at, so the post is checked before the ability and
   // the wage, whose terms are read of the team kind's row once.
   const CoachData::TeachTerms terms = CoachData::Terms(std_player, kind);
-  std::vector<int> eligible;
-  for (auto& [id, coach] : root.CoachMgr().Datas()) {
-    if (coach->StateEnum() == CoachStateRetire) continue;
+  // Kept between calls, so a search allocates nothing; the abilities are the draw's weights.
+  static thread_local std::vector<CoachData*> eligible;
+  static thread_local std::vector<int> abilities;
+  eligible.clear();
+  abilities.clear();
+  auto look_at = [&](CoachData* coach) {
+    if (coach->StateEnum() == CoachStateRetire) return;
     const ::TeachData& post = coach->TeachData();
     if (free) {
-      if (post.Main() != TeamMainNone) continue;
+      if (post.Main() != TeamMainNone) return;
     } else {
-      if (post.Main() == TeamMainNone || post.Days() < state->trf_days) continue;
-      if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) continue;
+      if (post.Main() == TeamMainNone || post.Days() < state->trf_days) return;
+      if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) return;
     }
-    if (!coach->CanTeach(terms)) continue;
+    if (!coach->CanTeach(terms)) return;
     const std::int64_t wage = coach->TeachWage(terms);
-    if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) eligible.push_back(id);
+    if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) {
+      eligible.push_back(coach);
+      abilities.push_back(coach->CA());
+    }
+  };
+  // A free coach is one without a post: those are listed apart, in registry order.
+  if (free) {
+    for (CoachData* coach : root.CoachMgr().Unposted()) look_at(coach);
+  } else {
+    for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
   }
-  std::vector<int> places;
-  for (std::size_t i = 0; i < eligible.size(); ++i) places.push_back(static_cast<int>(i) + 1);
-  const int at = GameTool::Random(places, GameWeightEvent<int>([&](int s) {
-                                    const CoachData* c = root.CoachMgr().GetData(eligible[static_cast<std::size_t>(s - 1)]);
-                                    return c ? c->CA() : 0;
-                                  }));
-  if (at <= 0) return;
-  CoachData* coach = root.CoachMgr().GetData(eligible[static_cast<std::size_t>(at - 1)]);
+  const int at = PickAt(eligible.size(), [](std::size_t i) { return abilities[i]; });
+  CoachData* coach = at >= 0 ? eligible[static_cast<std::size_t>(at)] : nullptr;
+  eligible.clear();  // no pointer to a coach is kept past the search
   if (!coach) return;
 
   if (team->Coach() != 0) {

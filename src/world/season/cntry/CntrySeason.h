@@ -17,6 +17,8 @@ struct CntrySeason {
 
   // The computer's national coach market.
   static void CoachTrf(CntryData& cntry);
+  // Its search and signing, once the day's chance has come.
+  static void SeekCoach(CntryData& cntry);
   // Action power every day, registrations once a month.
   static void PropUpdate(CntryData& cntry);
   // One development action of a computer-run country.
