@@ -413,7 +413,7 @@ bool FloatDigits(double value, char* digits, int& exp10) {
 // save were in the one before (the people who no longer train, say), and a text is
 // found far quicker than made.
 struct RealMemo {
-  static constexpr int kBits = 13;
+  static constexpr int kBits = 14;
   struct Slot {
     std::uint64_t bits = 0;  // none yet: 0 is written without the memo
     std::uint8_t size = 0;
