@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 
 #if TOLMAR_HAVE_RAPIDJSON
 #include <rapidjson/document.h>
@@ -101,6 +102,31 @@ void BM_RapidJsonDomParse(benchmark::State& state) {
 }
 BENCHMARK(BM_RapidJsonDomParse)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 #endif
+
+// The numbers of a save written straight: about a save's abilities (floats widened, fresh
+// ones or those of the save before) and whole numbers of one to eight digits.
+void BM_NumbersWrite(benchmark::State& state) {
+  const bool fresh = state.range(0) != 0;
+  std::uint32_t seed = 12345;
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    if (!fresh) seed = 12345;
+    {
+      Json::TextOut out(text);
+      for (int i = 0; i < 5000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        out.Real(static_cast<double>(20.0f + static_cast<float>(seed >> 8) * (80.0f / 16777216.0f)));
+        out.Put(',');
+        out.Int(static_cast<std::int64_t>(seed % 100000000u) >> (seed % 24));
+        out.Put(',');
+      }
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_NumbersWrite)->Arg(0)->Arg(1);
 
 BENCHMARK(BM_TreeRead)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeWrite)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond);

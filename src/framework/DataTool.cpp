@@ -310,9 +310,6 @@ JsonArrayPtr EncodeArray(const C* coll) {
 }
 
 std::string KeyText(int k) { return std::to_string(k); }
-std::string_view IntText(int v, char (&buf)[16]) {
-  return {buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf)};
-}
 const std::string& KeyText(const std::string& k) { return k; }
 std::string ValueText(int v) { return std::to_string(v); }
 std::string ValueText(float v) { return Json::NumberText(static_cast<double>(v), 7); }
@@ -493,9 +490,8 @@ void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& co
       if constexpr (std::is_same_v<C, OrderedMap<int, int>>) {
         // The most common map written from digits in place, not from a string each.
         for (auto& [k, v] : collection) {
-          char name[16];
-          char text[16];
-          members.Put(IntText(k, name), IntText(v, text));
+          members.Key(k);
+          members.Out().IntString(v);
         }
       } else {
         for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));

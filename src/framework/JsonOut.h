@@ -27,6 +27,9 @@
 
 namespace Json {
 
+// Writes the decimal text of v at out, which has room for 20 characters; gives its end.
+char* IntChars(std::int64_t v, char* out);
+
 // The text being written. Pieces are written into a small buffer of its own and added
 // to the string a buffer at a time: the string never has to be grown ahead of the
 // writes (which fills the new room first) nor cut back after them.
@@ -82,7 +85,32 @@ class TextOut {
     p[n + 2] = ':';
     Wrote(n + 3);
   }
-  void Int(std::int64_t v);
+  void Int(std::int64_t v) {
+    char* const p = Room(24);
+    // One digit, the most common number, without the call.
+    if (static_cast<std::uint64_t>(v) < 10) {
+      *p = static_cast<char>('0' + v);
+      Wrote(1);
+      return;
+    }
+    Wrote(static_cast<std::size_t>(IntChars(v, p) - p));
+  }
+  // The decimal text of v as a member's name with its colon ("12":), or as a string ("12").
+  void IntName(std::int64_t v) {
+    char* const p = Room(24);
+    *p = '"';
+    char* end = IntChars(v, p + 1);
+    end[0] = '"';
+    end[1] = ':';
+    Wrote(static_cast<std::size_t>(end + 2 - p));
+  }
+  void IntString(std::int64_t v) {
+    char* const p = Room(24);
+    *p = '"';
+    char* end = IntChars(v, p + 1);
+    *end = '"';
+    Wrote(static_cast<std::size_t>(end + 1 - p));
+  }
   // null for a value JSON has no form for, as the tree's writer does.
   void Real(double v);
   void Bool(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
@@ -133,7 +161,8 @@ class TextWriter {
   template <typename K>
   void Put(const K& key, const JsonValue& v) { Key(key); out_->Value(v); }
   // Text already in the writer's form (a history's kept text).
-  void PutWritten(std::string_view key, std::string_view text) { Key(key); out_->Put(text); }
+  template <typename K>
+  void PutWritten(const K& key, std::string_view text) { Key(key); out_->Put(text); }
   template <typename F>
   void Object(std::string_view key, F&& fill) {
     Key(key);
@@ -177,6 +206,16 @@ class TextWriter {
   void Key(const char (&key)[N]) {
     Next();
     out_->Name(key);
+  }
+  // A member named by the decimal text of an id (a map by id).
+  void Key(std::int64_t id) {
+    Next();
+    out_->IntName(id);
+  }
+  template <typename F>
+  void Object(std::int64_t id, F&& fill) {
+    Key(id);
+    Nested('{', '}', fill);
   }
   // Before an element the caller writes through Out.
   void Next() {
@@ -255,6 +294,16 @@ void PutPack(W& w, std::string_view key, const T& info) {
     w.Object(key, [&info](auto& members) { info.PackTo(members); });
   } else {
     w.Put(key, JsonValue(info.Pack()));
+  }
+}
+// The same under the decimal text of an id.
+template <typename W, typename T>
+void PutPack(W& w, std::int64_t id, const T& info) {
+  if constexpr (W::kWritesText && std::is_final_v<T> && requires { info.PackTo(w); }) {
+    w.Object(id, [&info](auto& members) { info.PackTo(members); });
+  } else {
+    char name[24];
+    PutPack(w, std::string_view(name, static_cast<std::size_t>(IntChars(id, name) - name)), info);
   }
 }
 template <typename W, typename T>

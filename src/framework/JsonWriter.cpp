@@ -1,6 +1,7 @@
 // The writer of the program's fixed JSON form. Save files and stored settings are
 // compared and re-read in this exact form, so every character here is deliberate.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -19,11 +20,94 @@ constexpr int kMaxDepth = 512;
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// Room for the longest number text: a sign, "0.", four zeros and 17 digits, or a sign,
-// 17 digits, a point and an exponent of three digits.
-constexpr std::size_t kNumberRoom = 32;
+// Digits of a number: 17 at most, and as many again, so that they can be copied a
+// fixed width at a time.
+constexpr std::size_t kMantRoom = 48;
+// Room for the longest number text, a sign, 17 digits, a point and an exponent of three
+// digits, and for a fixed-width copy of digits after it.
+constexpr std::size_t kNumberRoom = 24 + kMantRoom / 2;
 
 std::size_t NumberChars(double value, int digits, char* out);
+
+// Powers of ten that fit 64 bits, 10^0 to 10^19.
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// The decimal digits of 00 to 99, two by two.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n / 100^k as a fixed-point number of 56 fraction bits, rounded up, for k = 1, 2, 3.
+// Below 10^8 the excess stays under the smallest step of the digits still to come.
+constexpr std::uint64_t kHundredths[3] = {(std::uint64_t{1} << 56) / 100 + 1, (std::uint64_t{1} << 56) / 10000 + 1,
+                                          (std::uint64_t{1} << 56) / 1000000 + 1};
+
+// Writes n, of count digits (3 to 8), at out; gives the end. The leading one or two
+// digits are the whole part of the fixed-point fraction, every next two the whole
+// part of its fraction times 100.
+char* FewDigits(std::uint32_t n, int count, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
+  std::uint64_t t = 0;
+  auto lead = [&](int k) {
+    t = n * kHundredths[k];
+    const auto digits = static_cast<std::uint32_t>(t >> 56);
+    if (count % 2 != 0) {
+      *out++ = static_cast<char>('0' + digits);
+    } else {
+      std::memcpy(out, kPairs + 2 * digits, 2);
+      out += 2;
+    }
+  };
+  auto next = [&] {
+    t = (t & kFraction) * 100;
+    std::memcpy(out, kPairs + 2 * (t >> 56), 2);
+    out += 2;
+  };
+  switch (count) {
+    case 3:
+    case 4:
+      lead(0);
+      next();
+      break;
+    case 5:
+    case 6:
+      lead(1);
+      next();
+      next();
+      break;
+    default:
+      lead(2);
+      next();
+      next();
+      next();
+      break;
+  }
+  return out;
+}
+
+// Writes v (below 10^8) as exactly eight digits, leading zeros included.
+void EightDigits(std::uint32_t v, char* out) { FewDigits(v, 8, out); }
+
 bool FloatDigits(double value, char* digits, int& exp10);
 
 // Characters written as they are: printable ASCII but the quote and the backslash.
@@ -99,11 +183,7 @@ void WriteString(std::string_view s, Json::TextOut& out) {
   out.Wrote(static_cast<std::size_t>(p - start));
 }
 
-void WriteInt(std::int64_t v, Json::TextOut& out) {
-  char* p = out.Room(24);
-  auto res = std::to_chars(p, p + 24, v);
-  out.Wrote(static_cast<std::size_t>(res.ptr - p));
-}
+void WriteInt(std::int64_t v, Json::TextOut& out) { out.Int(v); }
 
 void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
   switch (v.kind()) {
@@ -182,6 +262,44 @@ void WriteTo(const JsonValue& value, std::string& out) {
   WriteValue(value, to, 0);
 }
 
+char* IntChars(std::int64_t v, char* out) {
+  std::uint64_t u = static_cast<std::uint64_t>(v);
+  if (v < 0) {
+    *out++ = '-';
+    u = 0 - u;
+  }
+  if (u < 10) {
+    *out = static_cast<char>('0' + u);
+    return out + 1;
+  }
+  if (u < 100) {
+    std::memcpy(out, kPairs + 2 * u, 2);
+    return out + 2;
+  }
+  // The number of digits, from the number of bits: one more than the powers of ten not above u.
+  const int guess = (std::bit_width(u) * 1233) >> 12;
+  const int count = guess + 1 - (u < kPow10[guess] ? 1 : 0);
+  if (count <= 8) return FewDigits(static_cast<std::uint32_t>(u), count, out);
+  // Eight digits at a time from the end, the leading ones as a shorter number.
+  char* const end = out + count;
+  char* p = end;
+  while (u >= kPow10[8]) {
+    const std::uint64_t high = u / kPow10[8];
+    p -= 8;
+    EightDigits(static_cast<std::uint32_t>(u - high * kPow10[8]), p);
+    u = high;
+  }
+  const auto lead = static_cast<int>(p - out);
+  if (lead >= 3) {
+    FewDigits(static_cast<std::uint32_t>(u), lead, out);
+  } else if (lead == 2) {
+    std::memcpy(out, kPairs + 2 * u, 2);
+  } else {
+    *out = static_cast<char>('0' + u);
+  }
+  return end;
+}
+
 void TextOut::Spill(std::size_t k) {
   Flush();
   if (k <= room_) return;
@@ -198,7 +316,6 @@ void TextOut::PutLong(std::string_view t) {
 
 void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }
 void TextOut::String(std::string_view s) { WriteString(s, *this); }
-void TextOut::Int(std::int64_t v) { WriteInt(v, *this); }
 
 void TextOut::Name(std::string_view key) {
   // Names are short and plain: copied as they are, unless a character needs escaping.
@@ -253,67 +370,102 @@ namespace {
 bool FloatDigits(double value, char* digits, int& exp10) {
   const double size = std::fabs(value);
   if (!(size >= 1e-5 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return false;
-  int binary = 0;
-  const double fraction = std::frexp(size, &binary);  // size = fraction * 2^binary, fraction in [0.5, 1)
-  auto m = static_cast<unsigned __int128>(std::ldexp(fraction, 24));
-  int s = 24 - binary;
+  // A float of this size is normal: its 24 bits are the double's leading ones.
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &size, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;  // 2^binary <= size < 2^(binary+1)
+  std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
+  int s = 23 - binary;
   if (s <= 0) return false;
-  while (s > 0 && (m & 1) == 0) {
-    m >>= 1;
-    --s;
-  }
+  const int zeros = std::min(std::countr_zero(m), s);
+  m >>= zeros;
+  s -= zeros;
   if (s == 0) return false;
-  // 10^k for k up to 20.
-  auto pow10 = [](int k) {
-    unsigned __int128 p = 1;
-    while (k-- > 0) p *= 10;
-    return p;
-  };
+  using U128 = unsigned __int128;
   // Whether size >= 10^e, exactly: m * 10^-e >= 2^s for e < 0, m >= 10^e * 2^s else.
   auto at_least = [&](int e) {
-    return e < 0 ? m * pow10(-e) >= (static_cast<unsigned __int128>(1) << s) : m >= pow10(e) << s;
+    return e < 0 ? static_cast<U128>(m) * kPow10[-e] >= (static_cast<U128>(1) << s)
+                 : static_cast<U128>(m) >= static_cast<U128>(kPow10[e]) << s;
   };
-  int e = static_cast<int>(std::floor(std::log10(size)));
+  // floor(binary * log10(2)), exact for these exponents; at most one short of the decimal one.
+  int e = (binary * 78913) >> 18;
   while (!at_least(e)) --e;
   while (at_least(e + 1)) ++e;
-  const unsigned __int128 scaled = m * pow10(14 - e);
-  unsigned __int128 q = scaled >> s;
-  const unsigned __int128 rest = scaled - (q << s);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (s - 1);
+  const U128 scaled = static_cast<U128>(m) * kPow10[14 - e];
+  std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
+  const U128 rest = scaled - (static_cast<U128>(q) << s);
+  const U128 half = static_cast<U128>(1) << (s - 1);
   if (rest > half || (rest == half && (q & 1) != 0)) ++q;
-  if (q == pow10(15)) {
-    q = pow10(14);
+  if (q == kPow10[15]) {
+    q = kPow10[14];
     ++e;
   }
-  auto whole = static_cast<std::uint64_t>(q);
-  for (int i = 14; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  }
+  const auto high = static_cast<std::uint32_t>(q / kPow10[8]);  // seven digits
+  char eight[8];
+  EightDigits(high, eight);
+  std::memcpy(digits, eight + 1, 7);
+  EightDigits(static_cast<std::uint32_t>(q % kPow10[8]), digits + 7);
   exp10 = e;
   return true;
 }
 
-// The text of NumberText for a finite value, put at out; gives its length.
+// The texts of the reals written last, by their bits, for 15 digits: most reals of a
+// save were in the one before (the people who no longer train, say), and a text is
+// found far quicker than made.
+struct RealMemo {
+  static constexpr int kBits = 14;
+  struct Slot {
+    std::uint64_t bits = 0;  // none yet: 0 is written without the memo
+    std::uint8_t size = 0;
+    char text[23] = {};
+  };
+  static_assert(kNumberRoom >= sizeof(Slot::text));
+  Slot& At(std::uint64_t bits) { return slots[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)]; }
+  Slot slots[std::size_t{1} << kBits];
+};
+
+std::size_t MakeNumberChars(double value, int digits, char* out);
+
+// The text of NumberText for a finite value, put at out (kNumberRoom characters); gives
+// its length.
 std::size_t NumberChars(double value, int digits, char* out) {
-  if (digits < 1) digits = 1;
-  if (digits > 17) digits = 17;
   if (value == 0) {
     *out = '0';
     return 1;
   }
-
-  // Whole values below 10^digits need no rounding: their decimal is the text.
-  if (digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
-    auto res = std::to_chars(out, out + kNumberRoom, static_cast<std::int64_t>(value));
-    return static_cast<std::size_t>(res.ptr - out);
+  if (digits != 15) return MakeNumberChars(value, digits, out);
+  thread_local std::unique_ptr<RealMemo> memo;
+  if (!memo) memo = std::make_unique<RealMemo>();
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  RealMemo::Slot& slot = memo->At(bits);
+  if (slot.bits == bits) {
+    std::memcpy(out, slot.text, sizeof slot.text);
+    return slot.size;
   }
+  const std::size_t size = MakeNumberChars(value, digits, out);
+  if (size <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.size = static_cast<std::uint8_t>(size);
+    std::memcpy(slot.text, out, sizeof slot.text);
+  }
+  return size;
+}
 
-  char mant[24];
+std::size_t MakeNumberChars(double value, int digits, char* out) {
+  if (digits < 1) digits = 1;
+  if (digits > 17) digits = 17;
+
+  char mant[kMantRoom] = {};
   int n = 0;
   int exp10 = 0;
   bool negative = false;
-  if (digits == 15 && FloatDigits(value, mant, exp10)) {
+  const bool is_float = digits == 15 && FloatDigits(value, mant, exp10);
+  // Whole values below 10^digits need no rounding: their decimal is the text.
+  if (!is_float && digits >= 15 && std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    return static_cast<std::size_t>(Json::IntChars(static_cast<std::int64_t>(value), out) - out);
+  }
+  if (is_float) {
     negative = value < 0;
     n = 15;
   } else {
@@ -337,7 +489,7 @@ std::size_t NumberChars(double value, int digits, char* out) {
     exp10 = *p == 'e' ? std::atoi(p + 1) : 0;
     // Rounded to fewer digits, the largest doubles round past the largest double and
     // would no longer read back; only those take the digits that keep them in range.
-    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return NumberChars(value, 17, out);
+    if (exp10 >= 308 && digits < 17 && std::isinf(std::strtod(sci, nullptr))) return MakeNumberChars(value, 17, out);
   }
   while (n > 1 && mant[n - 1] == '0') --n;
   if (n == 1 && mant[0] == '0') {
@@ -345,19 +497,22 @@ std::size_t NumberChars(double value, int digits, char* out) {
     return 1;
   }
 
+  // Digits are copied and zeros filled a fixed width at a time (the room and the digits
+  // buffer reach past the longest text), the position moving on by the count alone.
   char* o = out;
   auto put = [&o](const char* from, int count) {
-    std::memcpy(o, from, static_cast<std::size_t>(count));
+    std::memcpy(o, from, kMantRoom / 2);
     o += count;
   };
   auto fill = [&o](int count) {
-    std::memset(o, '0', static_cast<std::size_t>(count));
+    std::memset(o, '0', kMantRoom / 2);
     o += count;
   };
   if (negative) *o++ = '-';
   if (exp10 > -5 && exp10 < digits) {
     if (exp10 < 0) {
-      put("0.", 2);
+      *o++ = '0';
+      *o++ = '.';
       fill(-exp10 - 1);
       put(mant, n);
     } else {

@@ -211,7 +211,10 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     std::snprintf(expected, sizeof expected, "%.15G", d);
     const std::string got = Json::NumberText(d, 15);
     EXPECT_EQ(got, expected) << std::hexfloat << d;
-    return got == expected;
+    // Asked again, the text comes from the memo of the texts written last: the same.
+    const std::string again = Json::NumberText(d, 15);
+    EXPECT_EQ(again, expected) << std::hexfloat << d;
+    return got == expected && again == expected;
   };
   int bad = 0;
   for (int shift = 1; shift <= 40 && bad < 5; ++shift) {
@@ -226,6 +229,29 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     float f;
     std::memcpy(&f, &bits, sizeof f);
     bad += !check(f);
+  }
+  // Reals that are no floats, and whole ones, through the same memo.
+  for (double d : {0.1, 2.0 / 3.0, 1e300, -123456789.125, 4.0, 1e15, 1e-7}) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.15G", d);
+    EXPECT_EQ(Json::NumberText(d, 15), expected);
+    EXPECT_EQ(Json::NumberText(d, 15), expected);
+  }
+}
+
+// Whole numbers on both sides of every count of digits, and the ends of the range.
+TEST(JsonWrite, IntegersHaveTheirDecimalText) {
+  std::vector<std::int64_t> cases = {0, INT64_MIN, INT64_MAX, INT64_MIN + 1};
+  for (std::int64_t p = 1; p <= INT64_MAX / 10; p *= 10) {
+    for (std::int64_t v : {p - 1, p, p + 1, 10 * p - 1}) {
+      cases.push_back(v);
+      cases.push_back(-v);
+    }
+  }
+  for (std::int64_t v : cases) {
+    EXPECT_EQ(Json::Write(JsonValue(v)), std::to_string(v));
+    // Whole reals take the same digits.
+    if (v > -1000000000000000 && v < 1000000000000000) EXPECT_EQ(Json::NumberText(static_cast<double>(v), 15), std::to_string(v));
   }
 }
 

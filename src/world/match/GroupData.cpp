@@ -301,7 +301,7 @@ void GroupData::PackTo(W& w) const {
     for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
   });
   w.Object("units", [this](auto& members) {
-    for (const auto& [id, unit] : units_) Json::PutPack(members, std::to_string(id), unit);
+    for (const auto& [id, unit] : units_) Json::PutPack(members, id, unit);
   });
 }
 template void GroupData::PackTo(Json::TreeWriter&) const;

@@ -9,7 +9,7 @@
 #include "framework/SaveData.h"
 #include "world/record/RecordList.h"
 
-class GAwardInfo : public SaveData {
+class GAwardInfo final : public SaveData {
  public:
   void Init(int date, const std::vector<int>& datas) {
     date_ = date;
@@ -17,6 +17,8 @@ class GAwardInfo : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int Date() const { return date_; }
   const std::vector<int>& Datas() const { return datas_; }

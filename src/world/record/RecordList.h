@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "world/record/RecordTool.h"
 
 template <typename T>
@@ -72,6 +73,12 @@ class RecordList {
   void Write(W& w, std::string_view key) const {
     RecordTool::WriteKept(w, key, *this);
   }
+  // A name written in the code: the text writer copies it in place.
+  template <typename W, std::size_t N>
+    requires requires { W::kWritesText; }
+  void Write(W& w, const char (&key)[N]) const {
+    RecordTool::WriteKept(w, key, *this);
+  }
 
   // The written text of the list, brought up to date.
   JsonTextPtr Text() const {
@@ -84,16 +91,15 @@ class RecordList {
     if (text_.use_count() > 1) text_ = std::make_shared<std::string>(*text_);
     std::string& text = *text_;
     text.pop_back();  // the closing bracket
-    std::string piece;
-    for (; written_ < items_.size(); ++written_) {
-      if (written_ > 0) text.append(", ");
-      // Written apart: the writer reserves room ahead of its writes, which a kept
-      // text would hold on to.
-      piece.clear();
-      Json::WriteTo(JsonValue(items_[written_].Pack()), piece);
-      text.append(piece);
+    {
+      Json::TextOut out(text);
+      for (; written_ < items_.size(); ++written_) {
+        if (written_ > 0) out.Put(", ");
+        Json::TextWriter item(out);
+        Json::AddPack(item, items_[written_]);
+      }
+      out.Put(']');
     }
-    text.push_back(']');
     return text_;
   }
 

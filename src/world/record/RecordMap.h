@@ -69,16 +69,29 @@ class RecordMap {
   void Write(W& w, std::string_view key) const {
     RecordTool::WriteKept(w, key, *this);
   }
+  // A name written in the code: the text writer copies it in place.
+  template <typename W, std::size_t N>
+    requires requires { W::kWritesText; }
+  void Write(W& w, const char (&key)[N]) const {
+    RecordTool::WriteKept(w, key, *this);
+  }
 
   // The written text of the map, brought up to date.
   JsonTextPtr Text() const {
     if (text_) return text_;
-    // The records' entries hand over their own kept text.
+    // Written straight, the records' entries handing over their own kept text, into a
+    // buffer reused from one map to the next; the kept text takes just its size.
     const Json::TextScope scope;
-    std::string text;
-    Json::WriteTo(JsonValue(Tree()), text);
-    text.shrink_to_fit();  // the writer reserves room ahead of its writes
-    text_ = std::make_shared<const std::string>(std::move(text));
+    thread_local std::string buffer;
+    buffer.clear();
+    {
+      Json::TextOut out(buffer);
+      out.Put('{');
+      Json::TextWriter members(out);
+      for (const auto& [id, record] : map_) Json::PutPack(members, id, record);
+      out.Put('}');
+    }
+    text_ = std::make_shared<const std::string>(buffer);
     return text_;
   }
 

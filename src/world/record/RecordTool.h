@@ -60,8 +60,8 @@ struct RecordTool {
   }
   // A history that keeps its text (RecordList, RecordMap) against a writer (see
   // Json::TreeWriter): the text writer always takes the kept text.
-  template <typename W, typename History>
-  static void WriteKept(W& w, std::string_view key, const History& history) {
+  template <typename W, typename Key, typename History>
+  static void WriteKept(W& w, const Key& key, const History& history) {
     if constexpr (W::kWritesText) {
       w.PutWritten(key, *history.Text());
     } else {
@@ -74,7 +74,7 @@ struct RecordTool {
     requires requires { W::kWritesText; }
   static void WriteMap(W& w, std::string_view key, const OrderedMap<int, T>& dict) {
     w.Object(key, [&dict](auto& members) {
-      for (const auto& [id, item] : dict) Json::PutPack(members, std::to_string(id), item);
+      for (const auto& [id, item] : dict) Json::PutPack(members, id, item);
     });
   }
 };

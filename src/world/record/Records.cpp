@@ -23,12 +23,17 @@ void WAwardInfo::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr WAwardInfo::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("date", date_);
-  table->Set("rank", rank_);
-  table->Set("impact", impact_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void WAwardInfo::PackTo(W& w) const {
+  w.Put("date", date_);
+  w.Put("rank", rank_);
+  w.Put("impact", impact_);
+}
+template void WAwardInfo::PackTo(Json::TreeWriter&) const;
+template void WAwardInfo::PackTo(Json::TextWriter&) const;
 
 void WAwardData::Init(int id, int date, int rank, int impact) {
   infos_.Clear();
@@ -72,11 +77,16 @@ void GAwardInfo::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GAwardInfo::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("date", date_);
-  DataTool::Encode(table.get(), "datas", datas_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GAwardInfo::PackTo(W& w) const {
+  w.Put("date", date_);
+  DataTool::EncodeTo(w, "datas", datas_);
+}
+template void GAwardInfo::PackTo(Json::TreeWriter&) const;
+template void GAwardInfo::PackTo(Json::TextWriter&) const;
 
 void GAwardData::Add(int date, const std::vector<int>& datas) {
   GAwardInfo info;
@@ -117,13 +127,18 @@ void WPrizeInfo::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr WPrizeInfo::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("date", date_);
-  table->Set("rank", rank_);
-  table->Set("score", score_);
-  table->Set("impact", impact_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void WPrizeInfo::PackTo(W& w) const {
+  w.Put("date", date_);
+  w.Put("rank", rank_);
+  w.Put("score", score_);
+  w.Put("impact", impact_);
+}
+template void WPrizeInfo::PackTo(Json::TreeWriter&) const;
+template void WPrizeInfo::PackTo(Json::TextWriter&) const;
 
 void WPrizeData::Init(int id, int date, int rank, int score, int impact) {
   infos_.Clear();
@@ -166,11 +181,16 @@ void GPrizeInfo::Init(const JsonObject* table) {
 }
 
 JsonObjectPtr GPrizeInfo::Pack() const {
-  auto table = JsonObject::Make();
-  table->Set("date", date_);
-  DataTool::Encode(table.get(), "datas", datas_);
-  return table;
+  return Json::Tree(*this);
 }
+
+template <typename W>
+void GPrizeInfo::PackTo(W& w) const {
+  w.Put("date", date_);
+  DataTool::EncodeTo(w, "datas", datas_);
+}
+template void GPrizeInfo::PackTo(Json::TreeWriter&) const;
+template void GPrizeInfo::PackTo(Json::TextWriter&) const;
 
 void GPrizeData::Add(int date, const std::vector<int>& datas) {
   GPrizeInfo info;

@@ -9,7 +9,7 @@
 #include "framework/SaveData.h"
 #include "world/record/RecordList.h"
 
-class WAwardInfo : public SaveData {
+class WAwardInfo final : public SaveData {
  public:
   void Init(int date, int rank, int impact) {
     date_ = date;
@@ -18,6 +18,8 @@ class WAwardInfo : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int Date() const { return date_; }
   int Rank() const { return rank_; }

@@ -9,7 +9,7 @@
 #include "framework/SaveData.h"
 #include "world/record/RecordList.h"
 
-class WPrizeInfo : public SaveData {
+class WPrizeInfo final : public SaveData {
  public:
   void Init(int date, int rank, int score, int impact) {
     date_ = date;
@@ -19,6 +19,8 @@ class WPrizeInfo : public SaveData {
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  template <typename W>
+  void PackTo(W& w) const;
 
   int Date() const { return date_; }
   int Rank() const { return rank_; }

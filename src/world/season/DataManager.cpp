@@ -160,14 +160,12 @@ class ChiefWriter {
         return false;
       }
       const int id = ids[next++];
-      char name[16];
-      const auto end = std::to_chars(name, name + sizeof name, id).ptr;
-      const std::string_view key(name, static_cast<std::size_t>(end - name));
       const auto* unit = mgr.Datas().Find(id);
       if (unit && *unit) {
-        Json::PutPack(datas, key, **unit);
+        Json::PutPack(datas, id, **unit);
       } else {
-        datas.Put(key, JsonValue());
+        datas.Key(id);
+        out.Put("null");
       }
       return true;
     };
