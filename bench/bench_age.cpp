@@ -31,7 +31,7 @@
 #include "framework/Json.h"
 #include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
-#include "world/match/ScriptedAnswerer.h"
+#include "world/season/DefaultAnswers.h"
 #include "world/season/DataManager.h"
 
 extern char** environ;
@@ -93,8 +93,11 @@ class AgedGame {
       const int date = root.Today();
       const double t = CpuMs();
       bench_world::PlayDayInFrames(day_, root, f.day_frames);
-      ScriptedAnswerer::AnswerAll(root);
-      while (root.EventMgr()->Remove()) {
+      // Every event answered as the headless runner answers it (the offers of new clubs
+      // among them, which otherwise wait in the club registry for ever).
+      for (int n = 0; n < 10000 && root.EventMgr()->First(); ++n) {
+        DefaultAnswers::Answer(root, *root.EventMgr()->First());
+        root.EventMgr()->Remove();
       }
       eng_.Step(1.0f / 60.0f);
       const double ms = CpuMs() - t;
