@@ -36,6 +36,7 @@ class ClubMgr : public UnitMgr<ChiefData, ClubData> {
   // Founded clubs offered to the player and not answered yet, by id: saved under
   // "pends", entered into the registry only when the player accepts.
   OrderedMap<int, std::unique_ptr<ClubData>>& Pends() { return pends_; }
+  const OrderedMap<int, std::unique_ptr<ClubData>>& Pends() const { return pends_; }
 
  private:
   int index_ = 0;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "BuildConfig.h"
@@ -132,12 +133,12 @@ class ChiefWriter {
  private:
   static constexpr int kStages = 22;
 
-  // A registry saved as {head..., "datas": {id: unit, ...}, tail...}, written a unit
-  // per piece over a snapshot of its ids. The head members are packed as the registry
-  // starts, the tail ones once its last unit is written.
-  template <typename Mgr>
-  void Units(std::string_view key, const Mgr& mgr, JsonObjectPtr head = nullptr,
-             std::function<JsonObjectPtr()> tail = nullptr) {
+  // A registry saved as {head..., "datas": {id: unit, ...}} and, for one with units
+  // held aside, {..., "datas": {...}, <aside_key>: {id: unit, ...}}, written a unit per
+  // piece over snapshots of the ids. The head members are packed as the registry starts.
+  template <typename Mgr, typename Map = typename std::remove_cvref_t<decltype(std::declval<const Mgr&>().Datas())>>
+  void Units(std::string_view key, const Mgr& mgr, JsonObjectPtr head = nullptr, const Map* aside = nullptr,
+             std::string_view aside_key = {}) {
     Json::TextOut& out = *out_;
     doc_->Key(key);
     out.Put('{');
@@ -147,24 +148,30 @@ class ChiefWriter {
     }
     table.Key("datas");
     out.Put('{');
-    more_ = [&out, &mgr, table, datas = Json::TextWriter(out), ids = mgr.Datas().Keys(), next = std::size_t{0},
-             tail = std::move(tail)]() mutable {
+    more_ = [&out, table, units = Json::TextWriter(out), map = &mgr.Datas(), ids = mgr.Datas().Keys(),
+             next = std::size_t{0}, aside, aside_key]() mutable {
       if (next >= ids.size()) {
         out.Put('}');
-        if (tail) {
-          if (JsonObjectPtr rest = tail()) {
-            for (const auto& [name, value] : *rest) table.Put(name, value);
-          }
+        if (aside) {
+          // The units held aside follow as a map of their own, a unit per piece too.
+          table.Key(aside_key);
+          out.Put('{');
+          units = Json::TextWriter(out);
+          map = aside;
+          ids = aside->Keys();
+          next = 0;
+          aside = nullptr;
+          return true;
         }
         out.Put('}');
         return false;
       }
       const int id = ids[next++];
-      const auto* unit = mgr.Datas().Find(id);
+      const auto* unit = map->Find(id);
       if (unit && *unit) {
-        Json::PutPack(datas, id, **unit);
+        Json::PutPack(units, id, **unit);
       } else {
-        datas.Key(id);
+        units.Key(id);
         out.Put("null");
       }
       return true;
@@ -204,7 +211,7 @@ class ChiefWriter {
       case 11: Units("city", r.CityMgr()); break;
       case 12: {
         const ClubMgr& clubs = r.ClubMgr();
-        Units("club", clubs, clubs.PackHead(), [&clubs] { return clubs.PackTail(); });
+        Units("club", clubs, clubs.PackHead(), &clubs.Pends(), "pends");
         break;
       }
       case 13: Units("field", r.FieldMgr()); break;

@@ -532,6 +532,19 @@ TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
   ASSERT_GT(dm.Chief().PlayerMgr().Datas().Size(), 0u);
   ASSERT_GT(dm.Chief().CoachMgr().Datas().Size(), 0u);
   ASSERT_GT(dm.Chief().JudgeMgr().Datas().Size(), 0u);
+  // Offers of new clubs waiting for the player's answer are saved after the registry's
+  // units, one of them an empty holder.
+  std::unique_ptr<ClubData> offer;
+  for (const auto& [id, cntry] : dm.Chief().CntryMgr().Datas()) {
+    if (!offer && cntry && cntry->CitySet().Count() > 0) offer = ClubTool::CreateClub(*cntry);
+  }
+  ASSERT_NE(offer, nullptr);
+  const int offered = offer->ID();
+  dm.Chief().ClubMgr().Pends().Set(offered, std::move(offer));
+  dm.Chief().ClubMgr().Pends().Set(offered + 1, nullptr);
+  const std::string document = GameText(dm.Chief());
+  EXPECT_NE(document.find("\"pends\":{\"" + std::to_string(offered) + "\":{"), std::string::npos);
+  EXPECT_NE(document.find("\"" + std::to_string(offered + 1) + "\":null}"), std::string::npos);
 
   ASSERT_TRUE(dm.SyncSave());
   const std::string path = world.Path("Datas/chief_1.txt");
