@@ -18,7 +18,7 @@ static_assert(std::endian::native == std::endian::little, "the Base64 tables are
 
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr const char* kAlphabet = secret_wide::kBase64Chars;
 
 constexpr const char* kBadKey = "the key must be 16, 24 or 32 bytes long";
 constexpr const char* kNotBase64 = "the text is not Base64";

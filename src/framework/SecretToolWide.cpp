@@ -253,8 +253,6 @@ constexpr std::array<unsigned char, 64> kGather = [] {
 // six at 16 (and 32 more in the lane's upper word). The lookup reads the low six bits.
 constexpr std::uint64_t kShifts = 0x3036242A1016040AULL;
 
-constexpr char kChars[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) inline __m512i EncodeVbmiStep(__m512i v, __m512i gather,
                                                                                      __m512i shifts, __m512i chars) {
   // The masked forms (all lanes) say the same as the plain ones without GCC 12's false
@@ -271,7 +269,7 @@ __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void EncodeVbmi(const uns
                                                                        char* out) {
   const __m512i gather = _mm512_loadu_si512(kGather.data());
   const __m512i shifts = _mm512_set1_epi64(static_cast<long long>(kShifts));
-  const __m512i chars = _mm512_loadu_si512(kChars);
+  const __m512i chars = _mm512_loadu_si512(kBase64Chars);
   constexpr __mmask64 kBytes = (__mmask64{1} << 48) - 1;
   std::size_t i = 0;
   for (; i + 48 <= n; i += 48, out += 64) {

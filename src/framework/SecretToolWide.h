@@ -6,6 +6,9 @@
 
 namespace secret_wide {
 
+// Base64's characters by value.
+inline constexpr char kBase64Chars[65] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
 // The encryption round keys of a key of 16, 24 or 32 bytes (FIPS-197's key expansion),
 // rounds + 1 keys of 16 bytes at keys (room for 15): the number of rounds (10, 12, 14).
 int ExpandKey(const unsigned char* key, std::size_t size, unsigned char* keys);

@@ -19,16 +19,18 @@ class UnitMgr : public ViceMgr<T0, DateMgr, ::EventMgr, T1> {
  public:
   explicit UnitMgr(T0* main) : Base(main) {}
 
-  virtual void NextDay() { Pass(&T1::NextDay); }
-  virtual void NextMonth() { Pass(&T1::NextMonth); }
-  virtual void NextYear() { Pass(&T1::NextYear); }
+  virtual void NextDay() { Pass([](T1& unit) { unit.NextDay(); }); }
+  virtual void NextMonth() { Pass([](T1& unit) { unit.NextMonth(); }); }
+  virtual void NextYear() { Pass([](T1& unit) { unit.NextYear(); }); }
 
  private:
+  // The hook is called on T1 itself: for a final class the call is direct, without
+  // reading each record's table of calls.
   template <typename Hook>
   void Pass(Hook hook) {
     const std::vector<int> ids = this->datas.Keys();
     for (int id : ids) {
-      if (T1* unit = this->GetData(id)) (unit->*hook)();
+      if (T1* unit = this->GetData(id)) hook(*unit);
       SlicedWork::Yield();
     }
   }

@@ -47,17 +47,10 @@ JsonObjectPtr ClubMgr::PackHead() const {
   return table;
 }
 
-JsonObjectPtr ClubMgr::PackTail() const {
-  auto table = JsonObject::Make();
-  GameTool::Encode(table.get(), "pends", pends_);
-  return table;
-}
-
 JsonObjectPtr ClubMgr::Pack() const {
   JsonObjectPtr table = PackHead();
   GameTool::Encode(table.get(), "datas", Datas());
-  const JsonObjectPtr tail = PackTail();
-  for (const auto& [key, value] : *tail) table->AppendUnique(key, value);
+  GameTool::Encode(table.get(), "pends", pends_);
   return table;
 }
 

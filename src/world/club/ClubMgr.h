@@ -24,10 +24,9 @@ class ClubMgr : public UnitMgr<ChiefData, ClubData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
-  // The saved members before the units ("index", "tycons") and after them ("pends"),
-  // so that a stepped save can write the units between them one at a time.
+  // The saved members before the units ("index", "tycons"), so that a stepped save can
+  // write the units after them one at a time (and then the offers, "pends", as units).
   JsonObjectPtr PackHead() const;
-  JsonObjectPtr PackTail() const;
   // Stores the club under its id (replacing any club of that id) and attaches it.
   ClubData* Add(std::unique_ptr<ClubData> data);
   void Del(int id);

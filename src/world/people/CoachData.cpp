@@ -288,7 +288,7 @@ void CoachData::DetachData() {
 }
 
 void CoachData::StateDue(const FigureDay& day, bool posted) {
-  const auto* row = static_cast<const CoachState*>(day.states[posted ? CoachStateContract : CoachStateFree]);
+  const CoachState* row = day.coach_states[posted ? CoachStateContract : CoachStateFree];
   if (row && row->next_state != row->state && row->next_state == CoachStateRetire && teach_.Days() >= row->next_days) {
     state_ = CoachStateRetire;
     return;

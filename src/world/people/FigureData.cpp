@@ -107,7 +107,7 @@ FigureDay FigureDay::Of(const ChiefData& root, int kind) {
   for (int s = 0; s < kStates; ++s) {
     if (kind == FigureKindPlayer) {
       const PlayerState* row = conf.PlayerStates.Find(s);
-      day.states[s] = row;
+      day.player_states[s] = row;
       // The state changes once its days (the packed state less s × Std) reach next_days.
       if (row && row->next_state != row->state) {
         day.due[s] = static_cast<std::int64_t>(s) * FigureTool::PlayerStateStd + row->next_days;
@@ -115,7 +115,7 @@ FigureDay FigureDay::Of(const ChiefData& root, int kind) {
     }
     if (kind == FigureKindCoach) {
       const CoachState* row = conf.CoachStates.Find(s);
-      day.states[s] = row;
+      day.coach_states[s] = row;
       // Retirement at next_days; a post is renewed or lost from a year on.
       std::int64_t due = INT64_MAX;
       if (row && row->next_state != row->state && row->next_state == CoachStateRetire) due = row->next_days;

@@ -24,6 +24,8 @@ class ChiefData;
 class CityData;
 class CntryData;
 struct FigureKind;
+struct PlayerState;
+struct CoachState;
 
 // Person kinds, the keys of the person-kind rows.
 enum FigureKindEnum { FigureKindNone = 0, FigureKindPlayer = 1, FigureKindCoach = 2, FigureKindJudge = 3 };
@@ -36,10 +38,11 @@ struct FigureDay {
   // The latest birth date of those older than the kind's over age today (AgeAt of it
   // > over_age exactly when a birth is at most this); the lowest value without the row.
   std::int64_t over_birth = INT64_MIN;
-  // The state rows of the kind by state number, for the numbers below kStates (null
-  // where the table lacks the row); others are looked up.
+  // The state rows of the kind (players' or coaches') by state number, for the numbers
+  // below kStates (null where the table lacks the row); others are looked up.
   static constexpr int kStates = 4;
-  const void* states[kStates] = {};
+  const PlayerState* player_states[kStates] = {};
+  const CoachState* coach_states[kStates] = {};
   int one_year = 0;  // the days of a year (coaches' posts)
   // By state number, the count from which the day step has more to do than to count a
   // day: a player's packed state, a coach's days at his post (by being posted, 1 or 2).

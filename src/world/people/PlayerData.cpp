@@ -251,7 +251,7 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
 }
 
 void PlayerData::StateDue(const FigureDay& day, int now) {
-  const PlayerState* row = now >= 0 && now < FigureDay::kStates ? static_cast<const PlayerState*>(day.states[now])
+  const PlayerState* row = now >= 0 && now < FigureDay::kStates ? day.player_states[now]
                                                                  : ConfManager::Instance().PlayerStates.Find(now);
   if (!row || row->next_state == row->state || StateDay() < row->next_days) return;
   if (row->next_state == PlayerStateFree) {

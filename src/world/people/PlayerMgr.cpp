@@ -304,13 +304,8 @@ void PlayerMgr::NextDay() {
 }
 
 void PlayerMgr::NextMonth() {
+  UnitMgr<ChiefData, PlayerData>::NextMonth();
   const std::vector<int> ids = datas.Keys();
-  // The registry's pass of UnitMgr, its hook called on the final class: the call is
-  // known without reading each record's table of calls, which would fetch every record.
-  for (int id : ids) {
-    if (PlayerData* unit = Find(id)) unit->NextMonth();
-    SlicedWork::Yield();
-  }
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     // The records are asked for a few players ahead of their growth.
