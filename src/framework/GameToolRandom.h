@@ -207,6 +207,34 @@ ItemOf<Seq> Random(const Seq& items, const GameWeightEvent<ItemOf<Seq>>& calcer)
   return pool.items[random_detail::Locate(pool, RandomLong(0, pool.total))];
 }
 
+// The place among n candidates that a weighted draw picks, as Random picks its item
+// without building the pool: weights of 0 or less leave a candidate out, and one draw
+// below the total of the others falls on the first place whose running total passes
+// it; -1, with no draw, when no weight is positive. weigh(i) is asked twice for each
+// place and must not draw.
+template <typename Weigh>
+int RandomPlace(std::size_t n, Weigh&& weigh) {
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (const auto w = weigh(i); w > 0) total += w;
+  }
+  if (total <= 0) return -1;
+  std::int64_t r = RandomLong(0, total);
+  int last = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t w = weigh(i);
+    if (w <= 0) continue;
+    if (r < w) return static_cast<int>(i);
+    r -= w;
+    last = static_cast<int>(i);
+  }
+  return last;
+}
+// The same over weights already made.
+inline int RandomPlace(const int* weights, std::size_t n) {
+  return RandomPlace(n, [weights](std::size_t i) { return weights[i]; });
+}
+
 // Up to count weighted draws, in the order drawn. With repeat an item can come again and
 // exactly count items are returned; without, a drawn item leaves the pool, so asking for
 // more than the pool holds returns every positive-weight item once.

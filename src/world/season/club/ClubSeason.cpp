@@ -94,36 +94,8 @@ int DrawAt(const std::vector<int>& ids, Weigh&& weigh) {
   // Kept between calls (weigh never draws again), so a draw allocates nothing.
   static thread_local std::vector<int> weights;
   weights.resize(ids.size());
-  std::int64_t total = 0;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    weights[i] = weigh(i, ids[i]);
-    if (weights[i] > 0) total += weights[i];
-  }
-  if (total <= 0) return -1;
-  std::int64_t r = GameTool::RandomLong(0, total);
-  int last = -1;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    if (weights[i] <= 0) continue;
-    if (r < weights[i]) return static_cast<int>(i);
-    r -= weights[i];
-    last = static_cast<int>(i);
-  }
-  return last;
-}
-
-// The position the draw of DrawAt picks from weights already made (total: the sum of
-// those above 0), or -1.
-int PickAt(const int* weights, std::size_t n, std::int64_t total) {
-  if (total <= 0) return -1;
-  std::int64_t r = GameTool::RandomLong(0, total);
-  int last = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (weights[i] <= 0) continue;
-    if (r < weights[i]) return static_cast<int>(i);
-    r -= weights[i];
-    last = static_cast<int>(i);
-  }
-  return last;
+  for (std::size_t i = 0; i < ids.size(); ++i) weights[i] = weigh(i, ids[i]);
+  return GameTool::RandomPlace(weights.data(), ids.size());
 }
 
 int WishTeach(int kind) {
@@ -282,7 +254,6 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   const PlayerData* const* records = found.data();
   const std::int64_t money = club.Fiscal().Money();
   std::size_t dropped = 0;
-  std::int64_t weight_total = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) {
       if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
@@ -318,9 +289,8 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     drop[i] = gone;
     dropped += gone;
     weights[i] = weight;
-    weight_total += weight > 0 ? weight : 0;
   }
-  const int at = PickAt(weights.data(), n, weight_total);
+  const int at = GameTool::RandomPlace(weights.data(), n);
   const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
   int price = 0;
   if (rising) {

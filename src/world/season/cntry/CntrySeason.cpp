@@ -98,28 +98,6 @@ int RandWeight(const CntryData& cntry, const CntryRand& row) {
   }
 }
 
-// The place among n candidates of a weighted draw, as GameTool's weighted pick makes it
-// (weights of 0 or less leave a candidate out, one draw below the total), or -1 when no
-// weight is positive; weigh(i) is called twice for each candidate and must not draw.
-template <typename Weigh>
-int PickAt(std::size_t n, Weigh&& weigh) {
-  std::int64_t total = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (const int w = weigh(i); w > 0) total += w;
-  }
-  if (total <= 0) return -1;
-  std::int64_t r = GameTool::RandomLong(0, total);
-  int last = -1;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int w = weigh(i);
-    if (w <= 0) continue;
-    if (r < w) return static_cast<int>(i);
-    r -= w;
-    last = static_cast<int>(i);
-  }
-  return last;
-}
-
 // Moves a club from one league to another (none: out of the leagues).
 void MoveClub(ClubData& club, MatchData& from, MatchData* to) {
   club.UpdMatch(to);
@@ -160,11 +138,11 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   // The draws below are GameTool's weighted picks over the rows, the teams and the
   // eligible coaches, made without building their candidate lists.
   const auto& state_rows = conf.CoachStates;
-  const int state_at = PickAt(state_rows.Size(), [&](std::size_t i) { return state_rows.At(i).second.trf_weight; });
+  const int state_at = GameTool::RandomPlace(state_rows.Size(), [&](std::size_t i) { return state_rows.At(i).second.trf_weight; });
   if (state_at < 0) return;
   const CoachState* state = &state_rows.At(static_cast<std::size_t>(state_at)).second;
   const auto& teams = cntry.TeamMgr().Datas();
-  const int slot = PickAt(teams.Size(), [&](std::size_t i) {
+  const int slot = GameTool::RandomPlace(teams.Size(), [&](std::size_t i) {
     const TeamData* t = teams.At(i).second.get();
     return t && t->Coach() != 0 ? 1 : 10;
   });
@@ -209,7 +187,7 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   } else {
     for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
   }
-  const int at = PickAt(eligible.size(), [](std::size_t i) { return abilities[i]; });
+  const int at = GameTool::RandomPlace(eligible.size(), [](std::size_t i) { return abilities[i]; });
   CoachData* coach = at >= 0 ? eligible[static_cast<std::size_t>(at)] : nullptr;
   eligible.clear();  // no pointer to a coach is kept past the search
   if (!coach) return;
