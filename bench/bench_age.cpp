@@ -95,10 +95,7 @@ class AgedGame {
       bench_world::PlayDayInFrames(day_, root, f.day_frames);
       // Every event answered as the headless runner answers it (the offers of new clubs
       // among them, which otherwise wait in the club registry for ever).
-      for (int n = 0; n < 10000 && root.EventMgr()->First(); ++n) {
-        DefaultAnswers::Answer(root, *root.EventMgr()->First());
-        root.EventMgr()->Remove();
-      }
+      DefaultAnswers::AnswerAll(root);
       eng_.Step(1.0f / 60.0f);
       const double ms = CpuMs() - t;
       if (ms > f.slowest_day_ms) {

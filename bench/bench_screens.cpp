@@ -52,12 +52,7 @@ struct World {
   JsonObjectPtr dual;  // a "MatchDual" of the player waiting today
 };
 
-void Answer(ChiefData& root) {
-  while (root.EventMgr()->First()) {
-    DefaultAnswers::Answer(root, *root.EventMgr()->First());
-    root.EventMgr()->Remove();
-  }
-}
+void Answer(ChiefData& root) { DefaultAnswers::AnswerAll(root); }
 
 World& Aged() {
   static World* w = nullptr;

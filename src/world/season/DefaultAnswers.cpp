@@ -4,6 +4,7 @@
 
 #include "framework/DataTool.h"
 #include "framework/EventData.h"
+#include "framework/EventMgr.h"
 #include "world/ChiefData.h"
 #include "world/match/ScriptedAnswerer.h"
 #include "world/people/CoachData.h"
@@ -48,6 +49,17 @@ void Answer(ChiefData& root, const EventData& event) {
   } else if (!ScriptedAnswerer::Answer(root, event)) {
     // "FigureOccur" and "AwardGive" only inform: their screens close with nothing to do.
   }
+}
+
+int AnswerAll(ChiefData& root, int limit) {
+  ::EventMgr& events = *root.EventMgr();
+  int count = 0;
+  while (count < limit && events.First()) {
+    Answer(root, *events.First());
+    events.Remove();
+    ++count;
+  }
+  return count;
 }
 
 }  // namespace DefaultAnswers

@@ -10,5 +10,8 @@ namespace DefaultAnswers {
 
 // Answers one event (the caller removes it from the queue afterwards).
 void Answer(ChiefData& root, const EventData& event);
+// Answers and removes every queued event, the ones its answers queue included (at most
+// limit, so answers that keep queueing cannot hold the caller): how many it answered.
+int AnswerAll(ChiefData& root, int limit = 10000);
 
 }  // namespace DefaultAnswers

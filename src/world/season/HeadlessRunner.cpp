@@ -55,14 +55,8 @@ bool ReadNumber(const char* text, std::int64_t& out) {
 // Answers every queued event, the ones the answers queue included; bounded so a
 // handler that keeps queueing cannot hold the run.
 int AnswerEvents(ChiefData& root) {
-  ::EventMgr& events = *root.EventMgr();
-  int count = 0;
-  while (count < 10000 && events.First()) {
-    DefaultAnswers::Answer(root, *events.First());
-    events.Remove();
-    ++count;
-  }
-  if (events.First()) engine::Log::Error("the event queue did not empty in one day");
+  const int count = DefaultAnswers::AnswerAll(root);
+  if (root.EventMgr()->First()) engine::Log::Error("the event queue did not empty in one day");
   return count;
 }
 
