@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "PeopleWorld.h"
@@ -185,6 +186,67 @@ TEST(CoachTest, TheUnpostedListFollowsPostsAndTheRegistry) {
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4}));
   w.AddCoach(5, PeopleWorld::kOther, 50.0f);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
+}
+
+// A search for coaches under contract reads those whose post has lasted long enough from
+// a kept list: after any change it must hold every such coach, in registry order, the
+// same as a walk over every coach finds.
+TEST(CoachTest, TheLongPostListHoldsEveryLongPost) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  for (int id = 1; id <= 4; ++id) w.AddCoach(id, PeopleWorld::kOther, 50.0f).DealTeach(&club, 2, 1000);
+  CoachMgr& coaches = w.root->CoachMgr();
+  auto post = [&coaches](int id) -> TeachData& { return coaches.GetData(id)->TeachData(); };
+  auto listed = [&coaches](int days) {
+    std::vector<int> out;
+    for (const CoachData* c : coaches.LongPosted(days)) {
+      if (c->TeachData().Main() != TeamMainNone && c->TeachData().Days() >= days) out.push_back(c->ID());
+    }
+    return out;
+  };
+  auto walked = [&coaches](int days) {
+    std::vector<int> out;
+    for (const auto& [id, c] : coaches.Datas()) {
+      if (c->TeachData().Main() != TeamMainNone && c->TeachData().Days() >= days) out.push_back(id);
+    }
+    return out;
+  };
+  TeachData long_post;
+  long_post.Set(TeamMainClub, 2, 900001, 1000);
+  long_post.Days(500);
+  auto saved = Json::ParseObject(R"({"main": 1, "kind": 2, "ident": 900001, "wage": 9, "days": 420})");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int days;  // the length searched for
+    std::vector<int> expected;
+  };
+  const std::vector<Step> steps = {
+      {"new posts", [] {}, 300, {}},
+      {"one a day short", [&] { post(3).Days(299); }, 300, {}},
+      {"and a day on", [&] { coaches.GetData(3)->StateUpd(); }, 300, {3}},
+      {"one read long", [&] { post(1).Init(saved.get()); }, 300, {1, 3}},
+      {"one copied over by a long one", [&] { post(2) = long_post; }, 300, {1, 2, 3}},
+      {"one long for a shorter search", [&] { post(4).Days(250); }, 200, {1, 2, 3, 4}},
+      {"one renewed", [&] { post(3).Upd(1200); }, 200, {1, 2, 4}},
+      {"one given up while long", [&] { coaches.GetData(1)->DoLeave(&club); }, 200, {2, 4}},
+      {"a free one long", [&] { post(1).Days(900); }, 200, {2, 4}},
+      {"the free one posted again and long", [&] {
+         coaches.GetData(1)->DealTeach(&club, 2, 1000);
+         post(1).Days(200);
+       }, 200, {1, 2, 4}},
+      {"one dropped", [&] { coaches.Del(2); }, 200, {1, 4}},
+      {"one added long", [&] {
+         w.AddCoach(5, PeopleWorld::kOther, 50.0f).DealTeach(&club, 2, 1000);
+         post(5).Days(365);
+       }, 300, {5}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(walked(step.days), step.expected);
+    EXPECT_EQ(listed(step.days), step.expected);
+  }
 }
 
 TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {

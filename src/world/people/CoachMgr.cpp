@@ -94,6 +94,23 @@ const std::vector<CoachData*>& CoachMgr::Unposted() const {
   return unposted_;
 }
 
+const std::vector<CoachData*>& CoachMgr::LongPosted(int days) const {
+  TeachData::WatchLong(days);
+  if (long_made_ && long_changes_ == changes_ && long_reached_ == TeachData::LongReached() &&
+      long_size_ == datas.Size()) {
+    return long_posted_;
+  }
+  long_posted_.clear();
+  for (const auto& [id, coach] : datas) {
+    if (coach && coach->TeachData().IsLong()) long_posted_.push_back(coach.get());
+  }
+  long_made_ = true;
+  long_changes_ = changes_;
+  long_reached_ = TeachData::LongReached();
+  long_size_ = datas.Size();
+  return long_posted_;
+}
+
 void CoachMgr::NextDay() {
   const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
                                               [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });

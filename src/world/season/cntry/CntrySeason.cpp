@@ -157,8 +157,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   // Only free coaches and coaches under contract can be drawn.
   const bool free = state->state == CoachStateFree;
   if (!free && state->state != CoachStateContract) return;
-  // Every coach of the world is looked at, so the post is checked before the ability and
-  // the wage, whose terms are read of the team kind's row once.
+  // The post is checked before the ability and the wage, whose terms are read of the
+  // team kind's row once.
   const CoachData::TeachTerms terms = CoachData::Terms(std_player, kind);
   // Kept between calls, so a search allocates nothing; the abilities are the draw's weights.
   static thread_local std::vector<CoachData*> eligible;
@@ -181,11 +181,13 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
       abilities.push_back(coach->CA());
     }
   };
-  // A free coach is one without a post: those are listed apart, in registry order.
+  // A free coach is one without a post, a coach under contract one whose post has lasted
+  // the state's days: the registry lists both kinds apart, in its order (the second list
+  // may hold a few more, whom the checks above leave out).
   if (free) {
     for (CoachData* coach : root.CoachMgr().Unposted()) look_at(coach);
   } else {
-    for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
+    for (CoachData* coach : root.CoachMgr().LongPosted(state->trf_days)) look_at(coach);
   }
   const int at = GameTool::RandomPlace(eligible.size(), [](std::size_t i) { return abilities[i]; });
   CoachData* coach = at >= 0 ? eligible[static_cast<std::size_t>(at)] : nullptr;
