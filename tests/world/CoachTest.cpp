@@ -240,6 +240,25 @@ TEST(CoachTest, TheLongPostListHoldsEveryLongPost) {
          w.AddCoach(5, PeopleWorld::kOther, 50.0f).DealTeach(&club, 2, 1000);
          post(5).Days(365);
        }, 300, {5}},
+      // Lists made before a post reached the length hold again once it is renewed.
+      {"one reaching the length while lists are made, renewed at once", [&] {
+         post(4).Upd(900);
+         post(3).Days(199);
+         coaches.LongPosted(200);
+         post(3).Days(200);
+         coaches.LongPosted(200);
+         post(3).Upd(900);
+       }, 200, {1, 5}},
+      {"then another reaching it", [&] {
+         post(4).Days(199);
+         post(4).Days(200);
+       }, 200, {1, 4, 5}},
+      {"two reaching it, the second renewed", [&] {
+         post(3).Days(200);
+         post(1).Upd(900);
+         post(1).Days(200);
+         post(1).Upd(900);
+       }, 200, {3, 4, 5}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);

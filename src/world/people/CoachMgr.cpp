@@ -96,8 +96,7 @@ const std::vector<CoachData*>& CoachMgr::Unposted() const {
 
 const std::vector<CoachData*>& CoachMgr::LongPosted(int days) const {
   TeachData::WatchLong(days);
-  if (long_made_ && long_changes_ == changes_ && long_reached_ == TeachData::LongReached() &&
-      long_size_ == datas.Size()) {
+  if (long_made_ && long_changes_ == changes_ && TeachData::LongHolds(long_mark_) && long_size_ == datas.Size()) {
     return long_posted_;
   }
   long_posted_.clear();
@@ -106,7 +105,7 @@ const std::vector<CoachData*>& CoachMgr::LongPosted(int days) const {
   }
   long_made_ = true;
   long_changes_ = changes_;
-  long_reached_ = TeachData::LongReached();
+  long_mark_ = TeachData::LongMark();
   long_size_ = datas.Size();
   return long_posted_;
 }

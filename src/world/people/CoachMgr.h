@@ -75,6 +75,6 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   mutable std::vector<CoachData*> long_posted_;
   mutable bool long_made_ = false;
   mutable std::uint64_t long_changes_ = 0;
-  mutable std::uint64_t long_reached_ = 0;
+  mutable std::uint64_t long_mark_ = 0;
   mutable std::size_t long_size_ = 0;
 };

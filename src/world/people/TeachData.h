@@ -14,6 +14,7 @@ class TeachData final : public SaveData {
   void Init() { Set(0, 0, 0, 0); }
   // Takes up a post; all four 0 clears it.
   void Set(int main, int kind, int ident, int wage) {
+    Close();
     ++changes_;
     main_ = main;
     kind_ = kind;
@@ -24,6 +25,7 @@ class TeachData final : public SaveData {
   }
   // Renews the post at a new wage; owner and team stay.
   void Upd(int wage) {
+    Close();
     wage_ = wage;
     days_ = 0;
     NoteLong();
@@ -31,16 +33,16 @@ class TeachData final : public SaveData {
   TeachData() = default;
   // A copy is in no registry until it is added to one; copied over a post it may make
   // a long one.
-  TeachData(const TeachData&) = default;
+  TeachData(const TeachData& other) : SaveData(other) { Assign(other); }
   TeachData& operator=(const TeachData& other) {
     SaveData::operator=(other);
-    main_ = other.main_;
-    kind_ = other.kind_;
-    ident_ = other.ident_;
-    wage_ = other.wage_;
-    days_ = other.days_;
+    Close();
+    Assign(other);
     NoteLong();
     return *this;
+  }
+  ~TeachData() override {
+    if (long_last_ == this) long_last_ = nullptr;
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
@@ -55,7 +57,7 @@ class TeachData final : public SaveData {
   // The day count is raised once a day for every coach: the check for a post reaching
   // the watched length stays one comparison on the way.
   void Days(int value) {
-    if (value >= long_days_ && days_ < long_days_ && main_ != 0) [[unlikely]] ++long_reached_;
+    if (value >= long_days_ && days_ < long_days_ && main_ != 0) [[unlikely]] Reached();
     days_ = value;
   }
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
@@ -63,29 +65,62 @@ class TeachData final : public SaveData {
   static std::uint64_t Changes() { return changes_; }
 
   // Long posts: those held for at least LongDays() days. Watching a length shorter than
-  // the one watched so far lowers it (it is never raised). LongReached() counts the
-  // times any post anywhere became long (by its days, taken up, renewed, read or copied),
-  // so that a list of the long posts made at one count holds every long post as long as
-  // the count and the registry stay the same; posts renewed or given up since stay in it.
+  // the one watched so far lowers it (it is never raised).
+  //
+  // A list of the long posts made at LongMark() holds every long post for as long as
+  // LongHolds(mark) (and its registry stays the same); posts renewed or given up since
+  // stay in it. The mark moves on whenever a post anywhere becomes long: by its days,
+  // taken up, renewed, read or copied. Most posts become long only on the day they are
+  // renewed, ending it at once; so when the post that moved the mark last ends its
+  // length before any other post moves it, the lists made before it hold again.
   static void WatchLong(int days) {
     if (days < long_days_) {
       long_days_ = days;
-      ++long_reached_;
+      Moved();
     }
   }
   static int LongDays() { return long_days_; }
-  static std::uint64_t LongReached() { return long_reached_; }
+  static std::uint64_t LongMark() { return long_mark_; }
+  static bool LongHolds(std::uint64_t mark) { return mark >= long_held_; }
   bool IsLong() const { return main_ != 0 && days_ >= long_days_; }
 
  private:
+  void Assign(const TeachData& other) {
+    main_ = other.main_;
+    kind_ = other.kind_;
+    ident_ = other.ident_;
+    wage_ = other.wage_;
+    days_ = other.days_;
+  }
+  // Any post's becoming long: no list made before holds.
+  static void Moved() {
+    long_held_ = ++long_mark_;
+    long_last_ = nullptr;
+  }
   void NoteLong() {
-    if (IsLong()) ++long_reached_;
+    if (IsLong()) Moved();
+  }
+  // This post's days reaching the length: until it ends, no list made before holds.
+  [[gnu::cold]] void Reached() {
+    long_held_before_ = long_held_;
+    long_held_ = ++long_mark_;
+    long_last_ = this;
+  }
+  // The post's length ends (renewed, given up or replaced).
+  void Close() {
+    if (long_last_ == this && IsLong()) {
+      long_held_ = long_held_before_;
+      long_last_ = nullptr;
+    }
   }
 
   static inline std::uint64_t changes_ = 0;
   // No length is watched until a search asks for one.
   static inline int long_days_ = std::numeric_limits<int>::max();
-  static inline std::uint64_t long_reached_ = 0;
+  static inline std::uint64_t long_mark_ = 0;
+  static inline std::uint64_t long_held_ = 0;  // the lowest mark whose lists hold
+  static inline std::uint64_t long_held_before_ = 0;
+  static inline const TeachData* long_last_ = nullptr;  // whose days moved the mark last
 
   int main_ = 0;
   int kind_ = 0;
