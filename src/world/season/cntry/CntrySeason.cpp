@@ -22,6 +22,7 @@
 #include "world/people/CoachData.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/JudgeData.h"
+#include "world/people/JudgeMgr.h"
 #include "world/place/CityData.h"
 #include "world/record/SponsData.h"
 #include "world/season/club/ClubSeason.h"
@@ -455,9 +456,30 @@ void CntrySeason::SponsUpdate(CntryData& cntry) {
   for (int id : ended) cntry.Sponss().Erase(id);
 }
 
+namespace {
+
+// The association's people as they are before any of them grows, in its order; the list
+// is kept between months, so that the monthly growth allocates nothing.
+template <typename T, typename Mgr>
+const std::vector<T*>& Present(const Mgr& mgr, const IdentSet& set) {
+  static thread_local std::vector<T*> list;
+  list.clear();
+  for (int id : set.idents) {
+    if (T* unit = mgr.GetData(id)) list.push_back(unit);
+  }
+  return list;
+}
+
+}  // namespace
+
 void CntrySeason::NextMonth(CntryData& cntry) {
-  for (CoachData* coach : cntry.Coachs()) coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
-  for (JudgeData* judge : cntry.Judges()) judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  ChiefData& root = *cntry.Main();
+  for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
+    coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
+  }
+  for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
+    judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  }
   if (!cntry.IsMaster()) return;
   TyconInvest(cntry);
   ClubCreate(cntry);
