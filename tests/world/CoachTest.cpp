@@ -186,6 +186,16 @@ TEST(CoachTest, TheUnpostedListFollowsPostsAndTheRegistry) {
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4}));
   w.AddCoach(5, PeopleWorld::kOther, 50.0f);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
+  coaches.GetData(4)->DealTeach(&club, 2, 1000);
+  coaches.GetData(1)->DealTeach(&club, 2, 1000);
+  EXPECT_EQ(ids(), (std::vector<int>{2, 5}));
+  auto no_post = Json::ParseObject(R"({"main": 0, "kind": 0, "ident": 0, "wage": 0})");
+  coaches.GetData(4)->TeachData().Init(no_post.get());
+  EXPECT_EQ(ids(), (std::vector<int>{2, 4, 5}));
+  TeachData free_post;
+  free_post.Init();
+  coaches.GetData(1)->TeachData() = free_post;
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
 }
 
 // A search for coaches under contract reads those whose post has lasted long enough from

@@ -79,13 +79,20 @@ const CoachRoster& CoachMgr::Roster() const {
 }
 
 const std::vector<CoachData*>& CoachMgr::Unposted() const {
-  if (unposted_made_ && unposted_changes_ == changes_ && unposted_posts_ == TeachData::Changes() &&
-      unposted_size_ == datas.Size()) {
-    return unposted_;
+  const bool same = unposted_made_ && unposted_changes_ == changes_ && unposted_size_ == datas.Size();
+  if (same && unposted_posts_ == TeachData::Changes()) return unposted_;
+  // Posts taken up since leave the kept candidates a few too many, which the list below
+  // leaves out; a post given up sends the walk over every coach again.
+  if (!same || unposted_freed_ != TeachData::Freed()) {
+    free_candidates_.clear();
+    for (const auto& [id, coach] : datas) {
+      if (coach && coach->TeachData().Main() == TeamMainNone) free_candidates_.push_back(coach.get());
+    }
+    unposted_freed_ = TeachData::Freed();
   }
   unposted_.clear();
-  for (const auto& [id, coach] : datas) {
-    if (coach && coach->TeachData().Main() == TeamMainNone) unposted_.push_back(coach.get());
+  for (CoachData* coach : free_candidates_) {
+    if (coach->TeachData().Main() == TeamMainNone) unposted_.push_back(coach);
   }
   unposted_made_ = true;
   unposted_changes_ = changes_;

@@ -72,6 +72,9 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   mutable std::uint64_t unposted_changes_ = 0;
   mutable std::uint64_t unposted_posts_ = 0;
   mutable std::size_t unposted_size_ = 0;
+  mutable std::uint64_t unposted_freed_ = 0;
+  // Every coach without a post when the registry was last walked for them, in its order.
+  mutable std::vector<CoachData*> free_candidates_;
   mutable std::vector<CoachData*> long_posted_;
   mutable bool long_made_ = false;
   mutable std::uint64_t long_changes_ = 0;

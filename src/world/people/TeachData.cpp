@@ -12,6 +12,7 @@ void TeachData::Init(const JsonObject* table) {
   DataTool::Parse(table, "ident", ident_, 0);
   DataTool::Parse(table, "wage", wage_, 0);
   DataTool::Parse(table, "days", days_, 0);
+  NoteFree();
   NoteLong();
 }
 

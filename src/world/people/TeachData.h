@@ -21,6 +21,7 @@ class TeachData final : public SaveData {
     ident_ = ident;
     wage_ = wage;
     days_ = 0;
+    NoteFree();
     NoteLong();
   }
   // Renews the post at a new wage; owner and team stay.
@@ -38,6 +39,7 @@ class TeachData final : public SaveData {
     SaveData::operator=(other);
     Close();
     Assign(other);
+    NoteFree();
     NoteLong();
     return *this;
   }
@@ -63,6 +65,9 @@ class TeachData final : public SaveData {
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
   // of many knows when to derive it again.
   static std::uint64_t Changes() { return changes_; }
+  // Counts the posts given up or read without a post anywhere: a list of the coaches
+  // without a post made at one count holds every such coach while the count stays.
+  static std::uint64_t Freed() { return freed_; }
 
   // Long posts: those held for at least LongDays() days. Watching a length shorter than
   // the one watched so far lowers it (it is never raised).
@@ -97,6 +102,9 @@ class TeachData final : public SaveData {
     long_held_ = ++long_mark_;
     long_last_ = nullptr;
   }
+  void NoteFree() {
+    if (main_ == 0) ++freed_;
+  }
   void NoteLong() {
     if (IsLong()) Moved();
   }
@@ -115,6 +123,7 @@ class TeachData final : public SaveData {
   }
 
   static inline std::uint64_t changes_ = 0;
+  static inline std::uint64_t freed_ = 0;
   // No length is watched until a search asks for one.
   static inline int long_days_ = std::numeric_limits<int>::max();
   static inline std::uint64_t long_mark_ = 0;
