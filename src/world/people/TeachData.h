@@ -59,7 +59,7 @@ class TeachData final : public SaveData {
   // The day count is raised once a day for every coach: the check for a post reaching
   // the watched length stays one comparison on the way.
   void Days(int value) {
-    if (value >= long_days_ && days_ < long_days_ && main_ != 0) [[unlikely]] Reached();
+    if (value >= long_days_) [[unlikely]] Lengthen();
     days_ = value;
   }
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
@@ -108,8 +108,10 @@ class TeachData final : public SaveData {
   void NoteLong() {
     if (IsLong()) Moved();
   }
-  // This post's days reaching the length: until it ends, no list made before holds.
-  [[gnu::cold]] void Reached() {
+  // The days of this post are about to be at least the length; if that makes it long,
+  // no list made before holds until it ends.
+  [[gnu::cold]] [[gnu::noinline]] void Lengthen() {
+    if (days_ >= long_days_ || main_ == 0) return;
     long_held_before_ = long_held_;
     long_held_ = ++long_mark_;
     long_last_ = this;
