@@ -4,6 +4,7 @@
 
 #include "PeopleWorld.h"
 #include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
 #include "world/team/TeamMgr.h"
 
 namespace {
@@ -78,6 +79,36 @@ TEST(CoachTest, RefereeRetiresOnTheFirstDayPastTheLimit) {
   EXPECT_EQ(w.root->JudgeMgr().GetData(2), nullptr);
   EXPECT_FALSE(w.Cntry(PeopleWorld::kMaster).JudgeSet().Has(2));
   EXPECT_TRUE(w.HasNews("GameNote1009"));
+}
+
+// Days on which no referee is past the age and none has retired pass without a walk;
+// whatever makes a retirement due again (a new referee, one read anew, one read
+// retired) must be seen on the next day.
+TEST(CoachTest, RefereesAreWalkedAgainOnceARetirementIsDue) {
+  PeopleWorld w;
+  JudgeMgr& judges = w.root->JudgeMgr();
+  w.AddJudge(1, PeopleWorld::kMaster, 40.0f, 50);
+  judges.NextDay();
+  judges.NextDay();
+  ASSERT_NE(judges.GetData(1), nullptr);
+
+  w.AddJudge(2, PeopleWorld::kMaster, 40.0f, 51);
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(2), nullptr);
+
+  JudgeData& one = *judges.GetData(1);
+  JsonObjectPtr saved = one.Pack();
+  saved->Set("birth", JsonValue(PeopleWorld::BirthFor(51)));
+  one.Init(saved.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(1), nullptr);
+
+  auto registry = Json::ParseObject(R"({"datas": {"5": {"id": 5, "cntry": 101, "birth": 20000101, "state": 0},
+                                                  "6": {"id": 6, "cntry": 101, "birth": 20000101, "state": 1}}})");
+  judges.Init(registry.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(5), nullptr);
+  EXPECT_NE(judges.GetData(6), nullptr);
 }
 
 TEST(CoachTest, GrowthStopsAtPotentialAndPeak) {

@@ -33,8 +33,21 @@ class CoachData final : public FigureData {
   template <typename W>
   void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindCoach)); }
-  // The day step with the day looked up by the registry's pass.
+  // The day step with the day looked up by the registry's pass, in two parts (see
+  // PassFigureDay): DayCount, then DayDue when DayCount answers false.
   void DayStep(const FigureDay& day) { StateUpd(day); }
+  DayLeft DayCount(const FigureDay& day) {
+    if (day.Over(birth_)) [[unlikely]] {
+      state_ = CoachStateRetire;
+      return DayLeft::kRetired;
+    }
+    if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
+    if (teach_.Days() >= day.due[teach_.Main() != TeamMainNone ? CoachStateContract : CoachStateFree]) [[unlikely]] {
+      return DayLeft::kDue;
+    }
+    return state_ == CoachStateRetire ? DayLeft::kRetired : DayLeft::kNone;
+  }
+  void DayDue(const FigureDay& day) { StateDue(day, teach_.Main() != TeamMainNone); }
 
   void AttachData() override;
   void DetachData() override;
@@ -73,16 +86,9 @@ class CoachData final : public FigureData {
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
-  // Most days only count a day at the post: that stays here, the rest is StateDue's.
+  // Most days only count a day at the post: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {
-    if (day.Over(birth_)) {
-      state_ = CoachStateRetire;
-      return;
-    }
-    if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
-    const bool posted = teach_.Main() != TeamMainNone;
-    if (teach_.Days() < day.due[posted ? CoachStateContract : CoachStateFree]) return;
-    StateDue(day, posted);
+    if (DayCount(day) == DayLeft::kDue) DayDue(day);
   }
 
   int Kind() const { return kind_; }

@@ -123,6 +123,9 @@ FigureDay FigureDay::Of(const ChiefData& root, int kind) {
       day.due[s] = due;
     }
   }
+  for (int b = 0; b < kPlayerBuckets; ++b) {
+    day.player_below[b] = kind == FigureKindPlayer && b >= 1 && b < kStates ? day.due[b] : INT64_MIN;
+  }
   return day;
 }
 

@@ -32,6 +32,7 @@ void JudgeData::Init(int id, int pa, std::string name, int icon, int kind, int c
   CalcAbility();
   CalcImpact(true);
   state_ = JudgeStateActive;
+  ++changes_;
 }
 
 void JudgeData::Init(const JsonObject* table) {
@@ -46,6 +47,7 @@ void JudgeData::Init(const JsonObject* table) {
   DataTool::Parse(table, "moral", moral_, 0.0f);
   CalcAbility();
   CalcImpact(true);
+  ++changes_;
 }
 
 JsonObjectPtr JudgeData::Pack() const {
@@ -138,8 +140,4 @@ void JudgeData::DetachData() {
   if (::CntryData* cntry = CntryData()) cntry->JudgeSet().Del(id_);
   AppendNote("FigureNote009", {});
   MasterNote("GameNote1009", {});
-}
-
-void JudgeData::StateUpd(const FigureDay& day) {
-  if (day.Over(birth_)) state_ = JudgeStateRetire;
 }

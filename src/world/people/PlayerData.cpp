@@ -250,6 +250,15 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
   cntry->PlayerSet().Add(id_);
 }
 
+DayLeft PlayerData::DayCountRest(const FigureDay& day) {
+  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
+  const int now = StateEnum();
+  if (now >= 0 && now < FigureDay::kStates && state_ < day.due[now]) {
+    return now == PlayerStateRetire ? DayLeft::kRetired : DayLeft::kNone;
+  }
+  return DayLeft::kDue;
+}
+
 void PlayerData::StateDue(const FigureDay& day, int now) {
   const PlayerState* row = now >= 0 && now < FigureDay::kStates ? day.player_states[now]
                                                                  : ConfManager::Instance().PlayerStates.Find(now);
