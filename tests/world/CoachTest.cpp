@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "PeopleWorld.h"
@@ -109,6 +111,41 @@ TEST(CoachTest, RefereesAreWalkedAgainOnceARetirementIsDue) {
   judges.NextDay();
   EXPECT_EQ(judges.GetData(5), nullptr);
   EXPECT_NE(judges.GetData(6), nullptr);
+}
+
+// A coach's DayCount reads one bound by whether he is posted instead of the state's
+// row: at every edge of his days it must count and leave the rest to do as the step
+// written out in full does.
+TEST(CoachTest, TheDayCountAgreesWithTheFullStepAtEveryEdge) {
+  PeopleWorld w;
+  const FigureDay day = FigureDay::Of(*w.root, FigureKindCoach);
+  const int max = std::numeric_limits<int>::max();
+  for (int main : {TeamMainNone, TeamMainClub}) {
+    const std::int64_t due = day.due[main != TeamMainNone ? CoachStateContract : CoachStateFree];
+    std::vector<int> days = {-3, -2, -1, 0, 1, 365, max - 2, max - 1, max};
+    if (due < max) {
+      for (int d : {-2, -1, 0, 1}) days.push_back(static_cast<int>(due) + d);
+    }
+    for (int state : {CoachStateFree, CoachStateContract, CoachStateRetire}) {
+      for (int d : days) {
+        auto table = Json::ParseObject(R"({"id": 1, "birth": 19900101, "kind": 1})");
+        table->Set("state", JsonValue(state));
+        auto teach = Json::ParseObject(R"({"kind": 1, "ident": 900001, "wage": 10})");
+        teach->Set("main", JsonValue(main));
+        teach->Set("days", JsonValue(d));
+        table->Set("teach", JsonValue(teach));
+        CoachData c(w.root.get());
+        c.Init(table.get());
+        const int want = d < max ? d + 1 : d;
+        const DayLeft want_left = want >= due                   ? DayLeft::kDue
+                                  : state == CoachStateRetire ? DayLeft::kRetired
+                                                              : DayLeft::kNone;
+        const DayLeft left = c.DayCount(day);
+        EXPECT_EQ(c.TeachData().Days(), want) << main << " " << state << " " << d;
+        EXPECT_EQ(static_cast<int>(left), static_cast<int>(want_left)) << main << " " << state << " " << d;
+      }
+    }
+  }
 }
 
 TEST(CoachTest, GrowthStopsAtPotentialAndPeak) {

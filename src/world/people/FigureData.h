@@ -54,6 +54,10 @@ struct FigureDay {
   // comparison tells the usual day (a negative or saturated s also falls out of it).
   static constexpr int kPlayerBuckets = 43;  // 2^32 / PlayerStateStd, rounded up
   std::int64_t player_below[kPlayerBuckets] = {};
+  // For a coach whose days at his post d are taken for an unsigned u = d + 1, the bound
+  // under which u is a count-only day, unposted ([0]) and posted ([1]): due, but never
+  // above the largest int, so that a saturated count falls out of it too.
+  std::int64_t coach_below[2] = {INT64_MIN, INT64_MIN};
 
   static FigureDay Of(const ChiefData& root, int kind);
   bool Over(int birth) const { return birth <= over_birth; }

@@ -73,16 +73,6 @@ int JudgeData::Decide() const { return NumTool::ToInt(decide_); }
 int JudgeData::Govern() const { return NumTool::ToInt(govern_); }
 int JudgeData::Moral() const { return NumTool::ToInt(moral_); }
 
-float JudgeData::GetProp(int key) const {
-  switch (key) {
-    case JudgePropRegula: return regula_;
-    case JudgePropDecide: return decide_;
-    case JudgePropGovern: return govern_;
-    case JudgePropMoral: return moral_;
-    default: return 0.0f;
-  }
-}
-
 void JudgeData::AddProp(int key, float value) {
   switch (key) {
     case JudgePropRegula: regula_ = Clamp100(regula_ + value); break;

@@ -44,7 +44,15 @@ class JudgeData final : public FigureData {
   void DetachData() override;
   void DealFoster() override;
   void CalcAbility() override;
-  float GetProp(int key) const override;
+  float GetProp(int key) const override {
+    switch (key) {
+      case JudgePropRegula: return regula_;
+      case JudgePropDecide: return decide_;
+      case JudgePropGovern: return govern_;
+      case JudgePropMoral: return moral_;
+      default: return 0.0f;
+    }
+  }
   void AddProp(int key, float value) override;
 
   void GrowHandle(float std);

@@ -69,7 +69,15 @@ class PlayerData final : public FigureData {
     const char* at = reinterpret_cast<const char*>(this);
     for (std::size_t off = 0; off < sizeof(PlayerData); off += 64) __builtin_prefetch(at + off);
   }
-  float GetProp(int key) const override;
+  float GetProp(int key) const override {
+    switch (key) {
+      case PlayerPropAttack: return attack_;
+      case PlayerPropDefend: return defend_;
+      case PlayerPropPhysic: return physic_;
+      case PlayerPropSpirit: return spirit_;
+      default: return 0.0f;
+    }
+  }
   void AddProp(int key, float value) override;
 
   // Ability at a position: his own gives CA, another the weighted sum of that
