@@ -42,6 +42,10 @@ class WAwardData final : public SaveData {
 
   int ID() const { return id_; }
   const std::vector<WAwardInfo>& Infos() const { return infos_.items(); }
+  // Where a walk over the wins dated on or after date may start: the first of them when
+  // the wins are in date order (as a game appends them), else 0. Every win before it is
+  // dated earlier.
+  std::size_t From(int date) const;
   // The award row, looked up by id; none when the tables no longer hold it.
   const AwardItem* Conf() const;
   std::string Name() const;
@@ -51,4 +55,5 @@ class WAwardData final : public SaveData {
  private:
   int id_ = 0;
   RecordList<WAwardInfo> infos_;
+  bool in_order_ = true;  // the wins' dates never fall
 };

@@ -45,6 +45,10 @@ class WPrizeData final : public SaveData {
 
   int ID() const { return id_; }
   const std::vector<WPrizeInfo>& Infos() const { return infos_.items(); }
+  // Where a walk over the placings dated on or after date may start: the first of them
+  // when the placings are in date order (as a game appends them), else 0. Every placing
+  // before it is dated earlier.
+  std::size_t From(int date) const;
   const MatchItem* Conf() const;
   std::string Name() const;
   int Kind() const;
@@ -52,4 +56,5 @@ class WPrizeData final : public SaveData {
  private:
   int id_ = 0;
   RecordList<WPrizeInfo> infos_;
+  bool in_order_ = true;  // the placings' dates never fall
 };
