@@ -169,6 +169,20 @@ void ClubSeason::CalcTarget(ClubData& club) {
     auto it = std::find_if(coach_limit.begin(), coach_limit.end(), [kind](const KindLimit& x) { return x.kind == kind; });
     kind_limits.push_back(it != coach_limit.end() ? &it->lim : nullptr);
   }
+  // What a wage asked of this club for each kind depends on, worked out once; and the
+  // coaches taken for each kind, gathered first and appended to its list at the end.
+  const bool books = fiscal.Tycon() != 0;
+  static thread_local std::vector<std::uint8_t> kind_wages;
+  static thread_local std::vector<CoachData::TeachTerms> kind_terms;
+  static thread_local std::vector<std::vector<int>> kind_taken;
+  kind_wages.clear();
+  kind_terms.clear();
+  if (kind_taken.size() < kinds.size()) kind_taken.resize(kinds.size());
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    kind_wages.push_back(books && CoachData::CanWage(club.StdPlayer(), kinds[k]) ? 1 : 0);
+    kind_terms.push_back(CoachData::Terms(club.StdPlayer(), kinds[k]));
+    kind_taken[k].clear();
+  }
   // Only a coach within the band of some wanted kind is considered, so the roster's
   // places within each kind's band are marked and read in roster order, as a walk of
   // the roster would meet them (the coin flips follow that order).
@@ -189,21 +203,25 @@ void ClubSeason::CalcTarget(ClubData& club) {
       if (entry.ident == club.ID()) continue;
       const int ca = entry.ca;
       for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const int kind = kinds[k];
         const int* lim = kind_limits[k];
         if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
         bool take = false;
-        if (fiscal.Tycon() != 0) {
+        if (books) {
           // A coach who can ask no wage of this club cannot be hired by it.
-          take = CoachData::CanWage(club.StdPlayer(), kind) &&
-                 fiscal.Money() >= entry.coach->TeachWage(club.StdPlayer(), kind);
+          take = kind_wages[k] != 0 && fiscal.Money() >= entry.coach->TeachWage(kind_terms[k]);
         } else {
           take = GameTool::Random(0, 100) >= 50;
         }
         if (!take) continue;
-        if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(entry.id);
+        kind_taken[k].push_back(entry.id);
         break;
       }
+    }
+  }
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (kind_taken[k].empty()) continue;
+    if (std::vector<int>* list = club.TgtCoachs().Find(kinds[k])) {
+      list->insert(list->end(), kind_taken[k].begin(), kind_taken[k].end());
     }
   }
 }
