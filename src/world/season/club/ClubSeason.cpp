@@ -262,14 +262,21 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // so the weighing can ask for each record's memory a few targets ahead.
   registry.FindAll(targets.data(), n, found.data());
   // A list in rising id order (as the search writes it) holds no id twice.
-  bool rising = true;
-  for (std::size_t i = 1; i < n; ++i) rising &= targets[i - 1] < targets[i];
+  // (Counted without a branch, so that the compiler can compare many at a time.)
+  int falls = 0;
+  for (std::size_t i = 1; i < n; ++i) falls |= static_cast<int>(targets[i - 1] >= targets[i]);
+  const bool rising = falls == 0;
 
   // The weighing GameTool::Random makes, one target at a time in the list's order (a
   // price asked of a player for sale or under contract is a draw of its own): a weight
   // of 0 or less leaves the target out of the draw.
   constexpr std::size_t kAhead = 12;
   const PlayerData* const* records = found.data();
+  // The buffers' memory, read once: a thread's buffer is otherwise looked up anew at
+  // every use.
+  std::uint8_t* const drop_at = drop.data();
+  int* const weight_at = weights.data();
+  int* const price_at = prices.data();
   const std::int64_t money = club.Fiscal().Money();
   std::size_t dropped = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -286,8 +293,10 @@ void ClubSeason::PlayerTrf(ClubData& club) {
       const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
                                : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
                                                                                          : nullptr;
-      // A target who has joined this club meanwhile is no longer one.
-      if (row && packed % FigureTool::PlayerStateStd >= row->trf_days && player->Club() != club_id) {
+      // A target who has joined this club meanwhile is no longer one. (The days are the
+      // remainder of the division above, without dividing again.)
+      const int days = packed - state * FigureTool::PlayerStateStd;
+      if (row && days >= row->trf_days && player->Club() != club_id) {
         int price = 0;
         bool affordable = true;
         if (state == PlayerStateSell || state == PlayerStateContract) {
@@ -299,14 +308,14 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         }
         if (affordable) {
           gone = 0;
-          prices[i] = price;
+          price_at[i] = price;
           weight = ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
         }
       }
     }
-    drop[i] = gone;
+    drop_at[i] = gone;
     dropped += gone;
-    weights[i] = weight;
+    weight_at[i] = weight;
   }
   const int at = GameTool::RandomPlace(weights.data(), n);
   const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
