@@ -59,12 +59,6 @@ void WAwardData::Init(const JsonObject* table) {
                              [](const WAwardInfo& a, const WAwardInfo& b) { return a.Date() < b.Date(); });
 }
 
-std::size_t WAwardData::From(int date) const {
-  if (!in_order_) return 0;
-  const auto at = std::partition_point(infos_.begin(), infos_.end(), [date](const WAwardInfo& x) { return x.Date() < date; });
-  return static_cast<std::size_t>(at - infos_.begin());
-}
-
 JsonObjectPtr WAwardData::Pack() const {
   return Json::Tree(*this);
 }
@@ -172,12 +166,6 @@ void WPrizeData::Init(const JsonObject* table) {
   infos_.Read(table, "infos");
   in_order_ = std::is_sorted(infos_.begin(), infos_.end(),
                              [](const WPrizeInfo& a, const WPrizeInfo& b) { return a.Date() < b.Date(); });
-}
-
-std::size_t WPrizeData::From(int date) const {
-  if (!in_order_) return 0;
-  const auto at = std::partition_point(infos_.begin(), infos_.end(), [date](const WPrizeInfo& x) { return x.Date() < date; });
-  return static_cast<std::size_t>(at - infos_.begin());
 }
 
 JsonObjectPtr WPrizeData::Pack() const {

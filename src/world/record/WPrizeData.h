@@ -2,6 +2,7 @@
 // Countries date their placings by year, clubs and people by full date.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,14 @@ class WPrizeData final : public SaveData {
   // Where a walk over the placings dated on or after date may start: the first of them
   // when the placings are in date order (as a game appends them), else 0. Every placing
   // before it is dated earlier.
-  std::size_t From(int date) const;
+  std::size_t From(int date) const {
+    if (!in_order_) return 0;
+    // From the end: the entries of a date to come are the last few.
+    const auto& items = infos_.items();
+    std::size_t at = items.size();
+    while (at > 0 && items[at - 1].Date() >= date) --at;
+    return at;
+  }
   const MatchItem* Conf() const;
   std::string Name() const;
   int Kind() const;

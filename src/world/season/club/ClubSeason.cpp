@@ -179,8 +179,10 @@ void ClubSeason::CalcTarget(ClubData& club) {
   kind_terms.clear();
   if (kind_taken.size() < kinds.size()) kind_taken.resize(kinds.size());
   for (std::size_t k = 0; k < kinds.size(); ++k) {
-    kind_wages.push_back(books && CoachData::CanWage(club.StdPlayer(), kinds[k]) ? 1 : 0);
-    kind_terms.push_back(CoachData::Terms(club.StdPlayer(), kinds[k]));
+    if (books) {
+      kind_wages.push_back(CoachData::CanWage(club.StdPlayer(), kinds[k]) ? 1 : 0);
+      kind_terms.push_back(CoachData::Terms(club.StdPlayer(), kinds[k]));
+    }
     kind_taken[k].clear();
   }
   // Only a coach within the band of some wanted kind is considered, so the roster's
