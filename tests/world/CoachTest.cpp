@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "PeopleWorld.h"
 #include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
 #include "world/team/TeamMgr.h"
 
 namespace {
@@ -79,6 +82,71 @@ TEST(CoachTest, RefereeRetiresOnTheFirstDayPastTheLimit) {
   EXPECT_EQ(w.root->JudgeMgr().GetData(2), nullptr);
   EXPECT_FALSE(w.Cntry(PeopleWorld::kMaster).JudgeSet().Has(2));
   EXPECT_TRUE(w.HasNews("GameNote1009"));
+}
+
+// Days on which no referee is past the age and none has retired pass without a walk;
+// whatever makes a retirement due again (a new referee, one read anew, one read
+// retired) must be seen on the next day.
+TEST(CoachTest, RefereesAreWalkedAgainOnceARetirementIsDue) {
+  PeopleWorld w;
+  JudgeMgr& judges = w.root->JudgeMgr();
+  w.AddJudge(1, PeopleWorld::kMaster, 40.0f, 50);
+  judges.NextDay();
+  judges.NextDay();
+  ASSERT_NE(judges.GetData(1), nullptr);
+
+  w.AddJudge(2, PeopleWorld::kMaster, 40.0f, 51);
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(2), nullptr);
+
+  JudgeData& one = *judges.GetData(1);
+  JsonObjectPtr saved = one.Pack();
+  saved->Set("birth", JsonValue(PeopleWorld::BirthFor(51)));
+  one.Init(saved.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(1), nullptr);
+
+  auto registry = Json::ParseObject(R"({"datas": {"5": {"id": 5, "cntry": 101, "birth": 20000101, "state": 0},
+                                                  "6": {"id": 6, "cntry": 101, "birth": 20000101, "state": 1}}})");
+  judges.Init(registry.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(5), nullptr);
+  EXPECT_NE(judges.GetData(6), nullptr);
+}
+
+// A coach's DayCount reads one bound by whether he is posted instead of the state's
+// row: at every edge of his days it must count and leave the rest to do as the step
+// written out in full does.
+TEST(CoachTest, TheDayCountAgreesWithTheFullStepAtEveryEdge) {
+  PeopleWorld w;
+  const FigureDay day = FigureDay::Of(*w.root, FigureKindCoach);
+  const int max = std::numeric_limits<int>::max();
+  for (int main : {TeamMainNone, TeamMainClub}) {
+    const std::int64_t due = day.due[main != TeamMainNone ? CoachStateContract : CoachStateFree];
+    std::vector<int> days = {-3, -2, -1, 0, 1, 365, max - 2, max - 1, max};
+    if (due < max) {
+      for (int d : {-2, -1, 0, 1}) days.push_back(static_cast<int>(due) + d);
+    }
+    for (int state : {CoachStateFree, CoachStateContract, CoachStateRetire}) {
+      for (int d : days) {
+        auto table = Json::ParseObject(R"({"id": 1, "birth": 19900101, "kind": 1})");
+        table->Set("state", JsonValue(state));
+        auto teach = Json::ParseObject(R"({"kind": 1, "ident": 900001, "wage": 10})");
+        teach->Set("main", JsonValue(main));
+        teach->Set("days", JsonValue(d));
+        table->Set("teach", JsonValue(teach));
+        CoachData c(w.root.get());
+        c.Init(table.get());
+        const int want = d < max ? d + 1 : d;
+        const DayLeft want_left = want >= due                   ? DayLeft::kDue
+                                  : state == CoachStateRetire ? DayLeft::kRetired
+                                                              : DayLeft::kNone;
+        const DayLeft left = c.DayCount(day);
+        EXPECT_EQ(c.TeachData().Days(), want) << main << " " << state << " " << d;
+        EXPECT_EQ(static_cast<int>(left), static_cast<int>(want_left)) << main << " " << state << " " << d;
+      }
+    }
+  }
 }
 
 TEST(CoachTest, GrowthStopsAtPotentialAndPeak) {

@@ -103,7 +103,7 @@ const std::vector<CoachData*>& CoachMgr::Unposted() const {
 }
 
 void CoachMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
+  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindCoach),
                                               [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
   for (int id : gone) Del(id);
 }

@@ -301,7 +301,7 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
 }
 
 void PlayerMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindPlayer),
+  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindPlayer),
                                               [](const PlayerData& unit) { return unit.StateEnum() == PlayerStateRetire; });
   for (int id : gone) Del(id);
 }
