@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "PeopleWorld.h"
@@ -344,6 +345,40 @@ TEST(CoachTest, TheLongPostListHoldsEveryLongPost) {
     EXPECT_EQ(walked(step.days), step.expected);
     EXPECT_EQ(listed(step.days), step.expected);
   }
+}
+
+// The roster a club's target search reads is kept between calls: after a post taken or
+// left it must name each coach's employer again, and after an ability change or a new
+// coach it must be ordered by ability again.
+TEST(CoachTest, TheRosterFollowsPostsAbilitiesAndTheRegistry) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  const float attrs[] = {60.0f, 40.0f, 50.0f};
+  for (int id = 1; id <= 3; ++id) w.AddCoach(id, PeopleWorld::kOther, attrs[id - 1]);
+  CoachMgr& coaches = w.root->CoachMgr();
+  // Each coach as (id, employer), in ability order.
+  auto ranked = [&coaches] {
+    const CoachRoster& roster = coaches.Roster();
+    std::vector<std::pair<int, int>> out;
+    for (const CoachRoster::Rank& r : roster.by_ca) {
+      const CoachRoster::Entry& e = roster.at[r.pos];
+      EXPECT_EQ(e.ca, r.ca);
+      EXPECT_EQ(e.ca, e.coach->CA());
+      out.emplace_back(e.id, e.ident);
+    }
+    return out;
+  };
+  using Row = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 0}, {1, 0}}));
+  coaches.GetData(3)->DealTeach(&club, 2, 1000);
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 900001}, {1, 0}}));
+  coaches.GetData(3)->DoLeave(&club);
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 0}, {1, 0}}));
+  coaches.GetData(2)->AddProp(1, 40.0f);
+  coaches.GetData(2)->AddProp(2, 40.0f);
+  EXPECT_EQ(ranked().back().first, 2);
+  w.AddCoach(4, PeopleWorld::kOther, 10.0f);
+  EXPECT_EQ(ranked().front().first, 4);
 }
 
 TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {

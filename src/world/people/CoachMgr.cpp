@@ -57,6 +57,14 @@ const CoachRoster& CoachMgr::Roster() const {
       roster_posts_ == TeachData::Changes() && roster_size_ == datas.Size()) {
     return roster_;
   }
+  if (roster_made_ && roster_changes_ == changes_ && roster_abilities_ == CoachData::AbilityChanges() &&
+      roster_size_ == datas.Size()) {
+    // Only posts have changed: the coaches, their abilities and so their order are the
+    // same, and each entry takes its coach's post again.
+    for (CoachRoster::Entry& entry : roster_.at) entry.ident = entry.coach->TeachData().Ident();
+    roster_posts_ = TeachData::Changes();
+    return roster_;
+  }
   roster_.at.clear();
   roster_.at.reserve(datas.Size());
   for (const auto& [id, coach] : datas) {
