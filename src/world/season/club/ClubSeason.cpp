@@ -374,15 +374,20 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   club.AddPlayer(*player);
 }
 
-void ClubSeason::CoachTrf(ClubData& club) {
-  if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
-  static const ConstIntRef kCoachTrf("ClubCoachTrf");
-  if (!Chance(kCoachTrf.Get())) return;
+namespace {
+
+// The search for a coach and his hiring, once the day's chance has come: apart, so
+// that a club's many days without one cost only the checks before it.
+[[gnu::noinline]] void HireCoach(ClubData& club) {
   ChiefData* main = club.Main();
   const auto& conf = ConfManager::Instance();
   const bool books = club.Fiscal().Tycon() != 0;
 
-  const std::vector<int> kinds = club.TgtCoachs().Keys();
+  // The wanted kinds, in the targets' order; this and the buffers below are kept
+  // between calls, so a search allocates nothing.
+  static thread_local std::vector<int> kinds;
+  kinds.clear();
+  for (const auto& [wanted, targets] : club.TgtCoachs()) kinds.push_back(wanted);
   if (kinds.empty()) return;
   const int kind = kinds[static_cast<std::size_t>(DrawAt(kinds, [](std::size_t, int) { return 1; }))];
   TeamData* team = club.TeamMgr().GetData(kind);
@@ -390,37 +395,64 @@ void ClubSeason::CoachTrf(ClubData& club) {
     club.TgtCoachs().Erase(kind);
     return;
   }
+  std::vector<int>* list = club.TgtCoachs().Find(kind);
+  // An empty list draws nobody; most lists are emptied on their first search.
+  if (list->empty()) return;
   const int std_player = club.StdPlayer();
-  const bool wage_ok = CoachData::CanWage(std_player, kind);
+  // A kind whose coach standard gives no wage divisor can hire nobody: every target is
+  // left out and dropped.
+  if (!CoachData::CanWage(std_player, kind)) {
+    list->clear();
+    return;
+  }
 
-  std::vector<int> dropped;
-  OrderedMap<int, int> prices;
-  auto weigh = [&](std::size_t, int id) -> int {
+  // By position: whether the target is dropped, and his fee. A target listed twice is
+  // weighed alike both times, so dropping by position drops every place of his id.
+  static thread_local std::vector<std::uint8_t> drop_at;
+  static thread_local std::vector<int> price_at;
+  drop_at.assign(list->size(), 0);
+  price_at.assign(list->size(), 0);
+  bool any_dropped = false;
+  // The state's row, looked up again only when the state differs from the last one.
+  int row_state = CoachStateRetire;
+  const CoachState* row_of_state = nullptr;
+  auto weigh = [&](std::size_t i, int id) -> int {
     CoachData* coach = main->CoachMgr().GetData(id);
     const int state = coach ? coach->StateEnum() : CoachStateRetire;
-    const CoachState* row = state != CoachStateRetire ? conf.CoachStates.Find(state) : nullptr;
-    if (!row || !wage_ok || coach->TeachData().Days() < row->trf_days) {
-      dropped.push_back(id);
+    if (state != row_state) {
+      row_state = state;
+      row_of_state = conf.CoachStates.Find(state);
+    }
+    const CoachState* row = state != CoachStateRetire ? row_of_state : nullptr;
+    if (!row || coach->TeachData().Days() < row->trf_days) {
+      drop_at[i] = 1;
+      any_dropped = true;
       return 0;
     }
-    int price = 0;
     if (state == CoachStateContract) {
-      price = coach->TrfCost();
+      const int price = coach->TrfCost();
       const ::TeachData& post = coach->TeachData();
       const bool national_of_user = post.Main() == TeamMainCntry && post.Ident() == main->Chose();
       const std::int64_t need = static_cast<std::int64_t>(price) + coach->TeachWage(std_player, kind);
       if ((books && club.Fiscal().Money() < need) || national_of_user) {
-        dropped.push_back(id);
+        drop_at[i] = 1;
+        any_dropped = true;
         return 0;
       }
+      price_at[i] = price;
     }
-    prices.Set(id, price);
     return ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
   };
-  std::vector<int>* list = club.TgtCoachs().Find(kind);
   const int at = DrawAt(*list, weigh);
   const int drawn = at >= 0 ? (*list)[static_cast<std::size_t>(at)] : 0;
-  EraseIds(*list, dropped);
+  const int drawn_price = at >= 0 ? price_at[static_cast<std::size_t>(at)] : 0;
+  if (any_dropped) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      if (!drop_at[i]) (*list)[kept++] = (*list)[i];
+    }
+    list->resize(kept);
+  }
   if (at < 0) return;
   CoachData* coach = main->CoachMgr().GetData(drawn);
   if (!coach) return;
@@ -436,7 +468,7 @@ void ClubSeason::CoachTrf(ClubData& club) {
   const int wage = coach->TeachWage(std_player, kind);
   const int state = coach->StateEnum();
   if (state == CoachStateContract) {
-    const int price = prices.Get(drawn);
+    const int price = drawn_price;
     const ::TeachData& post = coach->TeachData();
     ClubData* club_employer = post.Main() == TeamMainClub ? main->ClubMgr().GetData(post.Ident()) : nullptr;
     CntryData* cntry_employer = post.Main() == TeamMainCntry ? main->CntryMgr().GetData(post.Ident()) : nullptr;
@@ -468,6 +500,15 @@ void ClubSeason::CoachTrf(ClubData& club) {
   coach->DealTeach(&club, kind, wage);
   club.SignCoach(*coach, *team);
   club.TgtCoachs().Erase(kind);
+}
+
+}  // namespace
+
+void ClubSeason::CoachTrf(ClubData& club) {
+  if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
+  static const ConstIntRef kCoachTrf("ClubCoachTrf");
+  if (!Chance(kCoachTrf.Get())) return;
+  HireCoach(club);
 }
 
 void ClubSeason::NextMonth(ClubData& club) {
