@@ -540,4 +540,31 @@ TEST_F(ClubSeasonTest, ACoachWhoRefusesLeavesTheTeamWithoutACoach) {
   EXPECT_TRUE(club.TgtCoachs().Find(2)->empty());
 }
 
+TEST_F(ClubSeasonTest, ASearchDropsEveryPlaceOfATargetLeftOutAndKeepsTheRestInOrder) {
+  // Two coaches whose posts have lasted long enough to be bought, one whose post is
+  // too new (listed twice), and an id of nobody.
+  auto posted = [&](int id, int employer_id, int days) -> CoachData& {
+    ClubData& employer = w.AddClub(employer_id, 102, 40, -10);
+    CoachData& coach = w.AddCoach(id, 102, 50.0f);
+    coach.DealTeach(&employer, 2, 1000);
+    employer.SignCoach(coach, *employer.TeamMgr().GetData(2));
+    coach.TeachData().Days(days);
+    return coach;
+  };
+  const CoachData& first = posted(10, 801, 400);
+  const CoachData& fresh = posted(12, 802, 10);
+  posted(14, 803, 400);
+  ClubData& club = RichClub(800, first.CA() - 2);
+  club.TrfWindow(1);
+  club.TgtCoachs().Set(2, {12, 10, 12, 99, 14});
+
+  // Both bought ones refuse: the one drawn leaves the list, the other stays alone.
+  ConfManager::Instance().TeamKind1s.Find(2)->wish_teach = 0;
+  ClubSeason::CoachTrf(club);
+  ASSERT_NE(club.TgtCoachs().Find(2), nullptr);
+  const std::vector<int>& left = *club.TgtCoachs().Find(2);
+  EXPECT_TRUE(left == std::vector<int>{10} || left == std::vector<int>{14});
+  EXPECT_EQ(fresh.TeachData().Ident(), 802);
+}
+
 }  // namespace
