@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -137,6 +138,12 @@ class TextWriter {
   static constexpr bool kWritesText = true;
 
   explicit TextWriter(TextOut& out) : out_(&out) {}
+  // A writer of members that follow others: each is written after ", ".
+  static TextWriter After(TextOut& out) {
+    TextWriter w(out);
+    w.first_ = false;
+    return w;
+  }
 
   template <typename K>
   void Put(const K& key, bool v) { Key(key); out_->Bool(v); }
@@ -163,6 +170,13 @@ class TextWriter {
   // Text already in the writer's form (a history's kept text).
   template <typename K>
   void PutWritten(const K& key, std::string_view text) { Key(key); out_->Put(text); }
+  // Members already written, each after ", " (as a writer After gives them); the first's
+  // separator is left out when they open the object.
+  void PutMembers(std::string_view text) {
+    if (first_ && !text.empty()) text.remove_prefix(2);
+    first_ = false;
+    out_->Put(text);
+  }
   template <typename F>
   void Object(std::string_view key, F&& fill) {
     Key(key);
@@ -284,6 +298,43 @@ class TreeWriter {
 
   JsonObject* object_ = nullptr;
   JsonArray* array_ = nullptr;
+};
+
+// A run of an object's members written from a few values (ints, texts), kept as text
+// with the values it was written from: the text writer writes the kept text again
+// while the values compare equal, and writes the run anew (keeping it) once one of them
+// differs. The fill must read nothing but those values, so that equal values always
+// give the same text; the tree writer always calls it. Held mutable by the packed
+// object, since packing does not change it; a copy of the object copies it with the
+// values, so it stays exact.
+template <typename... T>
+class MemberRun {
+  static_assert((!std::is_floating_point_v<T> && ...), "reals compare equal with different texts (0 and -0)");
+
+ public:
+  template <typename W, typename F>
+  void Write(W& w, F&& fill, const T&... values) const {
+    if constexpr (!W::kWritesText) {
+      fill(w);
+    } else {
+      if (!kept_ || !(values_ == std::tie(values...))) {
+        text_.clear();
+        {
+          TextOut out(text_);
+          TextWriter members = TextWriter::After(out);
+          fill(members);
+        }
+        values_ = std::tuple<T...>(values...);
+        kept_ = true;
+      }
+      w.PutMembers(text_);
+    }
+  }
+
+ private:
+  mutable std::tuple<T...> values_{};
+  mutable std::string text_;
+  mutable bool kept_ = false;
 };
 
 // The member or element of a saved object: its pack written against the writer when it

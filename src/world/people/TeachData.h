@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "framework/JsonOut.h"
 #include "framework/SaveData.h"
 
 class TeachData final : public SaveData {
@@ -48,4 +49,6 @@ class TeachData final : public SaveData {
   int ident_ = 0;
   int wage_ = 0;
   int days_ = 0;
+  // The text of the members from "main" to "wage".
+  Json::MemberRun<int, int, int, int> post_run_;
 };
