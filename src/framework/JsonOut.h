@@ -31,13 +31,50 @@ namespace Json {
 // Writes the decimal text of v at out, which has room for 20 characters; gives its end.
 char* IntChars(std::int64_t v, char* out);
 
+// Room for a long text written once and read whole (a save's document): a text writer
+// writes into it in place, with no buffer between, and room is never filled ahead.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(TextBuffer&& other) noexcept { *this = std::move(other); }
+  TextBuffer& operator=(TextBuffer&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+  }
+
+  // Room for n characters in all, the text kept.
+  void Reserve(std::size_t n) {
+    if (n <= capacity_) return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(n);
+    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = n;
+  }
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend class TextOut;
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // The text being written. Pieces are written into a small buffer of its own and added
 // to the string a buffer at a time: the string never has to be grown ahead of the
-// writes (which fills the new room first) nor cut back after them.
+// writes (which fills the new room first) nor cut back after them. Into a TextBuffer
+// they are written in place.
 class TextOut {
  public:
   // Writes after the string's current text.
   explicit TextOut(std::string& s) : s_(&s) {}
+  // Writes after the buffer's current text, in its own room.
+  explicit TextOut(TextBuffer& b) : b_(&b) {
+    at_ = b.data_.get() + b.size_;
+    room_ = b.capacity_ - b.size_;
+  }
   ~TextOut() { Flush(); }
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
@@ -58,10 +95,16 @@ class TextOut {
     used_ += t.size();
   }
   // The length of the string once the text written is added.
-  std::size_t Size() const { return s_->size() + used_; }
+  std::size_t Size() const { return (b_ ? b_->size_ : s_->size()) + used_; }
   // Adds the text written so far to the string; later writes go on after it.
   void Flush() {
-    s_->append(at_, used_);
+    if (b_) {
+      b_->size_ += used_;
+      at_ += used_;
+      room_ -= used_;
+    } else {
+      s_->append(at_, used_);
+    }
     used_ = 0;
   }
 
@@ -123,7 +166,8 @@ class TextOut {
   void Spill(std::size_t k);
   void PutLong(std::string_view t);
 
-  std::string* s_;
+  std::string* s_ = nullptr;
+  TextBuffer* b_ = nullptr;
   char* at_ = buffer_;
   std::size_t room_ = kBuffer;
   std::size_t used_ = 0;

@@ -355,6 +355,14 @@ char* IntChars(std::int64_t v, char* out) {
 
 void TextOut::Spill(std::size_t k) {
   Flush();
+  if (b_) {
+    // The buffer grows by half again at least, its text moved once.
+    if (k <= room_) return;
+    b_->Reserve(std::max(b_->capacity_ + b_->capacity_ / 2, b_->size_ + k));
+    at_ = b_->data_.get() + b_->size_;
+    room_ = b_->capacity_ - b_->size_;
+    return;
+  }
   if (k <= room_) return;
   // A piece longer than the buffer: room of its own, kept for the next such piece.
   wide_.reset(new char[k]);
@@ -363,6 +371,11 @@ void TextOut::Spill(std::size_t k) {
 }
 
 void TextOut::PutLong(std::string_view t) {
+  if (b_) {
+    std::memcpy(Room(t.size()), t.data(), t.size());
+    used_ += t.size();
+    return;
+  }
   Flush();
   s_->append(t);
 }

@@ -183,6 +183,27 @@ TEST(JsonWrite, APackWrittenStraightIsTheTextOfItsTree) {
     }
     EXPECT_EQ(text, prefix + tree);
   }
+  // Written in place into a buffer, which grows from no room or from too little.
+  for (std::size_t room : {0u, 10u, 100000u}) {
+    SCOPED_TRACE(room);
+    Json::TextBuffer buffer;
+    buffer.Reserve(room);
+    {
+      Json::TextOut out(buffer);
+      out.Put('{');
+      Json::TextWriter w(out);
+      pack.PackTo(w);
+      out.Put('}');
+      EXPECT_EQ(out.Size(), tree.size());
+    }
+    EXPECT_EQ(buffer.View(), tree);
+    // Another writer goes on after the text.
+    {
+      Json::TextOut out(buffer);
+      out.Put(std::string_view("[1]"));
+    }
+    EXPECT_EQ(buffer.View(), tree + "[1]");
+  }
 }
 
 // Kept text is copied as it is; the tree holds it as a written value.
