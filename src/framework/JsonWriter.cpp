@@ -111,10 +111,12 @@ inline void EightDigits(std::uint32_t v, char* out) {
   constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
   std::uint64_t t = v * kHundredths[2];
   std::memcpy(out, kPairs + 2 * (t >> 56), 2);
-  for (int i = 2; i < 8; i += 2) {
-    t = (t & kFraction) * 100;
-    std::memcpy(out + i, kPairs + 2 * (t >> 56), 2);
-  }
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 2, kPairs + 2 * (t >> 56), 2);
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 4, kPairs + 2 * (t >> 56), 2);
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 6, kPairs + 2 * (t >> 56), 2);
 }
 
 // Writes n (100 to below 10^8) at out, as FewDigits does for its count of digits, the
@@ -493,6 +495,7 @@ struct RealMemo {
 };
 
 std::size_t MakeNumberChars(double value, int digits, char* out);
+std::size_t FloatChars(double value, char* out);
 
 // The text of NumberText for a finite value, put at out (kNumberRoom characters); gives
 // its length.
@@ -513,7 +516,8 @@ std::size_t NumberChars(double value, int digits, char* out) {
       return pair[i].size;
     }
   }
-  const std::size_t size = MakeNumberChars(value, digits, out);
+  std::size_t size = FloatChars(value, out);
+  if (size == 0) size = MakeNumberChars(value, digits, out);
   if (size <= sizeof pair[0].text) {
     pair[1] = pair[0];
     pair[0].bits = bits;
@@ -590,9 +594,6 @@ std::size_t FloatChars(double value, char* out) {
 }
 
 std::size_t MakeNumberChars(double value, int digits, char* out) {
-  if (digits == 15) {
-    if (const std::size_t size = FloatChars(value, out)) return size;
-  }
   if (digits < 1) digits = 1;
   if (digits > 17) digits = 17;
 
