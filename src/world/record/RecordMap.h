@@ -78,7 +78,12 @@ class RecordMap {
 
   // The written text of the map, brought up to date.
   JsonTextPtr Text() const {
-    if (text_) return text_;
+    Written();
+    return text_;
+  }
+  // The same, valid until the map changes: no owner taken for a text that is copied at once.
+  std::string_view Written() const {
+    if (text_) return *text_;
     // Written straight, the records' entries handing over their own kept text, into a
     // buffer reused from one map to the next; the kept text takes just its size.
     const Json::TextScope scope;
@@ -92,7 +97,7 @@ class RecordMap {
       out.Put('}');
     }
     text_ = std::make_shared<const std::string>(buffer);
-    return text_;
+    return *text_;
   }
 
  private:
