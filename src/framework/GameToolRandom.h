@@ -230,9 +230,22 @@ int RandomPlace(std::size_t n, Weigh&& weigh) {
   }
   return last;
 }
-// The same over weights already made.
+// The same over weights already made, written out so that the total is summed many
+// weights at a time.
 inline int RandomPlace(const int* weights, std::size_t n) {
-  return RandomPlace(n, [weights](std::size_t i) { return weights[i]; });
+  std::int64_t total = 0;
+  for (std::size_t i = 0; i < n; ++i) total += weights[i] > 0 ? weights[i] : 0;
+  if (total <= 0) return -1;
+  std::int64_t r = RandomLong(0, total);
+  int last = -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t w = weights[i];
+    if (w <= 0) continue;
+    if (r < w) return static_cast<int>(i);
+    r -= w;
+    last = static_cast<int>(i);
+  }
+  return last;
 }
 
 // Up to count weighted draws, in the order drawn. With repeat an item can come again and

@@ -44,7 +44,7 @@ ChiefData::ChiefData()
       judge_mgr_(std::make_unique<::JudgeMgr>(this)),
       timing_mgr_(std::make_unique<::TimingMgr>(this)) {
   const int limit = ConfManager::Instance().GetConstInt("NoteCountLimit");
-  notes_.reserve(static_cast<std::size_t>(std::max(limit, 0)) + 1);
+  notes_.reserve(2 * static_cast<std::size_t>(std::max(limit, 0)) + kNotesSlack + 1);
 }
 
 ChiefData::~ChiefData() = default;
@@ -54,6 +54,7 @@ int ChiefData::Today() const { return TimeMgr()->CurrentDate(); }
 void ChiefData::Reset() {
   master_ = nullptr;
   notes_.clear();
+  notes_head_ = 0;
 }
 
 void ChiefData::Init(const JsonObject* table) {
@@ -113,7 +114,7 @@ JsonObjectPtr ChiefData::Pack() const {
   GameTool::Encode(table.get(), "coach", coach_mgr_.get());
   GameTool::Encode(table.get(), "judge", judge_mgr_.get());
   GameTool::Encode(table.get(), "timing", timing_mgr_.get());
-  RecordTool::WriteList(*table, "notes", notes_);
+  RecordTool::WriteList(*table, "notes", Notes());
   return table;
 }
 
@@ -223,14 +224,19 @@ void ChiefData::NextYear() {
 }
 
 void ChiefData::AppendNote(int time, std::string desc, std::vector<std::string> args) {
-  const int limit = ConfManager::Instance().GetConstInt("NoteCountLimit");
+  static const ConstIntRef kLimit("NoteCountLimit");
+  const std::size_t keep = static_cast<std::size_t>(std::max(kLimit.Get(), 0));
   NoteData note(time, std::move(desc), std::move(args));
   notes_.push_back(note);
-  if (static_cast<int>(notes_.size()) > limit) {
-    const std::size_t keep = static_cast<std::size_t>(std::max(limit, 0));
-    notes_.erase(notes_.begin(), notes_.begin() + static_cast<std::ptrdiff_t>(notes_.size() - keep));
-  }
+  if (notes_.size() - notes_head_ > keep) notes_head_ = notes_.size() - keep;
+  if (notes_head_ >= std::max(keep, kNotesSlack)) TrimNotes();
   DoNotifyEvent(OnNoteAppend, note);
+}
+
+void ChiefData::TrimNotes() const {
+  if (notes_head_ == 0) return;
+  notes_.erase(notes_.begin(), notes_.begin() + static_cast<std::ptrdiff_t>(std::min(notes_head_, notes_.size())));
+  notes_head_ = 0;
 }
 
 void ChiefData::AppendNote(std::string desc, std::vector<std::string> args) {

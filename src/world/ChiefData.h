@@ -108,7 +108,11 @@ class ChiefData : public BaseData {
   int PeekFigure() const { return figure_; }
   // Today's date, yyyymmdd.
   int Today() const;
-  const std::vector<NoteData>& Notes() const { return notes_; }
+  // The latest news, at most NoteCountLimit of them, oldest first.
+  const std::vector<NoteData>& Notes() const {
+    TrimNotes();
+    return notes_;
+  }
 
   CntryData* Master() const { return master_; }
   WorldData* World() const { return world_.get(); }
@@ -153,5 +157,11 @@ class ChiefData : public BaseData {
   std::unique_ptr<::CoachMgr> coach_mgr_;
   std::unique_ptr<::JudgeMgr> judge_mgr_;
   std::unique_ptr<::TimingMgr> timing_mgr_;
-  std::vector<NoteData> notes_;
+  // The news with, before notes_head_, those past the limit that are not yet dropped:
+  // they go in one move once as many have gathered (or when the news are read), not
+  // one move of all the others for each new item.
+  void TrimNotes() const;
+  static constexpr std::size_t kNotesSlack = 64;
+  mutable std::vector<NoteData> notes_;
+  mutable std::size_t notes_head_ = 0;
 };

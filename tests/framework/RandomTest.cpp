@@ -175,6 +175,25 @@ TEST(RandomTest, WeightedSinglePick) {
   EXPECT_NEAR(hits[2] / 4000.0, 0.75, 0.05);
 }
 
+// The place draw over weights already made is the draw over a weight function giving
+// them: the same place and the same draws, for weights of 0 or below left out.
+TEST(RandomTest, PlaceDrawOverMadeWeightsIsTheWeighedDraw) {
+  const std::vector<std::vector<int>> cases = {
+      {}, {0}, {0, 0, -4}, {5}, {3, 0, 7, -2, 1}, {-1, 2147483647, 2147483647, 9}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+  };
+  for (const std::vector<int>& w : cases) {
+    for (int seed = 1; seed <= 20; ++seed) {
+      GameTool::SetSeed(seed);
+      const int made = GameTool::RandomPlace(w.data(), w.size());
+      const int after_made = Random(0, 1000000);
+      GameTool::SetSeed(seed);
+      const int weighed = GameTool::RandomPlace(w.size(), [&w](std::size_t i) { return w[i]; });
+      EXPECT_EQ(made, weighed) << w.size() << " weights, seed " << seed;
+      EXPECT_EQ(Random(0, 1000000), after_made);
+    }
+  }
+}
+
 TEST(RandomTest, WeightedMultiplePick) {
   GameTool::SetSeed(9);
   std::vector<int> ids{4, 5, 6, 7};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "OrgWorld.h"
@@ -34,6 +36,30 @@ TEST(ChiefDataTest, NewsLogKeepsTheNewestAndAnnouncesEvenWhenTrimmedAway) {
     for (const auto& n : root.Notes()) kept.push_back(n.Desc());
     EXPECT_EQ(kept, c.kept) << "limit " << c.limit;
     EXPECT_EQ(seen.size(), 4u);
+  }
+}
+
+// The log drops its oldest news in batches: read at any point, saved or not, it must
+// hold exactly the newest `limit` in order, however many went before.
+TEST(ChiefDataTest, NewsLogHoldsTheNewestThroughLongRuns) {
+  OrgWorld w;
+  ChiefData& root = *w.root;
+  struct Case {
+    int limit, count, read_at;
+  } cases[] = {{3, 300, 150}, {100, 1000, 99}, {100, 163, 0}, {0, 70, 65}, {250, 260, 255}};
+  for (const Case& c : cases) {
+    w.SetConst("NoteCountLimit", c.limit);
+    root.Reset();
+    for (int i = 0; i < c.count; ++i) {
+      root.AppendNote(std::to_string(i), {});
+      if (i != c.read_at && i != c.count - 1) continue;
+      const std::vector<NoteData>& notes = root.Notes();
+      const int first = std::max(0, i + 1 - c.limit);
+      ASSERT_EQ(notes.size(), static_cast<std::size_t>(i + 1 - first)) << c.limit << " at " << i;
+      for (std::size_t k = 0; k < notes.size(); ++k) EXPECT_EQ(notes[k].Desc(), std::to_string(first + static_cast<int>(k)));
+    }
+    const JsonObjectPtr saved = root.Pack();
+    EXPECT_EQ(saved->Find("notes")->AsArray()->Size(), root.Notes().size()) << c.limit;
   }
 }
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "PeopleWorld.h"
 #include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
 #include "world/team/TeamMgr.h"
 
 namespace {
@@ -78,6 +83,71 @@ TEST(CoachTest, RefereeRetiresOnTheFirstDayPastTheLimit) {
   EXPECT_EQ(w.root->JudgeMgr().GetData(2), nullptr);
   EXPECT_FALSE(w.Cntry(PeopleWorld::kMaster).JudgeSet().Has(2));
   EXPECT_TRUE(w.HasNews("GameNote1009"));
+}
+
+// Days on which no referee is past the age and none has retired pass without a walk;
+// whatever makes a retirement due again (a new referee, one read anew, one read
+// retired) must be seen on the next day.
+TEST(CoachTest, RefereesAreWalkedAgainOnceARetirementIsDue) {
+  PeopleWorld w;
+  JudgeMgr& judges = w.root->JudgeMgr();
+  w.AddJudge(1, PeopleWorld::kMaster, 40.0f, 50);
+  judges.NextDay();
+  judges.NextDay();
+  ASSERT_NE(judges.GetData(1), nullptr);
+
+  w.AddJudge(2, PeopleWorld::kMaster, 40.0f, 51);
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(2), nullptr);
+
+  JudgeData& one = *judges.GetData(1);
+  JsonObjectPtr saved = one.Pack();
+  saved->Set("birth", JsonValue(PeopleWorld::BirthFor(51)));
+  one.Init(saved.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(1), nullptr);
+
+  auto registry = Json::ParseObject(R"({"datas": {"5": {"id": 5, "cntry": 101, "birth": 20000101, "state": 0},
+                                                  "6": {"id": 6, "cntry": 101, "birth": 20000101, "state": 1}}})");
+  judges.Init(registry.get());
+  judges.NextDay();
+  EXPECT_EQ(judges.GetData(5), nullptr);
+  EXPECT_NE(judges.GetData(6), nullptr);
+}
+
+// A coach's DayCount reads one bound by whether he is posted instead of the state's
+// row: at every edge of his days it must count and leave the rest to do as the step
+// written out in full does.
+TEST(CoachTest, TheDayCountAgreesWithTheFullStepAtEveryEdge) {
+  PeopleWorld w;
+  const FigureDay day = FigureDay::Of(*w.root, FigureKindCoach);
+  const int max = std::numeric_limits<int>::max();
+  for (int main : {TeamMainNone, TeamMainClub}) {
+    const std::int64_t due = day.due[main != TeamMainNone ? CoachStateContract : CoachStateFree];
+    std::vector<int> days = {-3, -2, -1, 0, 1, 365, max - 2, max - 1, max};
+    if (due < max) {
+      for (int d : {-2, -1, 0, 1}) days.push_back(static_cast<int>(due) + d);
+    }
+    for (int state : {CoachStateFree, CoachStateContract, CoachStateRetire}) {
+      for (int d : days) {
+        auto table = Json::ParseObject(R"({"id": 1, "birth": 19900101, "kind": 1})");
+        table->Set("state", JsonValue(state));
+        auto teach = Json::ParseObject(R"({"kind": 1, "ident": 900001, "wage": 10})");
+        teach->Set("main", JsonValue(main));
+        teach->Set("days", JsonValue(d));
+        table->Set("teach", JsonValue(teach));
+        CoachData c(w.root.get());
+        c.Init(table.get());
+        const int want = d < max ? d + 1 : d;
+        const DayLeft want_left = want >= due                   ? DayLeft::kDue
+                                  : state == CoachStateRetire ? DayLeft::kRetired
+                                                              : DayLeft::kNone;
+        const DayLeft left = c.DayCount(day);
+        EXPECT_EQ(c.TeachData().Days(), want) << main << " " << state << " " << d;
+        EXPECT_EQ(static_cast<int>(left), static_cast<int>(want_left)) << main << " " << state << " " << d;
+      }
+    }
+  }
 }
 
 TEST(CoachTest, GrowthStopsAtPotentialAndPeak) {
@@ -185,6 +255,130 @@ TEST(CoachTest, TheUnpostedListFollowsPostsAndTheRegistry) {
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4}));
   w.AddCoach(5, PeopleWorld::kOther, 50.0f);
   EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
+  coaches.GetData(4)->DealTeach(&club, 2, 1000);
+  coaches.GetData(1)->DealTeach(&club, 2, 1000);
+  EXPECT_EQ(ids(), (std::vector<int>{2, 5}));
+  auto no_post = Json::ParseObject(R"({"main": 0, "kind": 0, "ident": 0, "wage": 0})");
+  coaches.GetData(4)->TeachData().Init(no_post.get());
+  EXPECT_EQ(ids(), (std::vector<int>{2, 4, 5}));
+  TeachData free_post;
+  free_post.Init();
+  coaches.GetData(1)->TeachData() = free_post;
+  EXPECT_EQ(ids(), (std::vector<int>{1, 2, 4, 5}));
+}
+
+// A search for coaches under contract reads those whose post has lasted long enough from
+// a kept list: after any change it must hold every such coach, in registry order, the
+// same as a walk over every coach finds.
+TEST(CoachTest, TheLongPostListHoldsEveryLongPost) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  for (int id = 1; id <= 4; ++id) w.AddCoach(id, PeopleWorld::kOther, 50.0f).DealTeach(&club, 2, 1000);
+  CoachMgr& coaches = w.root->CoachMgr();
+  auto post = [&coaches](int id) -> TeachData& { return coaches.GetData(id)->TeachData(); };
+  auto listed = [&coaches](int days) {
+    std::vector<int> out;
+    for (const CoachData* c : coaches.LongPosted(days)) {
+      if (c->TeachData().Main() != TeamMainNone && c->TeachData().Days() >= days) out.push_back(c->ID());
+    }
+    return out;
+  };
+  auto walked = [&coaches](int days) {
+    std::vector<int> out;
+    for (const auto& [id, c] : coaches.Datas()) {
+      if (c->TeachData().Main() != TeamMainNone && c->TeachData().Days() >= days) out.push_back(id);
+    }
+    return out;
+  };
+  TeachData long_post;
+  long_post.Set(TeamMainClub, 2, 900001, 1000);
+  long_post.Days(500);
+  auto saved = Json::ParseObject(R"({"main": 1, "kind": 2, "ident": 900001, "wage": 9, "days": 420})");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int days;  // the length searched for
+    std::vector<int> expected;
+  };
+  const std::vector<Step> steps = {
+      {"new posts", [] {}, 300, {}},
+      {"one a day short", [&] { post(3).Days(299); }, 300, {}},
+      {"and a day on", [&] { coaches.GetData(3)->StateUpd(); }, 300, {3}},
+      {"one read long", [&] { post(1).Init(saved.get()); }, 300, {1, 3}},
+      {"one copied over by a long one", [&] { post(2) = long_post; }, 300, {1, 2, 3}},
+      {"one long for a shorter search", [&] { post(4).Days(250); }, 200, {1, 2, 3, 4}},
+      {"one renewed", [&] { post(3).Upd(1200); }, 200, {1, 2, 4}},
+      {"one given up while long", [&] { coaches.GetData(1)->DoLeave(&club); }, 200, {2, 4}},
+      {"a free one long", [&] { post(1).Days(900); }, 200, {2, 4}},
+      {"the free one posted again and long", [&] {
+         coaches.GetData(1)->DealTeach(&club, 2, 1000);
+         post(1).Days(200);
+       }, 200, {1, 2, 4}},
+      {"one dropped", [&] { coaches.Del(2); }, 200, {1, 4}},
+      {"one added long", [&] {
+         w.AddCoach(5, PeopleWorld::kOther, 50.0f).DealTeach(&club, 2, 1000);
+         post(5).Days(365);
+       }, 300, {5}},
+      // Lists made before a post reached the length hold again once it is renewed.
+      {"one reaching the length while lists are made, renewed at once", [&] {
+         post(4).Upd(900);
+         post(3).Days(199);
+         coaches.LongPosted(200);
+         post(3).Days(200);
+         coaches.LongPosted(200);
+         post(3).Upd(900);
+       }, 200, {1, 5}},
+      {"then another reaching it", [&] {
+         post(4).Days(199);
+         post(4).Days(200);
+       }, 200, {1, 4, 5}},
+      {"two reaching it, the second renewed", [&] {
+         post(3).Days(200);
+         post(1).Upd(900);
+         post(1).Days(200);
+         post(1).Upd(900);
+       }, 200, {3, 4, 5}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(walked(step.days), step.expected);
+    EXPECT_EQ(listed(step.days), step.expected);
+  }
+}
+
+// The roster a club's target search reads is kept between calls: after a post taken or
+// left it must name each coach's employer again, and after an ability change or a new
+// coach it must be ordered by ability again.
+TEST(CoachTest, TheRosterFollowsPostsAbilitiesAndTheRegistry) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  const float attrs[] = {60.0f, 40.0f, 50.0f};
+  for (int id = 1; id <= 3; ++id) w.AddCoach(id, PeopleWorld::kOther, attrs[id - 1]);
+  CoachMgr& coaches = w.root->CoachMgr();
+  // Each coach as (id, employer), in ability order.
+  auto ranked = [&coaches] {
+    const CoachRoster& roster = coaches.Roster();
+    std::vector<std::pair<int, int>> out;
+    for (const CoachRoster::Rank& r : roster.by_ca) {
+      const CoachRoster::Entry& e = roster.at[r.pos];
+      EXPECT_EQ(e.ca, r.ca);
+      EXPECT_EQ(e.ca, e.coach->CA());
+      out.emplace_back(e.id, e.ident);
+    }
+    return out;
+  };
+  using Row = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 0}, {1, 0}}));
+  coaches.GetData(3)->DealTeach(&club, 2, 1000);
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 900001}, {1, 0}}));
+  coaches.GetData(3)->DoLeave(&club);
+  EXPECT_EQ(ranked(), (Row{{2, 0}, {3, 0}, {1, 0}}));
+  coaches.GetData(2)->AddProp(1, 40.0f);
+  coaches.GetData(2)->AddProp(2, 40.0f);
+  EXPECT_EQ(ranked().back().first, 2);
+  w.AddCoach(4, PeopleWorld::kOther, 10.0f);
+  EXPECT_EQ(ranked().front().first, 4);
 }
 
 TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {

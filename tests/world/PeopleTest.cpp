@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <limits>
 #include <random>
 #include <set>
@@ -257,6 +260,87 @@ TEST(PeopleTest, OverBirthPartsTheBirthsWhereTheAgePassesTheLimit) {
         const int birth = static_cast<int>(b);
         EXPECT_EQ(FigureData::AgeAt(birth, date) > age, birth <= bound) << date << " " << age << " " << birth;
       }
+    }
+  }
+}
+
+// A person of the day pass tests: logs his DayCount, answers as told and, when due,
+// does what he is given to the registry.
+struct Walker {
+  int id = 0;
+  DayLeft left = DayLeft::kNone;
+  bool retire = false;
+  std::function<void()> due;
+  std::vector<int>* log = nullptr;
+  DayLeft DayCount(const FigureDay&) {
+    log->push_back(id);
+    return left;
+  }
+  void DayDue(const FigureDay&) {
+    if (due) due();
+  }
+};
+
+// The pass walks the registry in place while no step changes it, but must visit and
+// retire exactly as a walk over a copy of the ids taken at the start would, whatever a
+// due step adds or drops, and the same when the day is played in slices.
+TEST(PeopleTest, TheDayPassVisitsAsOverACopyOfTheIds) {
+  struct Case {
+    const char* name;
+    int due_id;              // whose step is due (0: nobody's)
+    std::vector<int> erase;  // what his step drops
+    std::vector<int> add;    // and adds
+    std::vector<int> visits, gone;
+  } cases[] = {
+      {"nothing due", 0, {}, {}, {1, 2, 3, 4, 5, 6}, {3, 5}},
+      {"a later one dropped", 2, {4}, {}, {1, 2, 3, 5, 6}, {3, 5}},
+      {"an earlier one dropped", 2, {1}, {}, {1, 2, 3, 4, 5, 6}, {3, 5}},
+      {"one added", 3, {}, {7}, {1, 2, 3, 4, 5, 6}, {3, 5}},
+      {"one dropped, one added", 2, {5}, {8}, {1, 2, 3, 4, 6}, {3}},
+      {"the due one retires", 4, {}, {}, {1, 2, 3, 4, 5, 6}, {3, 4, 5}},
+      {"the last one due", 6, {1, 2}, {9}, {1, 2, 3, 4, 5, 6}, {3, 5}},
+  };
+  for (const Case& c : cases) {
+    for (bool sliced : {false, true}) {
+      OrderedMap<int, std::unique_ptr<Walker>> datas;
+      std::uint64_t changes = 0;
+      std::vector<int> log;
+      auto add = [&](int id) {
+        auto w = std::make_unique<Walker>();
+        w->id = id;
+        w->log = &log;
+        w->retire = id == 3 || id == 5 || (id == c.due_id && c.due_id == 4);
+        w->left = w->retire ? DayLeft::kRetired : DayLeft::kNone;
+        datas.Set(id, std::move(w));
+        ++changes;
+      };
+      for (int id = 1; id <= 6; ++id) add(id);
+      if (c.due_id != 0) {
+        Walker& due = **datas.Find(c.due_id);
+        due.left = DayLeft::kDue;
+        due.due = [&] {
+          for (int id : c.erase) {
+            datas.Erase(id);
+            ++changes;
+          }
+          for (int id : c.add) add(id);
+        };
+      }
+      std::vector<int> gone;
+      auto pass = [&] {
+        gone = PassFigureDay(datas, changes, FigureDay{}, [](const Walker& w) { return w.retire; });
+      };
+      if (sliced) {
+        SlicedWork work;
+        ASSERT_TRUE(work.Begin(pass));
+        int slices = 0;
+        while (!work.Run(SlicedWork::Clock::now() - std::chrono::seconds(1))) ++slices;
+        EXPECT_GT(slices, 0) << c.name;
+      } else {
+        pass();
+      }
+      EXPECT_EQ(log, c.visits) << c.name << (sliced ? " sliced" : "");
+      EXPECT_EQ(gone, c.gone) << c.name << (sliced ? " sliced" : "");
     }
   }
 }

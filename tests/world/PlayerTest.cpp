@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "PeopleWorld.h"
@@ -244,6 +246,46 @@ TEST(PlayerTest, ASavedPlayerReadsBackWithHisAbilityRecomputed) {
   EXPECT_EQ(lost.StateEnum(), PlayerStateFree);
   w.root->PlayerMgr().Del(5);
   EXPECT_TRUE(w.root->PlayerMgr().Datas().Empty());
+}
+
+// A player's DayCount reads one bound by his packed state instead of the state's row:
+// at every edge of the states it must count and leave the rest to do as the step
+// written out in full does.
+TEST(PlayerTest, TheDayCountAgreesWithTheFullStepAtEveryEdge) {
+  PeopleWorld w;
+  const FigureDay day = FigureDay::Of(*w.root, FigureKindPlayer);
+  constexpr int kStd = FigureTool::PlayerStateStd;
+  const int max = std::numeric_limits<int>::max();
+  std::vector<int> states = {-kStd - 1, -1, 0, 5, kStd - 2, kStd - 1, 4 * kStd, 21 * kStd, max - 1, max};
+  for (int s = 0; s < FigureDay::kStates; ++s) {
+    for (int d : {0, 1}) states.push_back(s * kStd + d);
+    if (day.due[s] < static_cast<std::int64_t>(s + 1) * kStd) {
+      for (int d : {-2, -1, 0, 1}) states.push_back(static_cast<int>(day.due[s]) + d);
+    }
+  }
+  for (bool over : {false, true}) {
+    for (int state : states) {
+      auto table = Json::ParseObject(R"({"id": 1, "birth": 20000101, "place": 3})");
+      table->Set("state", JsonValue(state));
+      table->Set("birth", JsonValue(over ? static_cast<int>(day.over_birth) : static_cast<int>(day.over_birth) + 1));
+      PlayerData p(w.root.get());
+      p.Init(table.get());
+      // The step as the rows tell it.
+      int want = state;
+      DayLeft want_left = DayLeft::kRetired;
+      if (over) {
+        want = 0;
+      } else {
+        if (want < max) ++want;
+        const int now = want / kStd;
+        const bool counts = now >= 0 && now < FigureDay::kStates && want < day.due[now];
+        want_left = !counts ? DayLeft::kDue : now == PlayerStateRetire ? DayLeft::kRetired : DayLeft::kNone;
+      }
+      const DayLeft left = p.DayCount(day);
+      EXPECT_EQ(p.State(), want) << state << " " << over;
+      EXPECT_EQ(static_cast<int>(left), static_cast<int>(want_left)) << state << " " << over;
+    }
+  }
 }
 
 TEST(PlayerTest, RegistryGrowsOnlyFreePlayersEachMonth) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,42 @@ TEST(RecordTest, PlacingsAndSponsorshipsSurviveASave) {
   const SponsData sback = RoundTrip(spons);
   EXPECT_EQ(sback.Fee(), fee);
   EXPECT_EQ(sback.Date(), 20260101);
+}
+
+// From(date) is where a walk over the entries from a date may start: every entry
+// before it is dated earlier, in date order or not, built or read from a save.
+TEST(RecordTest, EntriesFromADateStartAfterEveryEarlierOne) {
+  struct Case {
+    std::vector<int> dates;
+    int from;
+    std::size_t at;
+  };
+  const std::vector<Case> cases = {
+      {{20240610, 20250610, 20250610, 20260101}, 20250610, 1},
+      {{20240610, 20250610, 20260101}, 20250611, 2},
+      {{20240610, 20250610}, 20300101, 2},
+      {{20240610, 20250610}, 20200101, 0},
+      {{20240610}, INT32_MIN, 0},
+      // Out of date order: the walk must look at every entry.
+      {{20250610, 20240610, 20260101}, 20250101, 0},
+      {{20260101, 20250610}, 20300101, 0},
+  };
+  for (const Case& c : cases) {
+    WPrizeData placed;
+    WAwardData won;
+    placed.Init(4, c.dates[0], 1, 1, 1);
+    won.Init(4, c.dates[0], 1, 1);
+    for (std::size_t i = 1; i < c.dates.size(); ++i) {
+      placed.Add(c.dates[i], 1, 1, 1);
+      won.Add(c.dates[i], 1, 1);
+    }
+    const WPrizeData placed_back = RoundTrip(placed);
+    const WAwardData won_back = RoundTrip(won);
+    for (const std::size_t at : {placed.From(c.from), won.From(c.from), placed_back.From(c.from), won_back.From(c.from)}) {
+      EXPECT_EQ(at, c.at) << c.dates.size() << " entries from " << c.from;
+      for (std::size_t i = 0; i < at; ++i) EXPECT_LT(c.dates[i], c.from);
+    }
+  }
 }
 
 TEST(RecordTest, NoteReadsMissingMembersAsEmpty) {

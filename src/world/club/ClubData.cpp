@@ -214,8 +214,9 @@ void ClubData::TyconBuy(TyconData& data) {
 int ClubData::CalcScore(int date) const {
   std::int64_t sum = 0;
   for (const auto& [id, prize] : prizes_) {
-    for (const WPrizeInfo& info : prize.Infos()) {
-      if (info.Date() >= date) sum += info.Score();
+    const std::vector<WPrizeInfo>& infos = prize.Infos();
+    for (std::size_t i = prize.From(date); i < infos.size(); ++i) {
+      if (infos[i].Date() >= date) sum += infos[i].Score();
     }
   }
   return static_cast<int>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
@@ -247,14 +248,19 @@ void ClubData::CalcImpact(bool init) {
   auto& conf = ConfManager::Instance();
   std::int64_t impact = static_cast<std::int64_t>(std_player_) * 100;
   const int since = Main()->TimeMgr()->CurrentYear() - conf.GetConstInt("ClubImpactYear");
+  // Every entry dated before the first day of that year is of an earlier year; the
+  // walks start at the first entry from that day where the entries are in date order.
+  const int from = since > 0 && since <= INT32_MAX / 10000 ? since * 10000 : INT32_MIN;
   for (const auto& [id, award] : awards_) {
-    for (const WAwardInfo& info : award.Infos()) {
-      if (info.Date() / 10000 >= since) impact += info.Impact();
+    const std::vector<WAwardInfo>& infos = award.Infos();
+    for (std::size_t i = award.From(from); i < infos.size(); ++i) {
+      if (infos[i].Date() / 10000 >= since) impact += infos[i].Impact();
     }
   }
   for (const auto& [id, prize] : prizes_) {
-    for (const WPrizeInfo& info : prize.Infos()) {
-      if (info.Date() / 10000 >= since) impact += info.Impact();
+    const std::vector<WPrizeInfo>& infos = prize.Infos();
+    for (std::size_t i = prize.From(from); i < infos.size(); ++i) {
+      if (infos[i].Date() / 10000 >= since) impact += infos[i].Impact();
     }
   }
   impact_ = static_cast<int>(std::clamp<std::int64_t>(impact, INT32_MIN, INT32_MAX));

@@ -110,16 +110,6 @@ int CoachData::Defend() const { return NumTool::ToInt(defend_); }
 int CoachData::Foster() const { return NumTool::ToInt(foster_); }
 int CoachData::Admin() const { return NumTool::ToInt(admin_); }
 
-float CoachData::GetProp(int key) const {
-  switch (key) {
-    case CoachPropAttack: return attack_;
-    case CoachPropDefend: return defend_;
-    case CoachPropFoster: return foster_;
-    case CoachPropAdmin: return admin_;
-    default: return 0.0f;
-  }
-}
-
 void CoachData::AddProp(int key, float value) {
   switch (key) {
     case CoachPropAttack: attack_ = Clamp100(attack_ + value); break;
@@ -290,6 +280,12 @@ void CoachData::DetachData() {
   if (::CntryData* cntry = CntryData()) cntry->CoachSet().Del(id_);
   AppendNote("FigureNote009", {});
   MasterNote("GameNote1009", {});
+}
+
+DayLeft CoachData::DayCountRest(const FigureDay& day) {
+  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
+  if (teach_.Days() >= day.due[teach_.Main() != TeamMainNone ? CoachStateContract : CoachStateFree]) return DayLeft::kDue;
+  return state_ == CoachStateRetire ? DayLeft::kRetired : DayLeft::kNone;
 }
 
 void CoachData::StateDue(const FigureDay& day, bool posted) {

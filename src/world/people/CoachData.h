@@ -33,8 +33,25 @@ class CoachData final : public FigureData {
   template <typename W>
   void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindCoach)); }
-  // The day step with the day looked up by the registry's pass.
+  // The day step with the day looked up by the registry's pass, in two parts (see
+  // PassFigureDay): DayCount, then DayDue when DayCount answers false.
   void DayStep(const FigureDay& day) { StateUpd(day); }
+  DayLeft DayCount(const FigureDay& day) {
+    if (day.Over(birth_)) [[unlikely]] {
+      state_ = CoachStateRetire;
+      return DayLeft::kRetired;
+    }
+    // The usual day: a count that neither saturates nor makes the rest due, of a coach
+    // who has not retired.
+    const std::uint32_t next = static_cast<std::uint32_t>(teach_.Days()) + 1u;
+    if (static_cast<std::int64_t>(next) < day.coach_below[teach_.Main() != TeamMainNone] &&
+        state_ != CoachStateRetire) [[likely]] {
+      teach_.Days(static_cast<int>(next));
+      return DayLeft::kNone;
+    }
+    return DayCountRest(day);
+  }
+  void DayDue(const FigureDay& day) { StateDue(day, teach_.Main() != TeamMainNone); }
 
   void AttachData() override;
   void DetachData() override;
@@ -43,7 +60,15 @@ class CoachData final : public FigureData {
   // Counts the changes of any coach's ability, so that what is derived from those of
   // many knows when to derive it again.
   static std::uint64_t AbilityChanges() { return ability_changes_; }
-  float GetProp(int key) const override;
+  float GetProp(int key) const override {
+    switch (key) {
+      case CoachPropAttack: return attack_;
+      case CoachPropDefend: return defend_;
+      case CoachPropFoster: return foster_;
+      case CoachPropAdmin: return admin_;
+      default: return 0.0f;
+    }
+  }
   void AddProp(int key, float value) override;
 
   void CalcPrice();
@@ -73,16 +98,9 @@ class CoachData final : public FigureData {
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
-  // Most days only count a day at the post: that stays here, the rest is StateDue's.
+  // Most days only count a day at the post: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {
-    if (day.Over(birth_)) {
-      state_ = CoachStateRetire;
-      return;
-    }
-    if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
-    const bool posted = teach_.Main() != TeamMainNone;
-    if (teach_.Days() < day.due[posted ? CoachStateContract : CoachStateFree]) return;
-    StateDue(day, posted);
+    if (DayCount(day) == DayLeft::kDue) DayDue(day);
   }
 
   int Kind() const { return kind_; }
@@ -104,6 +122,8 @@ class CoachData final : public FigureData {
   static inline std::uint64_t ability_changes_ = 0;
   // The rest of the day step once his days may call for retirement or renewal.
   void StateDue(const FigureDay& day, bool posted);
+  // DayCount on any other day than the usual one.
+  DayLeft DayCountRest(const FigureDay& day);
   // Links or unlinks the team of the post; false when the post names no team.
   bool SetTeamCoach(int coach) const;
 

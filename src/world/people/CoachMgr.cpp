@@ -57,6 +57,14 @@ const CoachRoster& CoachMgr::Roster() const {
       roster_posts_ == TeachData::Changes() && roster_size_ == datas.Size()) {
     return roster_;
   }
+  if (roster_made_ && roster_changes_ == changes_ && roster_abilities_ == CoachData::AbilityChanges() &&
+      roster_size_ == datas.Size()) {
+    // Only posts have changed: the coaches, their abilities and so their order are the
+    // same, and each entry takes its coach's post again.
+    for (CoachRoster::Entry& entry : roster_.at) entry.ident = entry.coach->TeachData().Ident();
+    roster_posts_ = TeachData::Changes();
+    return roster_;
+  }
   roster_.at.clear();
   roster_.at.reserve(datas.Size());
   for (const auto& [id, coach] : datas) {
@@ -79,13 +87,20 @@ const CoachRoster& CoachMgr::Roster() const {
 }
 
 const std::vector<CoachData*>& CoachMgr::Unposted() const {
-  if (unposted_made_ && unposted_changes_ == changes_ && unposted_posts_ == TeachData::Changes() &&
-      unposted_size_ == datas.Size()) {
-    return unposted_;
+  const bool same = unposted_made_ && unposted_changes_ == changes_ && unposted_size_ == datas.Size();
+  if (same && unposted_posts_ == TeachData::Changes()) return unposted_;
+  // Posts taken up since leave the kept candidates a few too many, which the list below
+  // leaves out; a post given up sends the walk over every coach again.
+  if (!same || unposted_freed_ != TeachData::Freed()) {
+    free_candidates_.clear();
+    for (const auto& [id, coach] : datas) {
+      if (coach && coach->TeachData().Main() == TeamMainNone) free_candidates_.push_back(coach.get());
+    }
+    unposted_freed_ = TeachData::Freed();
   }
   unposted_.clear();
-  for (const auto& [id, coach] : datas) {
-    if (coach && coach->TeachData().Main() == TeamMainNone) unposted_.push_back(coach.get());
+  for (CoachData* coach : free_candidates_) {
+    if (coach->TeachData().Main() == TeamMainNone) unposted_.push_back(coach);
   }
   unposted_made_ = true;
   unposted_changes_ = changes_;
@@ -94,8 +109,24 @@ const std::vector<CoachData*>& CoachMgr::Unposted() const {
   return unposted_;
 }
 
+const std::vector<CoachData*>& CoachMgr::LongPosted(int days) const {
+  TeachData::WatchLong(days);
+  if (long_made_ && long_changes_ == changes_ && TeachData::LongHolds(long_mark_) && long_size_ == datas.Size()) {
+    return long_posted_;
+  }
+  long_posted_.clear();
+  for (const auto& [id, coach] : datas) {
+    if (coach && coach->TeachData().IsLong()) long_posted_.push_back(coach.get());
+  }
+  long_made_ = true;
+  long_changes_ = changes_;
+  long_mark_ = TeachData::LongMark();
+  long_size_ = datas.Size();
+  return long_posted_;
+}
+
 void CoachMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindCoach),
+  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindCoach),
                                               [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
   for (int id : gone) Del(id);
 }

@@ -50,6 +50,12 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   // The coaches without a post, in registry order: kept between calls and made again
   // only when the registry or any post has changed since.
   const std::vector<CoachData*>& Unposted() const;
+  // Every coach whose post has lasted at least that many days, in registry order, with
+  // perhaps some whose post has been renewed or given up since: those who ask check
+  // each. Kept between calls and made again only when a post has become long (see
+  // TeachData) or the registry has changed since, so a search for long posts, which
+  // most days finds none, need not read every coach.
+  const std::vector<CoachData*>& LongPosted(int days) const;
 
  private:
   void Changed() { ++changes_; }
@@ -66,4 +72,12 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   mutable std::uint64_t unposted_changes_ = 0;
   mutable std::uint64_t unposted_posts_ = 0;
   mutable std::size_t unposted_size_ = 0;
+  mutable std::uint64_t unposted_freed_ = 0;
+  // Every coach without a post when the registry was last walked for them, in its order.
+  mutable std::vector<CoachData*> free_candidates_;
+  mutable std::vector<CoachData*> long_posted_;
+  mutable bool long_made_ = false;
+  mutable std::uint64_t long_changes_ = 0;
+  mutable std::uint64_t long_mark_ = 0;
+  mutable std::size_t long_size_ = 0;
 };

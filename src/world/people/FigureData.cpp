@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "config/ConfManager.h"
@@ -128,6 +129,14 @@ FigureDay FigureDay::Of(const ChiefData& root, int kind) {
       if (s == CoachStateContract) due = std::min<std::int64_t>(due, day.one_year);
       day.due[s] = due;
     }
+  }
+  if (kind == FigureKindCoach) {
+    constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+    day.coach_below[0] = std::min(day.due[CoachStateFree], kMost);
+    day.coach_below[1] = std::min(day.due[CoachStateContract], kMost);
+  }
+  for (int b = 0; b < kPlayerBuckets; ++b) {
+    day.player_below[b] = kind == FigureKindPlayer && b >= 1 && b < kStates ? day.due[b] : INT64_MIN;
   }
   return day;
 }

@@ -49,6 +49,16 @@ struct FigureDay {
   // day: a player's packed state, a coach's days at his post (by being posted, 1 or 2).
   // Below it the step only counts; the largest value when nothing ever follows.
   std::int64_t due[kStates] = {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX};
+  // For a player whose packed state s is taken for an unsigned u = s + 1, the bound
+  // under which u is a count-only day, by u / PlayerStateStd: due for the states 1 to
+  // kStates - 1, and the lowest value for the retired (0) and every other, so that one
+  // comparison tells the usual day (a negative or saturated s also falls out of it).
+  static constexpr int kPlayerBuckets = 43;  // 2^32 / PlayerStateStd, rounded up
+  std::int64_t player_below[kPlayerBuckets] = {};
+  // For a coach whose days at his post d are taken for an unsigned u = d + 1, the bound
+  // under which u is a count-only day, unposted ([0]) and posted ([1]): due, but never
+  // above the largest int, so that a saturated count falls out of it too.
+  std::int64_t coach_below[2] = {INT64_MIN, INT64_MIN};
 
   static FigureDay Of(const ChiefData& root, int kind);
   bool Over(int birth) const { return birth <= over_birth; }
@@ -56,23 +66,66 @@ struct FigureDay {
   static std::int64_t OverBirth(int date, int age);
 };
 
-// A people registry's day: every person's day step over a copy of the ids (a step may
-// add or drop people: a dropped one is skipped, an added one waits for the next day),
-// each found where the walk expects him unless someone before him was dropped; a day
-// played in slices may stop between two people. Answers the ids of those the step
-// retired, for the registry to remove after the walk.
+// What a person's day step leaves to do after DayCount (see PassFigureDay): nothing
+// (he only counted a day and has not retired), a look at whether he retired, or DayDue
+// and then that look.
+enum class DayLeft { kNone, kRetired, kDue };
+
+// A people registry's day: every person's day step in registry order, as over a copy of
+// the ids taken before the walk (a step may add or drop people: a dropped one is
+// skipped, an added one waits for the next day), each found where the walk expects him
+// unless someone before him was dropped; a day played in slices may stop between two
+// people. Answers the ids of those the step retired, for the registry to remove after
+// the walk. `changes` is the registry's count of adds and removals.
+//
+// A person's step is T::DayCount, which does all of it on most days, then T::DayDue if
+// DayCount leaves it (its effects reach beyond him). Until a DayDue changes the
+// registry, everyone is still where the copy of the ids would find him, so the walk
+// reads the registry in place and copies the ids of those left only before a DayDue,
+// for the case it changes the registry. A day in slices (where the walk may stop
+// between people) keeps the copy all along.
 template <typename T, typename Retired>
-std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const FigureDay& day, Retired retired) {
-  std::vector<int> ids(datas.Size());
-  const auto first = datas.begin();
-  for (std::size_t i = 0; i < ids.size(); ++i) ids[i] = first[static_cast<std::ptrdiff_t>(i)].first;
+std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const std::uint64_t& changes,
+                               const FigureDay& day, Retired retired) {
   std::vector<int> gone;
-  for (std::size_t i = 0; i < ids.size(); ++i) {
-    const std::unique_ptr<T>* slot = datas.FindNear(i, ids[i]);
+  const std::size_t n = datas.Size();
+  std::vector<int> ids;
+  std::size_t from = 0;  // the place in the walk of ids[0]
+  if (SlicedWork::Sliced()) {
+    ids = datas.Keys();
+  } else {
+    const std::uint64_t before = changes;
+    const auto first = datas.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(n);
+    std::size_t i = n;
+    for (auto at = first; at != last; ++at) {
+      T* unit = at->second.get();
+      if (!unit) [[unlikely]] continue;
+      const DayLeft left = unit->DayCount(day);
+      if (left == DayLeft::kNone) [[likely]] continue;
+      const int id = at->first;
+      if (left == DayLeft::kRetired) {
+        if (retired(*unit)) gone.push_back(id);
+        continue;
+      }
+      ids.resize(static_cast<std::size_t>(last - at) - 1);
+      for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = at[static_cast<std::ptrdiff_t>(k + 1)].first;
+      unit->DayDue(day);
+      if (retired(*unit)) gone.push_back(id);
+      if (changes != before || datas.Size() != n) {
+        i = static_cast<std::size_t>(at - first);
+        break;
+      }
+    }
+    if (i >= n) return gone;
+    from = i + 1;
+  }
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const std::unique_ptr<T>* slot = datas.FindNear(from + k, ids[k]);
     T* unit = slot ? slot->get() : nullptr;
     if (!unit) continue;
-    unit->DayStep(day);
-    if (retired(*unit)) [[unlikely]] gone.push_back(ids[i]);
+    if (unit->DayCount(day) == DayLeft::kDue) unit->DayDue(day);
+    if (retired(*unit)) [[unlikely]] gone.push_back(ids[k]);
     SlicedWork::Yield();
   }
   return gone;

@@ -314,8 +314,28 @@ int FigureTool::ComparePlayer(const FigureData& a, const FigureData& b, int date
 int FigureTool::CompareCoach(const FigureData& a, const FigureData& b, int date) { return CompareFigure(a, b, date); }
 int FigureTool::CompareJudge(const FigureData& a, const FigureData& b, int date) { return CompareFigure(a, b, date); }
 
-int FigureTool::DrawProp(const FigureData& figure, const OrderedMap<int, int>& weights) {
+namespace {
+
+// The draw over the person's own class: for a final class its properties are read
+// without a call through the table of calls.
+template <typename T>
+int DrawPropOf(const T& figure, const OrderedMap<int, int>& weights) {
   return PickKey(weights, [&](int key, int w) { return figure.GetProp(key) >= 100.0f ? 0 : w; });
+}
+
+}  // namespace
+
+int FigureTool::DrawProp(const FigureData& figure, const OrderedMap<int, int>& weights) {
+  return DrawPropOf(figure, weights);
+}
+int FigureTool::DrawProp(const PlayerData& figure, const OrderedMap<int, int>& weights) {
+  return DrawPropOf(figure, weights);
+}
+int FigureTool::DrawProp(const CoachData& figure, const OrderedMap<int, int>& weights) {
+  return DrawPropOf(figure, weights);
+}
+int FigureTool::DrawProp(const JudgeData& figure, const OrderedMap<int, int>& weights) {
+  return DrawPropOf(figure, weights);
 }
 
 std::string FigureTool::RandomName(const CntryData& cntry) {

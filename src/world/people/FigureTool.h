@@ -63,4 +63,7 @@ struct FigureTool {
   // A property key drawn by the weights, a property of the person at 100 or more
   // weighing 0; 0 when nothing can be drawn.
   static int DrawProp(const FigureData& figure, const OrderedMap<int, int>& weights);
+  static int DrawProp(const PlayerData& figure, const OrderedMap<int, int>& weights);
+  static int DrawProp(const CoachData& figure, const OrderedMap<int, int>& weights);
+  static int DrawProp(const JudgeData& figure, const OrderedMap<int, int>& weights);
 };

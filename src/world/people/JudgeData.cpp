@@ -32,6 +32,7 @@ void JudgeData::Init(int id, int pa, std::string name, int icon, int kind, int c
   CalcAbility();
   CalcImpact(true);
   state_ = JudgeStateActive;
+  ++changes_;
 }
 
 void JudgeData::Init(const JsonObject* table) {
@@ -46,6 +47,7 @@ void JudgeData::Init(const JsonObject* table) {
   DataTool::Parse(table, "moral", moral_, 0.0f);
   CalcAbility();
   CalcImpact(true);
+  ++changes_;
 }
 
 JsonObjectPtr JudgeData::Pack() const {
@@ -70,16 +72,6 @@ int JudgeData::Regula() const { return NumTool::ToInt(regula_); }
 int JudgeData::Decide() const { return NumTool::ToInt(decide_); }
 int JudgeData::Govern() const { return NumTool::ToInt(govern_); }
 int JudgeData::Moral() const { return NumTool::ToInt(moral_); }
-
-float JudgeData::GetProp(int key) const {
-  switch (key) {
-    case JudgePropRegula: return regula_;
-    case JudgePropDecide: return decide_;
-    case JudgePropGovern: return govern_;
-    case JudgePropMoral: return moral_;
-    default: return 0.0f;
-  }
-}
 
 void JudgeData::AddProp(int key, float value) {
   switch (key) {
@@ -138,8 +130,4 @@ void JudgeData::DetachData() {
   if (::CntryData* cntry = CntryData()) cntry->JudgeSet().Del(id_);
   AppendNote("FigureNote009", {});
   MasterNote("GameNote1009", {});
-}
-
-void JudgeData::StateUpd(const FigureDay& day) {
-  if (day.Over(birth_)) state_ = JudgeStateRetire;
 }

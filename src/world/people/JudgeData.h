@@ -2,6 +2,7 @@
 // referee age each day and removes those who retire.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,19 +25,39 @@ class JudgeData final : public FigureData {
   template <typename W>
   void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindJudge)); }
-  // The day step with the day looked up by the registry's pass.
+  // The day step with the day looked up by the registry's pass: a referee's is all
+  // DayCount (see PassFigureDay), which retires him once past the age.
   void DayStep(const FigureDay& day) { StateUpd(day); }
+  DayLeft DayCount(const FigureDay& day) {
+    if (day.Over(birth_)) [[unlikely]] {
+      state_ = JudgeStateRetire;
+      ++changes_;
+    }
+    return state_ == JudgeStateRetire ? DayLeft::kRetired : DayLeft::kNone;
+  }
+  // Counts the changes of any referee's birth date or state (his Init and his
+  // retirement), so that the registry knows when what it keeps of them is out of date.
+  static std::uint64_t Changes() { return changes_; }
+  void DayDue(const FigureDay&) {}
 
   void AttachData() override;
   void DetachData() override;
   void DealFoster() override;
   void CalcAbility() override;
-  float GetProp(int key) const override;
+  float GetProp(int key) const override {
+    switch (key) {
+      case JudgePropRegula: return regula_;
+      case JudgePropDecide: return decide_;
+      case JudgePropGovern: return govern_;
+      case JudgePropMoral: return moral_;
+      default: return 0.0f;
+    }
+  }
   void AddProp(int key, float value) override;
 
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindJudge)); }
-  void StateUpd(const FigureDay& day);
+  void StateUpd(const FigureDay& day) { DayCount(day); }
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }
@@ -47,6 +68,8 @@ class JudgeData final : public FigureData {
   const JudgeKind* KindRow() const;
 
  private:
+  static inline std::uint64_t changes_ = 0;
+
   int kind_ = 0;
   float regula_ = 0.0f;
   float decide_ = 0.0f;

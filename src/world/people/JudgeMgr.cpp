@@ -1,5 +1,7 @@
 #include "world/people/JudgeMgr.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,7 @@ void JudgeMgr::Init(const JsonObject* table) {
   Reset();
   ChiefData* root = Main();
   GameTool::Decode(table, "datas", [root] { return std::make_unique<JudgeData>(root); }, &datas);
+  ++changes_;
 }
 
 JsonObjectPtr JudgeMgr::Pack() const {
@@ -24,6 +27,7 @@ JsonObjectPtr JudgeMgr::Pack() const {
 JudgeData* JudgeMgr::Add(std::unique_ptr<JudgeData> data) {
   if (!data) return nullptr;
   JudgeData* unit = data.get();
+  ++changes_;
   datas.Set(unit->ID(), std::move(data));
   unit->AttachData();
   return unit;
@@ -34,12 +38,39 @@ void JudgeMgr::Del(int id) {
   if (!slot) return;
   // Kept alive until detached: detaching still reads the person.
   std::unique_ptr<JudgeData> unit = std::move(*slot);
+  ++changes_;
   datas.Erase(id);
   if (unit) unit->DetachData();
 }
 
+void JudgeMgr::Remove(int id) {
+  ++changes_;
+  UnitMgr<ChiefData, JudgeData>::Remove(id);
+}
+
+void JudgeMgr::Reset() {
+  ++changes_;
+  UnitMgr<ChiefData, JudgeData>::Reset();
+}
+
 void JudgeMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindJudge),
+  const FigureDay day = FigureDay::Of(*Main(), FigureKindJudge);
+  if (!kept_ || kept_changes_ != changes_ || kept_judges_ != JudgeData::Changes() || kept_size_ != datas.Size()) {
+    oldest_birth_ = std::numeric_limits<int>::max();
+    retired_held_ = false;
+    for (const auto& [id, judge] : datas) {
+      if (!judge) continue;
+      oldest_birth_ = std::min(oldest_birth_, judge->Birth());
+      retired_held_ = retired_held_ || judge->StateEnum() == JudgeStateRetire;
+    }
+    kept_ = true;
+    kept_changes_ = changes_;
+    kept_judges_ = JudgeData::Changes();
+    kept_size_ = datas.Size();
+  }
+  // Every step would only find its referee neither past the age nor retired.
+  if (!retired_held_ && !day.Over(oldest_birth_)) return;
+  const std::vector<int> gone = PassFigureDay(datas, changes_, day,
                                               [](const JudgeData& unit) { return unit.StateEnum() == JudgeStateRetire; });
   for (int id : gone) Del(id);
 }

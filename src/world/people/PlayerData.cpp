@@ -105,16 +105,6 @@ int PlayerData::Spirit() const { return NumTool::ToInt(spirit_); }
 ::CntryData* PlayerData::OtherData() const { return other_ != 0 ? Main()->CntryMgr().GetData(other_) : nullptr; }
 bool PlayerData::CanMaster() const { return other_ == Main()->Chose(); }
 
-float PlayerData::GetProp(int key) const {
-  switch (key) {
-    case PlayerPropAttack: return attack_;
-    case PlayerPropDefend: return defend_;
-    case PlayerPropPhysic: return physic_;
-    case PlayerPropSpirit: return spirit_;
-    default: return 0.0f;
-  }
-}
-
 void PlayerData::AddProp(int key, float value) { AddProp(key, value, PlaceRow()); }
 
 void PlayerData::AddProp(int key, float value, const PlayerPlace* row) {
@@ -254,6 +244,15 @@ void PlayerData::UpdCntry(::CntryData* cntry) {
   other_ = cntry_;
   cntry_ = cntry->ID();
   cntry->PlayerSet().Add(id_);
+}
+
+DayLeft PlayerData::DayCountRest(const FigureDay& day) {
+  if (state_ < std::numeric_limits<int>::max()) state_ += 1;
+  const int now = StateEnum();
+  if (now >= 0 && now < FigureDay::kStates && state_ < day.due[now]) {
+    return now == PlayerStateRetire ? DayLeft::kRetired : DayLeft::kNone;
+  }
+  return DayLeft::kDue;
 }
 
 void PlayerData::StateDue(const FigureDay& day, int now) {

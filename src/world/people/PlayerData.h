@@ -29,8 +29,23 @@ class PlayerData final : public FigureData {
   template <typename W>
   void PackTo(W& w) const;
   void NextDay() override { DayStep(FigureDay::Of(*Main(), FigureKindPlayer)); }
-  // The day step with the day looked up by the registry's pass.
+  // The day step with the day looked up by the registry's pass, in two parts (see
+  // PassFigureDay): DayCount, then DayDue when DayCount answers false.
   void DayStep(const FigureDay& day) { StateUpd(day); }
+  DayLeft DayCount(const FigureDay& day) {
+    if (day.Over(birth_)) [[unlikely]] {
+      state_ = 0;
+      return DayLeft::kRetired;
+    }
+    // The usual day: a count in a state other than retired whose days do not run out.
+    const std::uint32_t next = static_cast<std::uint32_t>(state_) + 1u;
+    if (static_cast<std::int64_t>(next) < day.player_below[next / FigureTool::PlayerStateStd]) [[likely]] {
+      state_ = static_cast<int>(next);
+      return DayLeft::kNone;
+    }
+    return DayCountRest(day);
+  }
+  void DayDue(const FigureDay& day) { StateDue(day, StateEnum()); }
 
   void AttachData() override;
   void DetachData() override;
@@ -54,7 +69,15 @@ class PlayerData final : public FigureData {
     const char* at = reinterpret_cast<const char*>(this);
     for (std::size_t off = 0; off < sizeof(PlayerData); off += 64) __builtin_prefetch(at + off);
   }
-  float GetProp(int key) const override;
+  float GetProp(int key) const override {
+    switch (key) {
+      case PlayerPropAttack: return attack_;
+      case PlayerPropDefend: return defend_;
+      case PlayerPropPhysic: return physic_;
+      case PlayerPropSpirit: return spirit_;
+      default: return 0.0f;
+    }
+  }
   void AddProp(int key, float value) override;
 
   // Ability at a position: his own gives CA, another the weighted sum of that
@@ -69,16 +92,9 @@ class PlayerData final : public FigureData {
   void StopSell();
   void UpdCntry(::CntryData* cntry);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindPlayer)); }
-  // Most days only count a day: that stays here, the rest is StateDue's.
+  // Most days only count a day: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {
-    if (day.Over(birth_)) {
-      state_ = 0;
-      return;
-    }
-    if (state_ < std::numeric_limits<int>::max()) state_ += 1;
-    const int now = StateEnum();
-    if (now >= 0 && now < FigureDay::kStates && state_ < day.due[now]) return;
-    StateDue(day, now);
+    if (DayCount(day) == DayLeft::kDue) DayDue(day);
   }
 
   int Club() const { return club_; }
@@ -109,6 +125,8 @@ class PlayerData final : public FigureData {
 
   // The rest of the day step, in the state now, once its days may have run out.
   void StateDue(const FigureDay& day, int now);
+  // DayCount on any other day than the usual one.
+  DayLeft DayCountRest(const FigureDay& day);
   const PlayerPlace* PlaceRow() const;
   // The place's row read once for a change and the figures that follow from it.
   void AddProp(int key, float value, const PlayerPlace* row);

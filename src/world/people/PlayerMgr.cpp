@@ -278,7 +278,10 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
     const auto end = t.by_age.begin() + t.age_start[a + 1];
     auto it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
                                [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
-    for (; it != end && t.cas[*it] <= top; ++it, ++marked) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
+    // The run's end found by halving too, so that marking reads no abilities.
+    const auto last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
+    marked += static_cast<std::size_t>(last - it);
+    for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }
   // Sized without clearing first: every place is written below, and a band kept from
   // an earlier day clears only what it grows by.
@@ -298,7 +301,7 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
 }
 
 void PlayerMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, FigureDay::Of(*Main(), FigureKindPlayer),
+  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindPlayer),
                                               [](const PlayerData& unit) { return unit.StateEnum() == PlayerStateRetire; });
   for (int id : gone) Del(id);
 }

@@ -5,12 +5,15 @@
 
 void TeachData::Init(const JsonObject* table) {
   if (!table) return;
+  Close();
   ++changes_;
   DataTool::Parse(table, "main", main_, 0);
   DataTool::Parse(table, "kind", kind_, 0);
   DataTool::Parse(table, "ident", ident_, 0);
   DataTool::Parse(table, "wage", wage_, 0);
   DataTool::Parse(table, "days", days_, 0);
+  NoteFree();
+  NoteLong();
 }
 
 JsonObjectPtr TeachData::Pack() const {

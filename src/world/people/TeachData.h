@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "framework/JsonOut.h"
 #include "framework/SaveData.h"
@@ -14,17 +15,37 @@ class TeachData final : public SaveData {
   void Init() { Set(0, 0, 0, 0); }
   // Takes up a post; all four 0 clears it.
   void Set(int main, int kind, int ident, int wage) {
+    Close();
     ++changes_;
     main_ = main;
     kind_ = kind;
     ident_ = ident;
     wage_ = wage;
     days_ = 0;
+    NoteFree();
+    NoteLong();
   }
   // Renews the post at a new wage; owner and team stay.
   void Upd(int wage) {
+    Close();
     wage_ = wage;
     days_ = 0;
+    NoteLong();
+  }
+  TeachData() = default;
+  // A copy is in no registry until it is added to one; copied over a post it may make
+  // a long one.
+  TeachData(const TeachData& other) : SaveData(other) { Assign(other); }
+  TeachData& operator=(const TeachData& other) {
+    SaveData::operator=(other);
+    Close();
+    Assign(other);
+    NoteFree();
+    NoteLong();
+    return *this;
+  }
+  ~TeachData() override {
+    if (long_last_ == this) long_last_ = nullptr;
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
@@ -36,13 +57,82 @@ class TeachData final : public SaveData {
   int Ident() const { return ident_; }
   int Wage() const { return wage_; }
   int Days() const { return days_; }
-  void Days(int value) { days_ = value; }
+  // The day count is raised once a day for every coach: the check for a post reaching
+  // the watched length stays one comparison on the way.
+  void Days(int value) {
+    if (value >= long_days_) [[unlikely]] Lengthen();
+    days_ = value;
+  }
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
   // of many knows when to derive it again.
   static std::uint64_t Changes() { return changes_; }
+  // Counts the posts given up or read without a post anywhere: a list of the coaches
+  // without a post made at one count holds every such coach while the count stays.
+  static std::uint64_t Freed() { return freed_; }
+
+  // Long posts: those held for at least LongDays() days. Watching a length shorter than
+  // the one watched so far lowers it (it is never raised).
+  //
+  // A list of the long posts made at LongMark() holds every long post for as long as
+  // LongHolds(mark) (and its registry stays the same); posts renewed or given up since
+  // stay in it. The mark moves on whenever a post anywhere becomes long: by its days,
+  // taken up, renewed, read or copied. Most posts become long only on the day they are
+  // renewed, ending it at once; so when the post that moved the mark last ends its
+  // length before any other post moves it, the lists made before it hold again.
+  static void WatchLong(int days) {
+    if (days < long_days_) {
+      long_days_ = days;
+      Moved();
+    }
+  }
+  static int LongDays() { return long_days_; }
+  static std::uint64_t LongMark() { return long_mark_; }
+  static bool LongHolds(std::uint64_t mark) { return mark >= long_held_; }
+  bool IsLong() const { return main_ != 0 && days_ >= long_days_; }
 
  private:
+  void Assign(const TeachData& other) {
+    main_ = other.main_;
+    kind_ = other.kind_;
+    ident_ = other.ident_;
+    wage_ = other.wage_;
+    days_ = other.days_;
+  }
+  // Any post's becoming long: no list made before holds.
+  static void Moved() {
+    long_held_ = ++long_mark_;
+    long_last_ = nullptr;
+  }
+  void NoteFree() {
+    if (main_ == 0) ++freed_;
+  }
+  void NoteLong() {
+    if (IsLong()) Moved();
+  }
+  // The days of this post are about to be at least the length; if that makes it long,
+  // no list made before holds until it ends.
+  [[gnu::cold]] [[gnu::noinline]] void Lengthen() {
+    if (days_ >= long_days_ || main_ == 0) return;
+    long_held_before_ = long_held_;
+    long_held_ = ++long_mark_;
+    long_last_ = this;
+  }
+  // The post's length ends (renewed, given up or replaced).
+  void Close() {
+    if (long_last_ == this && IsLong()) {
+      long_held_ = long_held_before_;
+      long_last_ = nullptr;
+    }
+  }
+
   static inline std::uint64_t changes_ = 0;
+  static inline std::uint64_t freed_ = 0;
+  // No length is watched until a search asks for one.
+  static inline int long_days_ = std::numeric_limits<int>::max();
+  static inline std::uint64_t long_mark_ = 0;
+  static inline std::uint64_t long_held_ = 0;  // the lowest mark whose lists hold
+  static inline std::uint64_t long_held_before_ = 0;
+  static inline const TeachData* long_last_ = nullptr;  // whose days moved the mark last
 
   int main_ = 0;
   int kind_ = 0;

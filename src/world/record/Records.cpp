@@ -1,4 +1,6 @@
 // Save forms of the honour and placing records.
+#include <algorithm>
+
 #include "config/ConfManager.h"
 #include "framework/DataTool.h"
 #include "framework/JsonOut.h"
@@ -37,11 +39,13 @@ template void WAwardInfo::PackTo(Json::TextWriter&) const;
 
 void WAwardData::Init(int id, int date, int rank, int impact) {
   infos_.Clear();
+  in_order_ = true;
   id_ = id;
   Add(date, rank, impact);
 }
 
 void WAwardData::Add(int date, int rank, int impact) {
+  in_order_ = in_order_ && (infos_.empty() || infos_.back().Date() <= date);
   WAwardInfo info;
   info.Init(date, rank, impact);
   infos_.Append(info);
@@ -51,6 +55,8 @@ void WAwardData::Init(const JsonObject* table) {
   if (!table) return;
   DataTool::Parse(table, "id", id_, 0);
   infos_.Read(table, "infos");
+  in_order_ = std::is_sorted(infos_.begin(), infos_.end(),
+                             [](const WAwardInfo& a, const WAwardInfo& b) { return a.Date() < b.Date(); });
 }
 
 JsonObjectPtr WAwardData::Pack() const {
@@ -142,11 +148,13 @@ template void WPrizeInfo::PackTo(Json::TextWriter&) const;
 
 void WPrizeData::Init(int id, int date, int rank, int score, int impact) {
   infos_.Clear();
+  in_order_ = true;
   id_ = id;
   Add(date, rank, score, impact);
 }
 
 void WPrizeData::Add(int date, int rank, int score, int impact) {
+  in_order_ = in_order_ && (infos_.empty() || infos_.back().Date() <= date);
   WPrizeInfo info;
   info.Init(date, rank, score, impact);
   infos_.Append(info);
@@ -156,6 +164,8 @@ void WPrizeData::Init(const JsonObject* table) {
   if (!table) return;
   DataTool::Parse(table, "id", id_, 0);
   infos_.Read(table, "infos");
+  in_order_ = std::is_sorted(infos_.begin(), infos_.end(),
+                             [](const WPrizeInfo& a, const WPrizeInfo& b) { return a.Date() < b.Date(); });
 }
 
 JsonObjectPtr WPrizeData::Pack() const {

@@ -2,6 +2,7 @@
 // win with its date, place and the impact the win brought.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,17 @@ class WAwardData final : public SaveData {
 
   int ID() const { return id_; }
   const std::vector<WAwardInfo>& Infos() const { return infos_.items(); }
+  // Where a walk over the wins dated on or after date may start: the first of them when
+  // the wins are in date order (as a game appends them), else 0. Every win before it is
+  // dated earlier.
+  std::size_t From(int date) const {
+    if (!in_order_) return 0;
+    // From the end: the entries of a date to come are the last few.
+    const auto& items = infos_.items();
+    std::size_t at = items.size();
+    while (at > 0 && items[at - 1].Date() >= date) --at;
+    return at;
+  }
   // The award row, looked up by id; none when the tables no longer hold it.
   const AwardItem* Conf() const;
   std::string Name() const;
@@ -51,4 +63,5 @@ class WAwardData final : public SaveData {
  private:
   int id_ = 0;
   RecordList<WAwardInfo> infos_;
+  bool in_order_ = true;  // the wins' dates never fall
 };

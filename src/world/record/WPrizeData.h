@@ -2,6 +2,7 @@
 // Countries date their placings by year, clubs and people by full date.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ class WPrizeData final : public SaveData {
 
   int ID() const { return id_; }
   const std::vector<WPrizeInfo>& Infos() const { return infos_.items(); }
+  // Where a walk over the placings dated on or after date may start: the first of them
+  // when the placings are in date order (as a game appends them), else 0. Every placing
+  // before it is dated earlier.
+  std::size_t From(int date) const {
+    if (!in_order_) return 0;
+    // From the end: the entries of a date to come are the last few.
+    const auto& items = infos_.items();
+    std::size_t at = items.size();
+    while (at > 0 && items[at - 1].Date() >= date) --at;
+    return at;
+  }
   const MatchItem* Conf() const;
   std::string Name() const;
   int Kind() const;
@@ -52,4 +64,5 @@ class WPrizeData final : public SaveData {
  private:
   int id_ = 0;
   RecordList<WPrizeInfo> infos_;
+  bool in_order_ = true;  // the placings' dates never fall
 };

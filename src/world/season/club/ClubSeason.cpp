@@ -169,6 +169,22 @@ void ClubSeason::CalcTarget(ClubData& club) {
     auto it = std::find_if(coach_limit.begin(), coach_limit.end(), [kind](const KindLimit& x) { return x.kind == kind; });
     kind_limits.push_back(it != coach_limit.end() ? &it->lim : nullptr);
   }
+  // What a wage asked of this club for each kind depends on, worked out once; and the
+  // coaches taken for each kind, gathered first and appended to its list at the end.
+  const bool books = fiscal.Tycon() != 0;
+  static thread_local std::vector<std::uint8_t> kind_wages;
+  static thread_local std::vector<CoachData::TeachTerms> kind_terms;
+  static thread_local std::vector<std::vector<int>> kind_taken;
+  kind_wages.clear();
+  kind_terms.clear();
+  if (kind_taken.size() < kinds.size()) kind_taken.resize(kinds.size());
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (books) {
+      kind_wages.push_back(CoachData::CanWage(club.StdPlayer(), kinds[k]) ? 1 : 0);
+      kind_terms.push_back(CoachData::Terms(club.StdPlayer(), kinds[k]));
+    }
+    kind_taken[k].clear();
+  }
   // Only a coach within the band of some wanted kind is considered, so the roster's
   // places within each kind's band are marked and read in roster order, as a walk of
   // the roster would meet them (the coin flips follow that order).
@@ -189,21 +205,25 @@ void ClubSeason::CalcTarget(ClubData& club) {
       if (entry.ident == club.ID()) continue;
       const int ca = entry.ca;
       for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const int kind = kinds[k];
         const int* lim = kind_limits[k];
         if (!lim || ca < *lim || static_cast<std::int64_t>(ca) > static_cast<std::int64_t>(*lim) + band) continue;
         bool take = false;
-        if (fiscal.Tycon() != 0) {
+        if (books) {
           // A coach who can ask no wage of this club cannot be hired by it.
-          take = CoachData::CanWage(club.StdPlayer(), kind) &&
-                 fiscal.Money() >= entry.coach->TeachWage(club.StdPlayer(), kind);
+          take = kind_wages[k] != 0 && fiscal.Money() >= entry.coach->TeachWage(kind_terms[k]);
         } else {
           take = GameTool::Random(0, 100) >= 50;
         }
         if (!take) continue;
-        if (std::vector<int>* list = club.TgtCoachs().Find(kind)) list->push_back(entry.id);
+        kind_taken[k].push_back(entry.id);
         break;
       }
+    }
+  }
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    if (kind_taken[k].empty()) continue;
+    if (std::vector<int>* list = club.TgtCoachs().Find(kinds[k])) {
+      list->insert(list->end(), kind_taken[k].begin(), kind_taken[k].end());
     }
   }
 }
@@ -244,14 +264,21 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // so the weighing can ask for each record's memory a few targets ahead.
   registry.FindAll(targets.data(), n, found.data());
   // A list in rising id order (as the search writes it) holds no id twice.
-  bool rising = true;
-  for (std::size_t i = 1; i < n; ++i) rising &= targets[i - 1] < targets[i];
+  // (Counted without a branch, so that the compiler can compare many at a time.)
+  int falls = 0;
+  for (std::size_t i = 1; i < n; ++i) falls |= static_cast<int>(targets[i - 1] >= targets[i]);
+  const bool rising = falls == 0;
 
   // The weighing GameTool::Random makes, one target at a time in the list's order (a
   // price asked of a player for sale or under contract is a draw of its own): a weight
   // of 0 or less leaves the target out of the draw.
   constexpr std::size_t kAhead = 12;
   const PlayerData* const* records = found.data();
+  // The buffers' memory, read once: a thread's buffer is otherwise looked up anew at
+  // every use.
+  std::uint8_t* const drop_at = drop.data();
+  int* const weight_at = weights.data();
+  int* const price_at = prices.data();
   const std::int64_t money = club.Fiscal().Money();
   std::size_t dropped = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -268,8 +295,10 @@ void ClubSeason::PlayerTrf(ClubData& club) {
       const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
                                : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
                                                                                          : nullptr;
-      // A target who has joined this club meanwhile is no longer one.
-      if (row && packed % FigureTool::PlayerStateStd >= row->trf_days && player->Club() != club_id) {
+      // A target who has joined this club meanwhile is no longer one. (The days are the
+      // remainder of the division above, without dividing again.)
+      const int days = packed - state * FigureTool::PlayerStateStd;
+      if (row && days >= row->trf_days && player->Club() != club_id) {
         int price = 0;
         bool affordable = true;
         if (state == PlayerStateSell || state == PlayerStateContract) {
@@ -281,14 +310,14 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         }
         if (affordable) {
           gone = 0;
-          prices[i] = price;
+          price_at[i] = price;
           weight = ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
         }
       }
     }
-    drop[i] = gone;
+    drop_at[i] = gone;
     dropped += gone;
-    weights[i] = weight;
+    weight_at[i] = weight;
   }
   const int at = GameTool::RandomPlace(weights.data(), n);
   const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;

@@ -22,6 +22,7 @@
 #include "world/people/CoachData.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/JudgeData.h"
+#include "world/people/JudgeMgr.h"
 #include "world/place/CityData.h"
 #include "world/record/SponsData.h"
 #include "world/season/club/ClubSeason.h"
@@ -157,8 +158,8 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   // Only free coaches and coaches under contract can be drawn.
   const bool free = state->state == CoachStateFree;
   if (!free && state->state != CoachStateContract) return;
-  // Every coach of the world is looked at, so the post is checked before the ability and
-  // the wage, whose terms are read of the team kind's row once.
+  // The post is checked before the ability and the wage, whose terms are read of the
+  // team kind's row once.
   const CoachData::TeachTerms terms = CoachData::Terms(std_player, kind);
   // Kept between calls, so a search allocates nothing; the abilities are the draw's weights.
   static thread_local std::vector<CoachData*> eligible;
@@ -181,11 +182,13 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
       abilities.push_back(coach->CA());
     }
   };
-  // A free coach is one without a post: those are listed apart, in registry order.
+  // A free coach is one without a post, a coach under contract one whose post has lasted
+  // the state's days: the registry lists both kinds apart, in its order (the second list
+  // may hold a few more, whom the checks above leave out).
   if (free) {
     for (CoachData* coach : root.CoachMgr().Unposted()) look_at(coach);
   } else {
-    for (auto& [id, coach] : root.CoachMgr().Datas()) look_at(coach.get());
+    for (CoachData* coach : root.CoachMgr().LongPosted(state->trf_days)) look_at(coach);
   }
   const int at = GameTool::RandomPlace(eligible.size(), [](std::size_t i) { return abilities[i]; });
   CoachData* coach = at >= 0 ? eligible[static_cast<std::size_t>(at)] : nullptr;
@@ -453,9 +456,30 @@ void CntrySeason::SponsUpdate(CntryData& cntry) {
   for (int id : ended) cntry.Sponss().Erase(id);
 }
 
+namespace {
+
+// The association's people as they are before any of them grows, in its order; the list
+// is kept between months, so that the monthly growth allocates nothing.
+template <typename T, typename Mgr>
+const std::vector<T*>& Present(const Mgr& mgr, const IdentSet& set) {
+  static thread_local std::vector<T*> list;
+  list.clear();
+  for (int id : set.idents) {
+    if (T* unit = mgr.GetData(id)) list.push_back(unit);
+  }
+  return list;
+}
+
+}  // namespace
+
 void CntrySeason::NextMonth(CntryData& cntry) {
-  for (CoachData* coach : cntry.Coachs()) coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
-  for (JudgeData* judge : cntry.Judges()) judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  ChiefData& root = *cntry.Main();
+  for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
+    coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
+  }
+  for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
+    judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  }
   if (!cntry.IsMaster()) return;
   TyconInvest(cntry);
   ClubCreate(cntry);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "world/club/TyconData.h"
 #include "world/match/MatchData.h"
 #include "world/match/StepData.h"
+#include "world/people/CoachMgr.h"
+#include "world/people/JudgeMgr.h"
 #include "world/place/CityData.h"
 #include "world/record/SponsData.h"
 #include "world/season/cntry/CntrySeason.h"
@@ -378,6 +381,32 @@ TEST_F(CntrySeasonTest, AComputerCountryNeverPromotesACompetitionAtItsCeiling) {
   CntrySeason::RandUpdate(other);
   EXPECT_EQ(other.Money(), 4000);
   EXPECT_EQ(cup.Impact(), ceiling - 400);
+}
+
+// Each month an association's coaches and then its referees grow, each in its order; an
+// id the registry does not hold is passed over.
+TEST(CntrySeasonMonthTest, TheAssociationsCoachesAndRefereesGrowInItsOrder) {
+  UnitWorld a;
+  UnitWorld b;
+  for (UnitWorld* w : {&a, &b}) {
+    for (int id : {31, 30, 32}) w->AddCoach(id, 102, 40.0f, 30);
+    for (int id : {41, 40}) {
+      auto judge = std::make_unique<JudgeData>(w->root.get());
+      judge->Init(id, 95, "Given1a&Family1a", 1, 1, 0, 102, w->BirthFor(30), 40.0f, 40.0f, 40.0f, 40.0f, 50.0f);
+      w->root->JudgeMgr().Add(std::move(judge));
+    }
+    w->Cntry(102).CoachSet().Add(999);
+    w->Cntry(102).JudgeSet().Add(998);
+  }
+  const std::string before = a.Packed();
+  GameTool::SetSeed(3);
+  CntrySeason::NextMonth(a.Cntry(102));
+  GameTool::SetSeed(3);
+  CntryData& cntry = b.Cntry(102);
+  for (int id : {31, 30, 32}) b.root->CoachMgr().GetData(id)->GrowHandle(static_cast<float>(cntry.StdCoach()));
+  for (int id : {41, 40}) b.root->JudgeMgr().GetData(id)->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  EXPECT_NE(a.Packed(), before);
+  EXPECT_EQ(a.Packed(), b.Packed());
 }
 
 TEST_F(CntrySeasonTest, TheMonthStepInvestsAndOffersClubsOnlyWhenItsDaysAreTheFirst) {
