@@ -488,10 +488,27 @@ void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& co
   if constexpr (requires { collection.begin()->second; }) {
     w.Object(key, [&collection](Json::TextWriter& members) {
       if constexpr (std::is_same_v<C, OrderedMap<int, int>>) {
-        // The most common map written from digits in place, not from a string each.
+        // The most common map written from digits in place, not from a string each:
+        // a member at a time in one piece of room.
+        bool first = true;
+        Json::TextOut& out = members.Out();
         for (auto& [k, v] : collection) {
-          members.Key(k);
-          members.Out().IntString(v);
+          char* const start = out.Room(2 + 2 * 24);
+          char* p = start;
+          if (!first) {
+            p[0] = ',';
+            p[1] = ' ';
+            p += 2;
+          }
+          first = false;
+          *p = '"';
+          p = Json::IntChars(k, p + 1);
+          p[0] = '"';
+          p[1] = ':';
+          p[2] = '"';
+          p = Json::IntChars(v, p + 3);
+          *p++ = '"';
+          out.Wrote(static_cast<std::size_t>(p - start));
         }
       } else {
         for (auto& [k, v] : collection) members.Put(KeyText(k), ValueText(v));
@@ -499,7 +516,29 @@ void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& co
     });
   } else {
     w.List(key, [&collection](Json::TextWriter& items) {
-      for (auto& v : collection) items.Add(v);
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(*collection.begin())>, int>) {
+        // Whole numbers an element at a time in one piece of room.
+        bool first = true;
+        Json::TextOut& out = items.Out();
+        for (const int v : collection) {
+          char* const start = out.Room(2 + 24);
+          char* p = start;
+          if (!first) {
+            p[0] = ',';
+            p[1] = ' ';
+            p += 2;
+          }
+          first = false;
+          if (static_cast<unsigned>(v) < 10) {
+            *p++ = static_cast<char>('0' + v);
+          } else {
+            p = Json::IntChars(v, p);
+          }
+          out.Wrote(static_cast<std::size_t>(p - start));
+        }
+      } else {
+        for (auto& v : collection) items.Add(v);
+      }
     });
   }
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -30,13 +31,50 @@ namespace Json {
 // Writes the decimal text of v at out, which has room for 20 characters; gives its end.
 char* IntChars(std::int64_t v, char* out);
 
+// Room for a long text written once and read whole (a save's document): a text writer
+// writes into it in place, with no buffer between, and room is never filled ahead.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(TextBuffer&& other) noexcept { *this = std::move(other); }
+  TextBuffer& operator=(TextBuffer&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    return *this;
+  }
+
+  // Room for n characters in all, the text kept.
+  void Reserve(std::size_t n) {
+    if (n <= capacity_) return;
+    auto bigger = std::make_unique_for_overwrite<char[]>(n);
+    if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+    data_ = std::move(bigger);
+    capacity_ = n;
+  }
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend class TextOut;
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 // The text being written. Pieces are written into a small buffer of its own and added
 // to the string a buffer at a time: the string never has to be grown ahead of the
-// writes (which fills the new room first) nor cut back after them.
+// writes (which fills the new room first) nor cut back after them. Into a TextBuffer
+// they are written in place.
 class TextOut {
  public:
   // Writes after the string's current text.
   explicit TextOut(std::string& s) : s_(&s) {}
+  // Writes after the buffer's current text, in its own room.
+  explicit TextOut(TextBuffer& b) : b_(&b) {
+    at_ = b.data_.get() + b.size_;
+    room_ = b.capacity_ - b.size_;
+  }
   ~TextOut() { Flush(); }
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
@@ -57,10 +95,16 @@ class TextOut {
     used_ += t.size();
   }
   // The length of the string once the text written is added.
-  std::size_t Size() const { return s_->size() + used_; }
+  std::size_t Size() const { return (b_ ? b_->size_ : s_->size()) + used_; }
   // Adds the text written so far to the string; later writes go on after it.
   void Flush() {
-    s_->append(at_, used_);
+    if (b_) {
+      b_->size_ += used_;
+      at_ += used_;
+      room_ -= used_;
+    } else {
+      s_->append(at_, used_);
+    }
     used_ = 0;
   }
 
@@ -122,7 +166,8 @@ class TextOut {
   void Spill(std::size_t k);
   void PutLong(std::string_view t);
 
-  std::string* s_;
+  std::string* s_ = nullptr;
+  TextBuffer* b_ = nullptr;
   char* at_ = buffer_;
   std::size_t room_ = kBuffer;
   std::size_t used_ = 0;
@@ -137,6 +182,12 @@ class TextWriter {
   static constexpr bool kWritesText = true;
 
   explicit TextWriter(TextOut& out) : out_(&out) {}
+  // A writer of members that follow others: each is written after ", ".
+  static TextWriter After(TextOut& out) {
+    TextWriter w(out);
+    w.first_ = false;
+    return w;
+  }
 
   template <typename K>
   void Put(const K& key, bool v) { Key(key); out_->Bool(v); }
@@ -163,6 +214,13 @@ class TextWriter {
   // Text already in the writer's form (a history's kept text).
   template <typename K>
   void PutWritten(const K& key, std::string_view text) { Key(key); out_->Put(text); }
+  // Members already written, each after ", " (as a writer After gives them); the first's
+  // separator is left out when they open the object.
+  void PutMembers(std::string_view text) {
+    if (first_ && !text.empty()) text.remove_prefix(2);
+    first_ = false;
+    out_->Put(text);
+  }
   template <typename F>
   void Object(std::string_view key, F&& fill) {
     Key(key);
@@ -284,6 +342,43 @@ class TreeWriter {
 
   JsonObject* object_ = nullptr;
   JsonArray* array_ = nullptr;
+};
+
+// A run of an object's members written from a few values (ints, texts), kept as text
+// with the values it was written from: the text writer writes the kept text again
+// while the values compare equal, and writes the run anew (keeping it) once one of them
+// differs. The fill must read nothing but those values, so that equal values always
+// give the same text; the tree writer always calls it. Held mutable by the packed
+// object, since packing does not change it; a copy of the object copies it with the
+// values, so it stays exact.
+template <typename... T>
+class MemberRun {
+  static_assert((!std::is_floating_point_v<T> && ...), "reals compare equal with different texts (0 and -0)");
+
+ public:
+  template <typename W, typename F>
+  void Write(W& w, F&& fill, const T&... values) const {
+    if constexpr (!W::kWritesText) {
+      fill(w);
+    } else {
+      if (!kept_ || !(values_ == std::tie(values...))) {
+        text_.clear();
+        {
+          TextOut out(text_);
+          TextWriter members = TextWriter::After(out);
+          fill(members);
+        }
+        values_ = std::tuple<T...>(values...);
+        kept_ = true;
+      }
+      w.PutMembers(text_);
+    }
+  }
+
+ private:
+  mutable std::tuple<T...> values_{};
+  mutable std::string text_;
+  mutable bool kept_ = false;
 };
 
 // The member or element of a saved object: its pack written against the writer when it

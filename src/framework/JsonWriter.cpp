@@ -105,8 +105,83 @@ char* FewDigits(std::uint32_t n, int count, char* out) {
   return out;
 }
 
-// Writes v (below 10^8) as exactly eight digits, leading zeros included.
-void EightDigits(std::uint32_t v, char* out) { FewDigits(v, 8, out); }
+// Writes v (below 10^8) as exactly eight digits, leading zeros included: FewDigits's
+// steps for eight, in place.
+inline void EightDigits(std::uint32_t v, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
+  std::uint64_t t = v * kHundredths[2];
+  std::memcpy(out, kPairs + 2 * (t >> 56), 2);
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 2, kPairs + 2 * (t >> 56), 2);
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 4, kPairs + 2 * (t >> 56), 2);
+  t = (t & kFraction) * 100;
+  std::memcpy(out + 6, kPairs + 2 * (t >> 56), 2);
+}
+
+// Writes n (100 to below 10^8) at out, as FewDigits does for its count of digits, the
+// count found by the same comparisons that choose the steps; gives the end.
+inline char* SmallDigits(std::uint32_t n, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
+  std::uint64_t t = 0;
+  auto lead = [&](bool one) {
+    const auto digits = static_cast<std::uint32_t>(t >> 56);
+    if (one) {
+      *out++ = static_cast<char>('0' + digits);
+    } else {
+      std::memcpy(out, kPairs + 2 * digits, 2);
+      out += 2;
+    }
+  };
+  auto next = [&] {
+    t = (t & kFraction) * 100;
+    std::memcpy(out, kPairs + 2 * (t >> 56), 2);
+    out += 2;
+  };
+  if (n < 10000) {
+    t = n * kHundredths[0];
+    lead(n < 1000);
+    next();
+  } else if (n < 1000000) {
+    t = n * kHundredths[1];
+    lead(n < 100000);
+    next();
+    next();
+  } else {
+    t = n * kHundredths[2];
+    lead(n < 10000000);
+    next();
+    next();
+    next();
+  }
+  return out;
+}
+
+// Writes u (10^8 or more) at out; gives the end. Apart, so that the short numbers' way
+// saves no registers for it.
+[[gnu::noinline]] char* LongDigits(std::uint64_t u, char* out) {
+  // The number of digits, from the number of bits: one more than the powers of ten not above u.
+  const int guess = (std::bit_width(u) * 1233) >> 12;
+  const int count = guess + 1 - (u < kPow10[guess] ? 1 : 0);
+  // Eight digits at a time from the end, the leading ones as a shorter number.
+  char* const end = out + count;
+  char* p = end;
+  while (u >= kPow10[8]) {
+    const std::uint64_t high = u / kPow10[8];
+    p -= 8;
+    EightDigits(static_cast<std::uint32_t>(u - high * kPow10[8]), p);
+    u = high;
+  }
+  const auto lead = static_cast<int>(p - out);
+  if (lead >= 3) {
+    FewDigits(static_cast<std::uint32_t>(u), lead, out);
+  } else if (lead == 2) {
+    std::memcpy(out, kPairs + 2 * u, 2);
+  } else {
+    *out = static_cast<char>('0' + u);
+  }
+  return end;
+}
 
 bool FloatDigits(double value, char* digits, int& exp10);
 
@@ -276,32 +351,20 @@ char* IntChars(std::int64_t v, char* out) {
     std::memcpy(out, kPairs + 2 * u, 2);
     return out + 2;
   }
-  // The number of digits, from the number of bits: one more than the powers of ten not above u.
-  const int guess = (std::bit_width(u) * 1233) >> 12;
-  const int count = guess + 1 - (u < kPow10[guess] ? 1 : 0);
-  if (count <= 8) return FewDigits(static_cast<std::uint32_t>(u), count, out);
-  // Eight digits at a time from the end, the leading ones as a shorter number.
-  char* const end = out + count;
-  char* p = end;
-  while (u >= kPow10[8]) {
-    const std::uint64_t high = u / kPow10[8];
-    p -= 8;
-    EightDigits(static_cast<std::uint32_t>(u - high * kPow10[8]), p);
-    u = high;
-  }
-  const auto lead = static_cast<int>(p - out);
-  if (lead >= 3) {
-    FewDigits(static_cast<std::uint32_t>(u), lead, out);
-  } else if (lead == 2) {
-    std::memcpy(out, kPairs + 2 * u, 2);
-  } else {
-    *out = static_cast<char>('0' + u);
-  }
-  return end;
+  if (u < kPow10[8]) return SmallDigits(static_cast<std::uint32_t>(u), out);
+  return LongDigits(u, out);
 }
 
 void TextOut::Spill(std::size_t k) {
   Flush();
+  if (b_) {
+    // The buffer grows by half again at least, its text moved once.
+    if (k <= room_) return;
+    b_->Reserve(std::max(b_->capacity_ + b_->capacity_ / 2, b_->size_ + k));
+    at_ = b_->data_.get() + b_->size_;
+    room_ = b_->capacity_ - b_->size_;
+    return;
+  }
   if (k <= room_) return;
   // A piece longer than the buffer: room of its own, kept for the next such piece.
   wide_.reset(new char[k]);
@@ -310,6 +373,11 @@ void TextOut::Spill(std::size_t k) {
 }
 
 void TextOut::PutLong(std::string_view t) {
+  if (b_) {
+    std::memcpy(Room(t.size()), t.data(), t.size());
+    used_ += t.size();
+    return;
+  }
   Flush();
   s_->append(t);
 }
@@ -420,11 +488,14 @@ struct RealMemo {
     char text[23] = {};
   };
   static_assert(kNumberRoom >= sizeof(Slot::text));
-  Slot& At(std::uint64_t bits) { return slots[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)]; }
+  // Two slots for the texts of each hash: a real whose slot another took in the last
+  // save is still found in the other (the newer first, the older after it).
+  Slot* Pair(std::uint64_t bits) { return &slots[((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)) & ~std::size_t{1}]; }
   Slot slots[std::size_t{1} << kBits];
 };
 
 std::size_t MakeNumberChars(double value, int digits, char* out);
+std::size_t FloatChars(double value, char* out);
 
 // The text of NumberText for a finite value, put at out (kNumberRoom characters); gives
 // its length.
@@ -438,18 +509,88 @@ std::size_t NumberChars(double value, int digits, char* out) {
   if (!memo) memo = std::make_unique<RealMemo>();
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  RealMemo::Slot& slot = memo->At(bits);
-  if (slot.bits == bits) {
-    std::memcpy(out, slot.text, sizeof slot.text);
-    return slot.size;
+  RealMemo::Slot* const pair = memo->Pair(bits);
+  for (int i = 0; i < 2; ++i) {
+    if (pair[i].bits == bits) {
+      std::memcpy(out, pair[i].text, sizeof pair[i].text);
+      return pair[i].size;
+    }
   }
-  const std::size_t size = MakeNumberChars(value, digits, out);
-  if (size <= sizeof slot.text) {
-    slot.bits = bits;
-    slot.size = static_cast<std::uint8_t>(size);
-    std::memcpy(slot.text, out, sizeof slot.text);
+  std::size_t size = FloatChars(value, out);
+  if (size == 0) size = MakeNumberChars(value, digits, out);
+  if (size <= sizeof pair[0].text) {
+    pair[1] = pair[0];
+    pair[0].bits = bits;
+    pair[0].size = static_cast<std::uint8_t>(size);
+    std::memcpy(pair[0].text, out, sizeof pair[0].text);
   }
   return size;
+}
+
+// The powers of ten 1E-05 to 1E+15 as doubles. Compared with a float, each answers as the
+// exact power would: a float m / 2^s (m below 2^24, s at most 40) is never nearer to a
+// power of ten than 2^-40 of it, far beyond the double's rounding of the power.
+constexpr double kTens[21] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The text of a real that is a float widened and no whole number, from 1E-04 to below
+// 1E+15 (the plain decimal form, most reals of a save), at out (kNumberRoom characters);
+// gives its length, or 0 for any other value. Its 15 significant digits are those of
+// FloatDigits, found with one product and the decimal exponent from one comparison.
+std::size_t FloatChars(double value, char* out) {
+  const double size = std::fabs(value);
+  if (!(size >= 1e-4 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return 0;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &size, sizeof bits);
+  const int binary = static_cast<int>(bits >> 52) - 1023;  // 2^binary <= size < 2^(binary+1)
+  std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
+  int s = 23 - binary;
+  if (s <= 0) return 0;
+  const int zeros = std::min(std::countr_zero(m), s);
+  m >>= zeros;
+  s -= zeros;
+  if (s == 0) return 0;
+  // floor(binary * log10(2)) is the decimal exponent or one short of it.
+  int e = (binary * 78913) >> 18;
+  if (size >= kTens[e + 6]) ++e;
+  using U128 = unsigned __int128;
+  const U128 scaled = static_cast<U128>(m) * kPow10[14 - e];
+  std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
+  const std::uint64_t rest = static_cast<std::uint64_t>(scaled) & ((std::uint64_t{1} << s) - 1);
+  const std::uint64_t half = std::uint64_t{1} << (s - 1);
+  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  if (q == kPow10[15]) {
+    q = kPow10[14];
+    ++e;
+  }
+  if (e < -4 || e > 14) return 0;
+  // The 15 digits at d + 1 (d[0] is the leading zero of the first eight), room after them
+  // for fixed-width copies.
+  char d[40];
+  const auto high = static_cast<std::uint32_t>(q / kPow10[8]);
+  EightDigits(high, d);
+  EightDigits(static_cast<std::uint32_t>(q - high * kPow10[8]), d + 8);
+  int n = 15;
+  while (n > 1 && d[n] == '0') --n;
+  char* o = out;
+  if (value < 0) *o++ = '-';
+  if (e < 0) {
+    o[0] = '0';
+    o[1] = '.';
+    std::memset(o + 2, '0', 4);
+    o += 1 - e;
+    std::memcpy(o, d + 1, 16);
+    o += n;
+  } else {
+    const int whole = e + 1;
+    if (n <= whole) return 0;
+    std::memcpy(o, d + 1, 16);
+    o += whole;
+    *o++ = '.';
+    std::memcpy(o, d + 1 + whole, 16);
+    o += n - whole;
+  }
+  return static_cast<std::size_t>(o - out);
 }
 
 std::size_t MakeNumberChars(double value, int digits, char* out) {

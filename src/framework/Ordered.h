@@ -281,6 +281,11 @@ class OrderedMap {
     if (at < entries_.size() && entries_[at].first == k) return &entries_[at].second;
     return Find(k);
   }
+  // The position of the key in the order, or Size() when it is missing.
+  std::size_t IndexOf(const K& k) const {
+    const std::size_t at = index_.Find(k);
+    return at == ordered_detail::kNone ? entries_.size() : at;
+  }
   // The value under the key, or the given default when there is none.
   V Get(const K& k, V def = V()) const {
     auto* v = Find(k);

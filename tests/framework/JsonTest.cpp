@@ -183,6 +183,27 @@ TEST(JsonWrite, APackWrittenStraightIsTheTextOfItsTree) {
     }
     EXPECT_EQ(text, prefix + tree);
   }
+  // Written in place into a buffer, which grows from no room or from too little.
+  for (std::size_t room : {0u, 10u, 100000u}) {
+    SCOPED_TRACE(room);
+    Json::TextBuffer buffer;
+    buffer.Reserve(room);
+    {
+      Json::TextOut out(buffer);
+      out.Put('{');
+      Json::TextWriter w(out);
+      pack.PackTo(w);
+      out.Put('}');
+      EXPECT_EQ(out.Size(), tree.size());
+    }
+    EXPECT_EQ(buffer.View(), tree);
+    // Another writer goes on after the text.
+    {
+      Json::TextOut out(buffer);
+      out.Put(std::string_view("[1]"));
+    }
+    EXPECT_EQ(buffer.View(), tree + "[1]");
+  }
 }
 
 // Kept text is copied as it is; the tree holds it as a written value.
@@ -198,6 +219,62 @@ TEST(JsonWrite, WrittenMembersAreCopiedByBothWriters) {
   Json::TreeWriter(*tree).Put("w", JsonValue::Written(text));
   EXPECT_EQ(straight, Json::Write(JsonValue(tree)));
   EXPECT_EQ(straight, R"({"w":[{"a":1}, 2]})");
+}
+
+// A run of members is written again only once one of its values differs, and always
+// gives the text of the tree, whether it opens the object or follows other members.
+struct WithRuns {
+  int id = 1;
+  int level = 2;
+  std::string name = "n\xC3\xA9";
+  mutable int fills = 0;
+  Json::MemberRun<int, std::string> run;
+  Json::MemberRun<int> opening;
+
+  template <typename W>
+  void PackTo(W& w) const {
+    opening.Write(w, [this](auto& m) { m.Put("id", id); }, id);
+    run.Write(
+        w,
+        [this](auto& m) {
+          ++fills;
+          m.Put("level", level);
+          m.Put("name", name);
+        },
+        level, name);
+    w.Put("after", 0);
+  }
+};
+
+TEST(JsonWrite, MemberRunsAreWrittenAgainOnlyForChangedValues) {
+  WithRuns pack;
+  auto straight = [&pack] {
+    std::string text;
+    Json::TextOut out(text);
+    Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
+    out.Flush();
+    return text;
+  };
+  struct Step {
+    int id;
+    int level;
+    const char* name;
+    int fills;  // the run's fills by the text writer so far
+  };
+  const Step steps[] = {{1, 2, "a", 1}, {1, 2, "a", 1}, {1, 3, "a", 2}, {4, 3, "a", 2}, {4, 3, "ab", 3}, {4, 3, "ab", 3}};
+  for (const Step& step : steps) {
+    pack.id = step.id;
+    pack.level = step.level;
+    pack.name = step.name;
+    const int before = pack.fills;
+    const std::string tree = Json::Write(JsonValue(Json::Tree(pack)));
+    pack.fills = before;
+    EXPECT_EQ(straight(), tree);
+    EXPECT_EQ(pack.fills, step.fills) << tree;
+  }
+  // A copy keeps the text with the values it was written from.
+  const WithRuns copy = pack;
+  EXPECT_EQ(Json::Write(JsonValue(Json::Tree(copy))), straight());
 }
 
 // Reals that are floats widened take their digits from exact integer arithmetic; they

@@ -254,6 +254,22 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
          }
          held.Set(7, placed);
        }},
+      {"records around others that stay", [&] {
+         for (int id : {10, 11, 12}) held.Set(id, placed);
+       }},
+      {"one in the middle, the first and a new last changed", [&] {
+         held.Change(11, [](WPrizeData& r) { r.Add(20261010, 1, 2, 3); });
+         held.Set(13, WPrizeData());
+         held.Set(500, placed);
+         held.Change(13, [](WPrizeData& r) { r.Add(20261111, 4, 5, 6); });
+       }},
+      {"the last changed twice", [&] {
+         held.Change(13, [](WPrizeData& r) { r.Add(20261212, 7, 8, 9); });
+         held.Change(13, [](WPrizeData& r) { r.Add(20261213, 7, 8, 9); });
+       }},
+      {"more changes than are looked through", [&] {
+         for (int i = 0; i < 12; ++i) held.Change(i % 2 ? 10 : 12, [i](WPrizeData& r) { r.Add(20270000 + i, i, i, i); });
+       }},
       {"started again", [&] {
          placed.Init(5, 20270610, 2, 1, 1);
          results.Init(9);

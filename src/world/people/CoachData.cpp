@@ -87,8 +87,13 @@ JsonObjectPtr CoachData::Pack() const {
 template <typename W>
 void CoachData::PackTo(W& w) const {
   FigureData::PackTo(w);
-  w.Put("kind", kind_);
-  w.Put("forma", forma_);
+  kind_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("kind", kind_);
+        m.Put("forma", forma_);
+      },
+      kind_, forma_);
   w.Put("attack", attack_);
   w.Put("defend", defend_);
   w.Put("foster", foster_);

@@ -135,4 +135,6 @@ class CoachData final : public FigureData {
   float foster_ = 0.0f;
   float admin_ = 0.0f;
   ::TeachData teach_;
+  // The text of the members "kind" and "forma", fixed for a career.
+  Json::MemberRun<int, int> kind_run_;
 };

@@ -67,12 +67,18 @@ template <typename W>
 void FigureData::PackTo(W& w) const {
   w.Put("id", id_);
   w.Put("ca", ca_);
-  w.Put("pa", pa_);
-  w.Put("name", name_);
-  w.Put("icon", icon_);
-  w.Put("city", city_);
-  w.Put("cntry", cntry_);
-  w.Put("birth", birth_);
+  // Fixed from birth but for a move: written again only after one of them changed.
+  home_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("pa", pa_);
+        m.Put("name", name_);
+        m.Put("icon", icon_);
+        m.Put("city", city_);
+        m.Put("cntry", cntry_);
+        m.Put("birth", birth_);
+      },
+      pa_, name_, icon_, city_, cntry_, birth_);
   w.Put("state", state_);
   w.Put("ambit", ambit_);
   notes_.Write(w, "notes");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/SlicedWork.h"
 #include "framework/UnitData.h"
@@ -220,6 +221,8 @@ class FigureData : public UnitData<ChiefData> {
   RecordMap<WPrizeData> prizes_;
 
  private:
+  // The text of the members from "pa" to "birth".
+  Json::MemberRun<int, std::string, int, int, int, int> home_run_;
   // The impacts of all his awards and placings, summed again only after they changed
   // (they change here alone), since ability changes ask for the impact month by month.
   std::int64_t HonourImpact();

@@ -74,9 +74,15 @@ JsonObjectPtr PlayerData::Pack() const {
 template <typename W>
 void PlayerData::PackTo(W& w) const {
   FigureData::PackTo(w);
-  w.Put("club", club_);
-  w.Put("other", other_);
-  w.Put("place", place_);
+  // A club, a country and a position change a few times in a career.
+  club_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("club", club_);
+        m.Put("other", other_);
+        m.Put("place", place_);
+      },
+      club_, other_, place_);
   w.Put("attack", attack_);
   w.Put("defend", defend_);
   w.Put("physic", physic_);

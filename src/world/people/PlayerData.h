@@ -144,4 +144,6 @@ class PlayerData final : public FigureData {
   float physic_ = 0.0f;
   float spirit_ = 0.0f;
   int injury_ = 0;
+  // The text of the members from "club" to "place".
+  Json::MemberRun<int, int, int> club_run_;
 };

@@ -22,10 +22,16 @@ JsonObjectPtr TeachData::Pack() const {
 
 template <typename W>
 void TeachData::PackTo(W& w) const {
-  w.Put("main", main_);
-  w.Put("kind", kind_);
-  w.Put("ident", ident_);
-  w.Put("wage", wage_);
+  // Fixed for a post but for its renewals; only its days count on month by month.
+  post_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("main", main_);
+        m.Put("kind", kind_);
+        m.Put("ident", ident_);
+        m.Put("wage", wage_);
+      },
+      main_, kind_, ident_, wage_);
   w.Put("days", days_);
 }
 template void TeachData::PackTo(Json::TreeWriter&) const;

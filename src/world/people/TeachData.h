@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "framework/JsonOut.h"
 #include "framework/SaveData.h"
 
 class TeachData final : public SaveData {
@@ -138,4 +139,6 @@ class TeachData final : public SaveData {
   int ident_ = 0;
   int wage_ = 0;
   int days_ = 0;
+  // The text of the members from "main" to "wage".
+  Json::MemberRun<int, int, int, int> post_run_;
 };

@@ -82,11 +82,16 @@ class RecordList {
 
   // The written text of the list, brought up to date.
   JsonTextPtr Text() const {
+    Written();
+    return text_;
+  }
+  // The same, valid until the list changes: no owner taken for a text that is copied at once.
+  std::string_view Written() const {
     if (!text_) {
       text_ = std::make_shared<std::string>("[]");
       written_ = 0;
     }
-    if (written_ == items_.size()) return text_;
+    if (written_ == items_.size()) return *text_;
     // A copy of the list or a save still holding the text keeps it as it was.
     if (text_.use_count() > 1) text_ = std::make_shared<std::string>(*text_);
     std::string& text = *text_;
@@ -100,7 +105,7 @@ class RecordList {
       }
       out.Put(']');
     }
-    return text_;
+    return *text_;
   }
 
  private:

@@ -63,7 +63,7 @@ struct RecordTool {
   template <typename W, typename Key, typename History>
   static void WriteKept(W& w, const Key& key, const History& history) {
     if constexpr (W::kWritesText) {
-      w.PutWritten(key, *history.Text());
+      w.PutWritten(key, history.Written());
     } else {
       w.Put(key, history.PackValue());
     }

@@ -98,7 +98,7 @@ class ChiefWriter {
   explicit ChiefWriter(const ChiefData& root) : root_(root) {
     // Room for a document a little larger than the last one, so that no step has to
     // move the whole text to grow it.
-    text_.reserve(last_size_ + last_size_ / 8 + 4096);
+    text_.Reserve(last_size_ + last_size_ / 8 + 4096);
     out_.emplace(text_);
     out_->Put('{');
     doc_.emplace(*out_);
@@ -123,9 +123,9 @@ class ChiefWriter {
     return true;
   }
 
-  std::string Take() {
+  Json::TextBuffer Take() {
     doc_.reset();
-    out_.reset();  // cuts the text back to what was written
+    out_.reset();  // the text ends where it was written
     last_size_ = text_.size();
     return std::move(text_);
   }
@@ -236,7 +236,8 @@ class ChiefWriter {
   static inline std::size_t last_size_ = 0;
 
   const ChiefData& root_;
-  std::string text_;
+  // Written in place: the text goes from the units' packs straight into it.
+  Json::TextBuffer text_;
   // The text being written and the writer of the document's own members; both live
   // from the first step to Take.
   std::optional<Json::TextOut> out_;
@@ -772,7 +773,8 @@ engine::Routine DataManager::SaveChief(Done done) {
       co_return;
     }
   }
-  const std::string text = writer.Take();
+  const Json::TextBuffer document = writer.Take();
+  const std::string_view text = document.View();
   co_yield engine::NextFrame();
   if (changed()) {
     if (done) done(false);
@@ -837,7 +839,7 @@ engine::Routine DataManager::SaveChief(Done done) {
         end = b.text.get();
       }
       const bool last = text.size() - at <= kCipherSlice;
-      const std::string_view slice = std::string_view(text).substr(at, last ? std::string_view::npos : kCipherSlice);
+      const std::string_view slice = text.substr(at, last ? std::string_view::npos : kCipherSlice);
       if (buffers[current].text.get() + kRoom - end <
           static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) + SecretTool::Encryptor::kFinishRoom)) {
         hand_over();
