@@ -483,6 +483,21 @@ void DataTool::Decode(const JsonObject* t, OrderedMap<std::string, std::string>*
 // ---- encode ----
 
 
+namespace {
+
+// Where an element written in place goes: after ", " unless it is the first.
+char* AfterSeparator(char* p, bool& first) {
+  if (first) {
+    first = false;
+    return p;
+  }
+  p[0] = ',';
+  p[1] = ' ';
+  return p + 2;
+}
+
+}  // namespace
+
 template <typename C>
 void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& collection) {
   if constexpr (requires { collection.begin()->second; }) {
@@ -494,13 +509,7 @@ void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& co
         Json::TextOut& out = members.Out();
         for (auto& [k, v] : collection) {
           char* const start = out.Room(2 + 2 * 24);
-          char* p = start;
-          if (!first) {
-            p[0] = ',';
-            p[1] = ' ';
-            p += 2;
-          }
-          first = false;
+          char* p = AfterSeparator(start, first);
           *p = '"';
           p = Json::IntChars(k, p + 1);
           p[0] = '"';
@@ -522,13 +531,7 @@ void DataTool::EncodeText(Json::TextWriter& w, std::string_view key, const C& co
         Json::TextOut& out = items.Out();
         for (const int v : collection) {
           char* const start = out.Room(2 + 24);
-          char* p = start;
-          if (!first) {
-            p[0] = ',';
-            p[1] = ' ';
-            p += 2;
-          }
-          first = false;
+          char* p = AfterSeparator(start, first);
           if (static_cast<unsigned>(v) < 10) {
             *p++ = static_cast<char>('0' + v);
           } else {

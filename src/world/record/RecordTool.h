@@ -4,6 +4,7 @@
 // object still adds an empty record, a map member whose name is no int is skipped.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,6 +15,17 @@
 #include "framework/Ordered.h"
 
 struct RecordTool {
+  // Where a walk over the entries dated on or after date may start: past every entry
+  // dated earlier when the dates never fall (searched from the end, where the entries of
+  // a date to come are), else 0.
+  template <typename T>
+  static std::size_t FromDate(const std::vector<T>& items, bool in_order, int date) {
+    if (!in_order) return 0;
+    std::size_t at = items.size();
+    while (at > 0 && items[at - 1].Date() >= date) --at;
+    return at;
+  }
+
   template <typename T>
   static void ReadList(const JsonObject* table, std::string_view key, std::vector<T>& list) {
     list.clear();

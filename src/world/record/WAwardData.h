@@ -47,12 +47,7 @@ class WAwardData final : public SaveData {
   // the wins are in date order (as a game appends them), else 0. Every win before it is
   // dated earlier.
   std::size_t From(int date) const {
-    if (!in_order_) return 0;
-    // From the end: the entries of a date to come are the last few.
-    const auto& items = infos_.items();
-    std::size_t at = items.size();
-    while (at > 0 && items[at - 1].Date() >= date) --at;
-    return at;
+    return RecordTool::FromDate(infos_.items(), in_order_, date);
   }
   // The award row, looked up by id; none when the tables no longer hold it.
   const AwardItem* Conf() const;

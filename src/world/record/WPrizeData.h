@@ -50,12 +50,7 @@ class WPrizeData final : public SaveData {
   // when the placings are in date order (as a game appends them), else 0. Every placing
   // before it is dated earlier.
   std::size_t From(int date) const {
-    if (!in_order_) return 0;
-    // From the end: the entries of a date to come are the last few.
-    const auto& items = infos_.items();
-    std::size_t at = items.size();
-    while (at > 0 && items[at - 1].Date() >= date) --at;
-    return at;
+    return RecordTool::FromDate(infos_.items(), in_order_, date);
   }
   const MatchItem* Conf() const;
   std::string Name() const;
