@@ -248,6 +248,9 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
     bands_used_ = 0;
     bands_of_ = trades_made_count_;
   }
+  for (std::size_t b = 0; b < bands_used_; ++b) {
+    if (bands_[b].width == width && bands_[b].limit == limit) return bands_[b].band;
+  }
   static thread_local std::vector<int> lims;
   lims.clear();
   for (int age : t.ages) lims.push_back(limit.At(age));
@@ -260,6 +263,7 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   KeptBand& kept = bands_[bands_used_++];
   kept.lims = lims;
   kept.width = width;
+  kept.limit = limit;
   PlayerBand& band = kept.band;
   if (width < 0) {
     band.clubs.clear();

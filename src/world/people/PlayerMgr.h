@@ -142,6 +142,9 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   struct KeptBand {
     std::vector<int> lims;  // by place in the ages of Trades
     int width = 0;
+    // The limits the band was made for, so that a club of the same standard finds it
+    // without working out the limit at every age.
+    FigureTool::Limit limit{0.0f};
     PlayerBand band;
   };
   // The bands kept for the Trades made trades_made_count_-th (the first bands_used_;
