@@ -222,7 +222,12 @@ const PlayerTrades& PlayerMgr::Trades(int today) const {
     for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
     for (std::size_t a = 0; a <= t.ages.size(); ++a) t.age_start[a] = count[a * r];
     for (std::size_t i = 0; i < m; ++i) t.by_age[count[key(i)]++] = static_cast<std::uint32_t>(i);
+    // Each count now holds where the next (age, ability) starts: kept for the bands.
+    trades_counted_ = true;
+    trades_low_ = low;
+    trades_range_ = r;
   } else {
+    trades_counted_ = false;
     for (std::size_t i = 0; i < m; ++i) ++t.age_start[t.age_at[i] + 1u];
     for (std::size_t a = 0; a < t.ages.size(); ++a) t.age_start[a + 1] += t.age_start[a];
     std::vector<std::uint32_t> next(t.age_start.begin(), t.age_start.end() - 1);
@@ -279,11 +284,24 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   std::size_t marked = 0;
   for (std::size_t a = 0; a < t.ages.size(); ++a) {
     const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
-    const auto end = t.by_age.begin() + t.age_start[a + 1];
-    auto it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
-                               [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
-    // The run's end found by halving too, so that marking reads no abilities.
-    const auto last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
+    auto it = t.by_age.begin();
+    auto last = it;
+    if (trades_counted_) {
+      // Where each (age, ability) starts, as counted when the order was made.
+      const auto r = static_cast<std::int64_t>(trades_range_);
+      auto start = [&](std::int64_t ca) {
+        const std::int64_t k = static_cast<std::int64_t>(a) * r + std::clamp<std::int64_t>(ca - trades_low_, 0, r);
+        return k == 0 ? std::uint32_t{0} : sort_counts_[static_cast<std::size_t>(k - 1)];
+      };
+      it += start(lims[a]);
+      last += start(top + 1);
+    } else {
+      const auto end = t.by_age.begin() + t.age_start[a + 1];
+      it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
+                            [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
+      // The run's end found by halving too, so that marking reads no abilities.
+      last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
+    }
     marked += static_cast<std::size_t>(last - it);
     for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }

@@ -138,7 +138,13 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   mutable std::uint64_t trades_players_ = 0;
   mutable std::size_t trades_size_ = 0;
   mutable std::uint64_t trades_made_count_ = 0;
+  // When the abilities were counted into their (age, ability), sort_counts_[k] is where
+  // the (k + 1)-th of them starts in by_age (ability from trades_low_, trades_range_ of
+  // them in each age).
   mutable std::vector<std::uint32_t> sort_counts_;
+  mutable bool trades_counted_ = false;
+  mutable int trades_low_ = 0;
+  mutable std::size_t trades_range_ = 0;
   struct KeptBand {
     std::vector<int> lims;  // by place in the ages of Trades
     int width = 0;
