@@ -271,9 +271,7 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   kept.limit = limit;
   PlayerBand& band = kept.band;
   if (width < 0) {
-    band.clubs.clear();
-    band.prices.clear();
-    band.ids.clear();
+    band.size = 0;
     return band;
   }
 
@@ -305,11 +303,14 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
     marked += static_cast<std::size_t>(last - it);
     for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }
-  // Sized without clearing first: every place is written below, and a band kept from
-  // an earlier day clears only what it grows by.
-  band.clubs.resize(marked);
-  band.prices.resize(marked);
-  band.ids.resize(marked);
+  // Grown only, never shrunk: every place of the band is written below, and memory
+  // kept from an earlier band clears only what it grows by.
+  if (band.ids.size() < marked) {
+    band.clubs.resize(marked);
+    band.prices.resize(marked);
+    band.ids.resize(marked);
+  }
+  band.size = marked;
   std::size_t at = 0;
   for (std::size_t w = 0; w < marks.size(); ++w) {
     for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {

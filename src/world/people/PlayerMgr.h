@@ -33,10 +33,13 @@ struct PlayerTrades {
 // The players whose ability lies within a band over an ability limit at their age
 // (from the limit to width above it), in registry order, with club, price and id as in
 // PlayerTrades: what a club whose limits these are looks at when its window opens.
+// Only the first size of each list belong to the band: the lists keep the length they
+// grew to, so that a band made again in the same memory clears nothing.
 struct PlayerBand {
   std::vector<int> clubs;
   std::vector<int> prices;
   std::vector<int> ids;
+  std::size_t size = 0;
 };
 
 class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
