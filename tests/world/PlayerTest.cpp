@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PeopleWorld.h"
+#include "world/NumTool.h"
 #include "world/people/FigureTool.h"
 #include "world/team/TeamMgr.h"
 
@@ -302,6 +303,54 @@ TEST(PlayerTest, RegistryGrowsOnlyFreePlayersEachMonth) {
   // Adding under an id already held replaces the player.
   w.AddPlayer(1, PeopleWorld::kOther, 0, 4, 10.0f);
   EXPECT_EQ(w.root->PlayerMgr().GetData(1)->Place(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A club's band is every player whose ability lies from his age's limit to width above
+// it, in registry order; bands of many standards made in turn on one day, each larger
+// or smaller than the one before, and asked for again, give exactly those players.
+TEST(PlayerTest, ABandHoldsExactlyThePlayersWithinItInRegistryOrder) {
+  PeopleWorld w;
+  PlayerMgr& reg = w.root->PlayerMgr();
+  std::uint32_t r = 777;
+  auto next = [&r](int n) {
+    r = r * 1103515245u + 12345u;
+    return static_cast<int>((r >> 8) % static_cast<std::uint32_t>(n));
+  };
+  for (int i = 0; i < 400; ++i) {
+    w.AddPlayer(next(3000), PeopleWorld::kOther, next(4), 1, 10.0f + static_cast<float>(next(80)), 17 + next(20));
+  }
+  const int today = PeopleWorld::kToday;
+  struct Case {
+    float std;
+    int width;
+  };
+  const Case cases[] = {{40.0f, 30}, {40.0f, 30}, {10.0f, 5}, {90.0f, 200}, {55.5f, 0}, {90.0f, 200}, {10.0f, 5}, {70.0f, -1}};
+  std::size_t seen = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.std << " " << c.width);
+    const FigureTool::Limit limit(c.std);
+    std::vector<int> want_ids, want_clubs, want_prices;
+    for (const auto& [id, p] : reg.Datas()) {
+      if (!p || c.width < 0) continue;
+      const int lim = limit.At(FigureData::AgeAt(p->Birth(), today));
+      const int ca = NumTool::ToInt(p->RawCA());
+      if (ca < lim || ca > lim + c.width) continue;
+      want_ids.push_back(id);
+      want_clubs.push_back(p->Club());
+      want_prices.push_back(p->Price());
+    }
+    seen += want_ids.size();
+    const PlayerBand& band = reg.Band(today, limit, c.width);
+    ASSERT_EQ(band.size, want_ids.size());
+    EXPECT_EQ(std::vector<int>(band.ids.begin(), band.ids.begin() + static_cast<std::ptrdiff_t>(band.size)), want_ids);
+    EXPECT_EQ(std::vector<int>(band.clubs.begin(), band.clubs.begin() + static_cast<std::ptrdiff_t>(band.size)), want_clubs);
+    EXPECT_EQ(std::vector<int>(band.prices.begin(), band.prices.begin() + static_cast<std::ptrdiff_t>(band.size)), want_prices);
+  }
+  EXPECT_GT(seen, 0u);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ struct FigureTool {
    public:
     explicit Limit(float std);
     int At(int age) const;
+    // Equal limits give the same limit at every age.
+    friend bool operator==(const Limit&, const Limit&) = default;
 
    private:
     float std_;

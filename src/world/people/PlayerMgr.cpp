@@ -222,7 +222,12 @@ const PlayerTrades& PlayerMgr::Trades(int today) const {
     for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
     for (std::size_t a = 0; a <= t.ages.size(); ++a) t.age_start[a] = count[a * r];
     for (std::size_t i = 0; i < m; ++i) t.by_age[count[key(i)]++] = static_cast<std::uint32_t>(i);
+    // Each count now holds where the next (age, ability) starts: kept for the bands.
+    trades_counted_ = true;
+    trades_low_ = low;
+    trades_range_ = r;
   } else {
+    trades_counted_ = false;
     for (std::size_t i = 0; i < m; ++i) ++t.age_start[t.age_at[i] + 1u];
     for (std::size_t a = 0; a < t.ages.size(); ++a) t.age_start[a + 1] += t.age_start[a];
     std::vector<std::uint32_t> next(t.age_start.begin(), t.age_start.end() - 1);
@@ -248,6 +253,9 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
     bands_used_ = 0;
     bands_of_ = trades_made_count_;
   }
+  for (std::size_t b = 0; b < bands_used_; ++b) {
+    if (bands_[b].width == width && bands_[b].limit == limit) return bands_[b].band;
+  }
   static thread_local std::vector<int> lims;
   lims.clear();
   for (int age : t.ages) lims.push_back(limit.At(age));
@@ -260,11 +268,10 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   KeptBand& kept = bands_[bands_used_++];
   kept.lims = lims;
   kept.width = width;
+  kept.limit = limit;
   PlayerBand& band = kept.band;
   if (width < 0) {
-    band.clubs.clear();
-    band.prices.clear();
-    band.ids.clear();
+    band.size = 0;
     return band;
   }
 
@@ -275,19 +282,35 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   std::size_t marked = 0;
   for (std::size_t a = 0; a < t.ages.size(); ++a) {
     const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
-    const auto end = t.by_age.begin() + t.age_start[a + 1];
-    auto it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
-                               [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
-    // The run's end found by halving too, so that marking reads no abilities.
-    const auto last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
+    auto it = t.by_age.begin();
+    auto last = it;
+    if (trades_counted_) {
+      // Where each (age, ability) starts, as counted when the order was made.
+      const auto r = static_cast<std::int64_t>(trades_range_);
+      auto start = [&](std::int64_t ca) {
+        const std::int64_t k = static_cast<std::int64_t>(a) * r + std::clamp<std::int64_t>(ca - trades_low_, 0, r);
+        return k == 0 ? std::uint32_t{0} : sort_counts_[static_cast<std::size_t>(k - 1)];
+      };
+      it += start(lims[a]);
+      last += start(top + 1);
+    } else {
+      const auto end = t.by_age.begin() + t.age_start[a + 1];
+      it = std::lower_bound(t.by_age.begin() + t.age_start[a], end, lims[a],
+                            [&t](std::uint32_t pos, int ca) { return t.cas[pos] < ca; });
+      // The run's end found by halving too, so that marking reads no abilities.
+      last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
+    }
     marked += static_cast<std::size_t>(last - it);
     for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
   }
-  // Sized without clearing first: every place is written below, and a band kept from
-  // an earlier day clears only what it grows by.
-  band.clubs.resize(marked);
-  band.prices.resize(marked);
-  band.ids.resize(marked);
+  // Grown only, never shrunk: every place of the band is written below, and memory
+  // kept from an earlier band clears only what it grows by.
+  if (band.ids.size() < marked) {
+    band.clubs.resize(marked);
+    band.prices.resize(marked);
+    band.ids.resize(marked);
+  }
+  band.size = marked;
   std::size_t at = 0;
   for (std::size_t w = 0; w < marks.size(); ++w) {
     for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {

@@ -33,10 +33,13 @@ struct PlayerTrades {
 // The players whose ability lies within a band over an ability limit at their age
 // (from the limit to width above it), in registry order, with club, price and id as in
 // PlayerTrades: what a club whose limits these are looks at when its window opens.
+// Only the first size of each list belong to the band: the lists keep the length they
+// grew to, so that a band made again in the same memory clears nothing.
 struct PlayerBand {
   std::vector<int> clubs;
   std::vector<int> prices;
   std::vector<int> ids;
+  std::size_t size = 0;
 };
 
 class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
@@ -138,10 +141,19 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   mutable std::uint64_t trades_players_ = 0;
   mutable std::size_t trades_size_ = 0;
   mutable std::uint64_t trades_made_count_ = 0;
+  // When the abilities were counted into their (age, ability), sort_counts_[k] is where
+  // the (k + 1)-th of them starts in by_age (ability from trades_low_, trades_range_ of
+  // them in each age).
   mutable std::vector<std::uint32_t> sort_counts_;
+  mutable bool trades_counted_ = false;
+  mutable int trades_low_ = 0;
+  mutable std::size_t trades_range_ = 0;
   struct KeptBand {
     std::vector<int> lims;  // by place in the ages of Trades
     int width = 0;
+    // The limits the band was made for, so that a club of the same standard finds it
+    // without working out the limit at every age.
+    FigureTool::Limit limit{0.0f};
     PlayerBand band;
   };
   // The bands kept for the Trades made trades_made_count_-th (the first bands_used_;

@@ -119,7 +119,7 @@ void ClubSeason::CalcTarget(ClubData& club) {
   const int today = main->Today();
   const int club_id = club.ID();
   const PlayerBand& band_players = main->PlayerMgr().Band(today, FigureTool::Limit(std_player), band);
-  const std::size_t n = band_players.ids.size();
+  const std::size_t n = band_players.size;
   // Every player is written and kept only when taken: a branch on the coin flips of a
   // club without books would miss half the time. Written to a buffer kept between
   // calls, so that no new memory is cleared for it.
