@@ -62,27 +62,33 @@ constexpr char kPairs[] =
 constexpr std::uint64_t kHundredths[3] = {(std::uint64_t{1} << 56) / 100 + 1, (std::uint64_t{1} << 56) / 10000 + 1,
                                           (std::uint64_t{1} << 56) / 1000000 + 1};
 
+// The leading one or two digits of the fixed-point fraction t, and every next two.
+inline char* LeadDigits(std::uint64_t t, bool one, char* out) {
+  const auto digits = static_cast<std::uint32_t>(t >> 56);
+  if (one) {
+    *out = static_cast<char>('0' + digits);
+    return out + 1;
+  }
+  std::memcpy(out, kPairs + 2 * digits, 2);
+  return out + 2;
+}
+inline char* NextDigits(std::uint64_t& t, char* out) {
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
+  t = (t & kFraction) * 100;
+  std::memcpy(out, kPairs + 2 * (t >> 56), 2);
+  return out + 2;
+}
+
 // Writes n, of count digits (3 to 8), at out; gives the end. The leading one or two
 // digits are the whole part of the fixed-point fraction, every next two the whole
 // part of its fraction times 100.
 char* FewDigits(std::uint32_t n, int count, char* out) {
-  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
   std::uint64_t t = 0;
   auto lead = [&](int k) {
     t = n * kHundredths[k];
-    const auto digits = static_cast<std::uint32_t>(t >> 56);
-    if (count % 2 != 0) {
-      *out++ = static_cast<char>('0' + digits);
-    } else {
-      std::memcpy(out, kPairs + 2 * digits, 2);
-      out += 2;
-    }
+    out = LeadDigits(t, count % 2 != 0, out);
   };
-  auto next = [&] {
-    t = (t & kFraction) * 100;
-    std::memcpy(out, kPairs + 2 * (t >> 56), 2);
-    out += 2;
-  };
+  auto next = [&] { out = NextDigits(t, out); };
   switch (count) {
     case 3:
     case 4:
@@ -122,22 +128,9 @@ inline void EightDigits(std::uint32_t v, char* out) {
 // Writes n (100 to below 10^8) at out, as FewDigits does for its count of digits, the
 // count found by the same comparisons that choose the steps; gives the end.
 inline char* SmallDigits(std::uint32_t n, char* out) {
-  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
   std::uint64_t t = 0;
-  auto lead = [&](bool one) {
-    const auto digits = static_cast<std::uint32_t>(t >> 56);
-    if (one) {
-      *out++ = static_cast<char>('0' + digits);
-    } else {
-      std::memcpy(out, kPairs + 2 * digits, 2);
-      out += 2;
-    }
-  };
-  auto next = [&] {
-    t = (t & kFraction) * 100;
-    std::memcpy(out, kPairs + 2 * (t >> 56), 2);
-    out += 2;
-  };
+  auto lead = [&](bool one) { out = LeadDigits(t, one, out); };
+  auto next = [&] { out = NextDigits(t, out); };
   if (n < 10000) {
     t = n * kHundredths[0];
     lead(n < 1000);
