@@ -5,7 +5,6 @@
 
 void TeachData::Init(const JsonObject* table) {
   if (!table) return;
-  Close();
   ++changes_;
   DataTool::Parse(table, "main", main_, 0);
   DataTool::Parse(table, "kind", kind_, 0);

@@ -15,7 +15,6 @@ class TeachData final : public SaveData {
   void Init() { Set(0, 0, 0, 0); }
   // Takes up a post; all four 0 clears it.
   void Set(int main, int kind, int ident, int wage) {
-    Close();
     ++changes_;
     main_ = main;
     kind_ = kind;
@@ -27,7 +26,6 @@ class TeachData final : public SaveData {
   }
   // Renews the post at a new wage; owner and team stay.
   void Upd(int wage) {
-    Close();
     wage_ = wage;
     days_ = 0;
     NoteLong();
@@ -38,14 +36,10 @@ class TeachData final : public SaveData {
   TeachData(const TeachData& other) : SaveData(other) { Assign(other); }
   TeachData& operator=(const TeachData& other) {
     SaveData::operator=(other);
-    Close();
     Assign(other);
     NoteFree();
     NoteLong();
     return *this;
-  }
-  ~TeachData() override {
-    if (long_last_ == this) long_last_ = nullptr;
   }
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
@@ -76,9 +70,7 @@ class TeachData final : public SaveData {
   // A list of the long posts made at LongMark() holds every long post for as long as
   // LongHolds(mark) (and its registry stays the same); posts renewed or given up since
   // stay in it. The mark moves on whenever a post anywhere becomes long: by its days,
-  // taken up, renewed, read or copied. Most posts become long only on the day they are
-  // renewed, ending it at once; so when the post that moved the mark last ends its
-  // length before any other post moves it, the lists made before it hold again.
+  // taken up, renewed, read or copied.
   static void WatchLong(int days) {
     if (days < long_days_) {
       long_days_ = days;
@@ -87,7 +79,7 @@ class TeachData final : public SaveData {
   }
   static int LongDays() { return long_days_; }
   static std::uint64_t LongMark() { return long_mark_; }
-  static bool LongHolds(std::uint64_t mark) { return mark >= long_held_; }
+  static bool LongHolds(std::uint64_t mark) { return mark == long_mark_; }
   bool IsLong() const { return main_ != 0 && days_ >= long_days_; }
 
  private:
@@ -99,30 +91,17 @@ class TeachData final : public SaveData {
     days_ = other.days_;
   }
   // Any post's becoming long: no list made before holds.
-  static void Moved() {
-    long_held_ = ++long_mark_;
-    long_last_ = nullptr;
-  }
+  static void Moved() { ++long_mark_; }
   void NoteFree() {
     if (main_ == 0) ++freed_;
   }
   void NoteLong() {
     if (IsLong()) Moved();
   }
-  // The days of this post are about to be at least the length; if that makes it long,
-  // no list made before holds until it ends.
+  // The days of this post are about to be at least the length: if that makes it long,
+  // no list made before holds.
   [[gnu::cold]] [[gnu::noinline]] void Lengthen() {
-    if (days_ >= long_days_ || main_ == 0) return;
-    long_held_before_ = long_held_;
-    long_held_ = ++long_mark_;
-    long_last_ = this;
-  }
-  // The post's length ends (renewed, given up or replaced).
-  void Close() {
-    if (long_last_ == this && IsLong()) {
-      long_held_ = long_held_before_;
-      long_last_ = nullptr;
-    }
+    if (days_ < long_days_ && main_ != 0) Moved();
   }
 
   static inline std::uint64_t changes_ = 0;
@@ -130,9 +109,6 @@ class TeachData final : public SaveData {
   // No length is watched until a search asks for one.
   static inline int long_days_ = std::numeric_limits<int>::max();
   static inline std::uint64_t long_mark_ = 0;
-  static inline std::uint64_t long_held_ = 0;  // the lowest mark whose lists hold
-  static inline std::uint64_t long_held_before_ = 0;
-  static inline const TeachData* long_last_ = nullptr;  // whose days moved the mark last
 
   int main_ = 0;
   int kind_ = 0;
