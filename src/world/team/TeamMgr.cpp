@@ -1,8 +1,6 @@
 #include "world/team/TeamMgr.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <utility>
 
 #include "config/ConfManager.h"
@@ -12,6 +10,11 @@
 #include "world/people/PlayerData.h"
 
 namespace {
+
+void Take(std::vector<PlayerData*>& list, const PlayerData* player) {
+  auto it = std::find(list.begin(), list.end(), player);
+  if (it != list.end()) list.erase(it);
+}
 
 // The order std::stable_sort gives, without its buffer: pools and candidates hold a
 // squad's worth of players at most.
@@ -25,22 +28,12 @@ void StableInsertionSort(std::vector<T>& items, Before before) {
   }
 }
 
-// A player of a pool with his place in the refresh's list, so that placing him marks that
-// place, and the list loses all the placed at the end in one pass. A player listed twice
-// has his places in rising order within his pool (the pool's order keeps the list's
-// for equal abilities), so the place marked is always his first one left, the one a
-// search of the list would find.
-struct Pooled {
-  PlayerData* player;
-  std::size_t at;
-};
-
 // A squad's players by place, kept between refreshes so that a warm refresh allocates
 // nothing; a place whose pool is empty counts as having none.
 struct PlacePools {
   struct Pool {
     int place = 0;
-    std::vector<Pooled> players;
+    std::vector<PlayerData*> players;
   };
   std::vector<Pool> pools;
   std::size_t used = 0;
@@ -49,13 +42,13 @@ struct PlacePools {
     for (std::size_t i = 0; i < used; ++i) pools[i].players.clear();
     used = 0;
   }
-  std::vector<Pooled>* Find(int place) {
+  std::vector<PlayerData*>* Find(int place) {
     for (std::size_t i = 0; i < used; ++i) {
       if (pools[i].place == place) return pools[i].players.empty() ? nullptr : &pools[i].players;
     }
     return nullptr;
   }
-  std::vector<Pooled>& Of(int place) {
+  std::vector<PlayerData*>& Of(int place) {
     for (std::size_t i = 0; i < used; ++i) {
       if (pools[i].place == place) return pools[i].players;
     }
@@ -124,35 +117,16 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
   const int kind = team.Kind();
 
   static thread_local PlacePools pools;
-  // The list's places of the players placed, cleared for the list's length.
-  static thread_local std::vector<std::uint8_t> placed;
   pools.Clear();
-  placed.assign(list.size(), 0);
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    PlayerData* player = list[i];
+  for (PlayerData* player : list) {
     if (!player) continue;
     if (age_limit > 0 && player->Age() > age_limit) continue;
-    pools.Of(player->Place()).push_back({player, i});
+    pools.Of(player->Place()).push_back(player);
   }
-  bool any = false;
-  auto place_player = [&](const Pooled& entry) {
-    placed[entry.at] = 1;
-    any = true;
-    players_.Set(entry.player->ID(), kind);
-  };
-  // A player placed from outside the pools (none is, as the candidates come of them)
-  // leaves by his first place in the list not yet taken.
-  auto place_player_unpooled = [&](PlayerData* player) {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i] == player && !placed[i]) {
-        placed[i] = 1;
-        any = true;
-        break;
-      }
-    }
+  auto place_player = [&](PlayerData* player) {
+    Take(list, player);
     players_.Set(player->ID(), kind);
   };
-  auto by_ability = [](const Pooled& a, const Pooled& b) { return a.player->CA() > b.player->CA(); };
 
   static thread_local std::vector<std::pair<int, int>> open;
   open.clear();
@@ -160,23 +134,23 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
     const int slot = static_cast<int>(i + 1);
     const int place = forma->places[i];
     const int key = 100 * slot + place;
-    std::vector<Pooled>* pool = pools.Find(place);
+    std::vector<PlayerData*>* pool = pools.Find(place);
     if (!pool) {
       open.emplace_back(slot, place);
       continue;
     }
-    StableInsertionSort(*pool, by_ability);
-    const Pooled starter = pool->front();
+    StableInsertionSort(*pool, [](const PlayerData* a, const PlayerData* b) { return a->CA() > b->CA(); });
+    PlayerData* starter = pool->front();
     pool->erase(pool->begin());
-    team.SetMain(key, starter.player->ID());
+    team.SetMain(key, starter->ID());
     place_player(starter);
     if (pool->empty()) {
       open.emplace_back(slot, place);
       continue;
     }
-    const Pooled sub = pool->front();
+    PlayerData* sub = pool->front();
     pool->erase(pool->begin());
-    team.SetSub(key, sub.player->ID());
+    team.SetSub(key, sub->ID());
     place_player(sub);
   }
 
@@ -190,10 +164,8 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
     static thread_local std::vector<Candidate> candidates;
     candidates.clear();
     for (const auto& [own, factor] : spot->other_place) {
-      if (const std::vector<Pooled>* pool = pools.Find(own)) {
-        for (const Pooled& p : *pool) {
-          candidates.push_back({p.player, factor * static_cast<float>(p.player->CalcAbility(place))});
-        }
+      if (const std::vector<PlayerData*>* pool = pools.Find(own)) {
+        for (PlayerData* p : *pool) candidates.push_back({p, factor * static_cast<float>(p->CalcAbility(place))});
       }
     }
     if (candidates.empty()) continue;
@@ -209,14 +181,10 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
       } else {
         team.SetSub(key, player->ID());
       }
-      std::vector<Pooled>* pool = pools.Find(player->Place());
-      const auto is_player = [player](const Pooled& p) { return p.player == player; };
-      const auto it = pool ? std::find_if(pool->begin(), pool->end(), is_player) : std::vector<Pooled>::iterator();
-      if (pool && it != pool->end()) {
-        place_player(*it);
-        pool->erase(it);
-      } else {
-        place_player_unpooled(player);
+      place_player(player);
+      if (std::vector<PlayerData*>* pool = pools.Find(player->Place())) {
+        auto it = std::find(pool->begin(), pool->end(), player);
+        if (it != pool->end()) pool->erase(it);
       }
     };
     if (team.HasMain(key)) {
@@ -225,14 +193,6 @@ void TeamMgr::Refresh(TeamData& team, std::vector<PlayerData*>& list) {
       use(true);
       if (next < candidates.size()) use(false);
     }
-  }
-  if (any) {
-    std::size_t to = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      list[to] = list[i];
-      to += placed[i] ^ 1u;
-    }
-    list.resize(to);
   }
 }
 
