@@ -361,15 +361,37 @@ void PlayerMgr::StateMoved(const PlayerData& player) {
 
 void PlayerMgr::NextDay() {
   const FigureDay day = FigureDay::Of(*Main(), FigureKindPlayer);
-  // A day on which, as the last full pass found, nobody comes past the age and every
-  // step only counts: the count is the whole day, and nobody retires.
+  // A day on which, as the last full pass found, every step only counts: the count is
+  // the whole day, but for those who come past the age today (if the earliest birth
+  // says anyone does), who retire as their step retires them.
   if (quiet_.held && quiet_.days > 0 && quiet_.changes == changes_ && quiet_.size == datas.Size() &&
-      !day.Over(quiet_.oldest_birth) &&
       std::equal(std::begin(day.player_below), std::end(day.player_below), std::begin(quiet_.below))) {
-    for (auto& [id, unit] : datas) {
-      if (unit) unit->CountDay();
-    }
     --quiet_.days;
+    if (!day.Over(quiet_.oldest_birth)) {
+      for (auto& [id, unit] : datas) {
+        if (unit) unit->CountDay();
+      }
+      return;
+    }
+    std::vector<int> gone;
+    for (auto& [id, unit] : datas) {
+      if (!unit) continue;
+      if (!day.Over(unit->Birth())) {
+        unit->CountDay();
+        continue;
+      }
+      unit->DayCount(day);
+      if (unit->StateEnum() == PlayerStateRetire) gone.push_back(id);
+    }
+    for (int id : gone) Del(id);
+    // The rest count on as they did: only the registry and its earliest birth changed.
+    quiet_.changes = changes_;
+    quiet_.size = datas.Size();
+    int oldest = std::numeric_limits<int>::max();
+    for (const auto& [id, unit] : datas) {
+      if (unit) oldest = std::min(oldest, unit->Birth());
+    }
+    quiet_.oldest_birth = oldest;
     return;
   }
   const std::vector<int> gone = PassFigureDay(datas, changes_, day,
