@@ -5,6 +5,7 @@
 #include <bit>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -368,8 +369,16 @@ void PlayerMgr::NextDay() {
       std::equal(std::begin(day.player_below), std::end(day.player_below), std::begin(quiet_.below))) {
     --quiet_.days;
     if (!day.Over(quiet_.oldest_birth)) {
-      for (auto& [id, unit] : datas) {
-        if (unit) unit->CountDay();
+      // Four at a time: the loop's own steps would cost as much as the counts.
+      auto* at = std::to_address(datas.begin());
+      auto* const end = at + datas.Size();
+      for (; end - at >= 4; at += 4) {
+        for (int k = 0; k < 4; ++k) {
+          if (PlayerData* unit = at[k].second.get()) unit->CountDay();
+        }
+      }
+      for (; at != end; ++at) {
+        if (PlayerData* unit = at->second.get()) unit->CountDay();
       }
       return;
     }
