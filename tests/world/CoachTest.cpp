@@ -396,9 +396,8 @@ TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {
 // The registry's day against each coach's own step in registry order (the retired
 // removed after), over changes made between days: posts taken up and given up, a
 // renewal and days set by hand, a step taken outside the day, coaches added and removed,
-// a renewal and a retirement coming due, and a birthday past the age. The registry
-// counts most of these days without looking at anyone, by what it keeps of the days
-// ahead; every coach must end each day as his own steps leave him.
+// a renewal and a retirement coming due, and a birthday past the age: every coach must
+// end each day as his own steps leave him.
 TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
   constexpr int kClub = 900001;
   struct Side {
@@ -457,8 +456,7 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
     const FigureDay figure_day = FigureDay::Of(*walked.w.root, FigureKindCoach);
     std::vector<int> retired;
     for (int id : walked.Coachs().Datas().Keys()) {
-      // His step as DayStep takes it, without counting it as taken outside the day: the
-      // count is shared by every registry, and would keep the other from counting.
+      // His step as DayStep takes it.
       CoachData& c = walked.C(id);
       if (c.DayCount(figure_day) == DayLeft::kDue) c.DayDue(figure_day);
       if (c.StateEnum() == CoachStateRetire) retired.push_back(id);

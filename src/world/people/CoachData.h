@@ -46,15 +46,12 @@ class CoachData final : public FigureData {
     const std::uint32_t next = static_cast<std::uint32_t>(teach_.Days()) + 1u;
     if (static_cast<std::int64_t>(next) < day.coach_below[teach_.Main() != TeamMainNone] &&
         state_ != CoachStateRetire) [[likely]] {
-      teach_.CountDay(static_cast<int>(next));
+      teach_.Days(static_cast<int>(next));
       return DayLeft::kNone;
     }
     return DayCountRest(day);
   }
   void DayDue(const FigureDay& day) { StateDue(day, teach_.Main() != TeamMainNone); }
-  // DayCount's usual day alone, for a day on which the registry knows it is his whole
-  // step.
-  void CountDay() { teach_.CountDay(static_cast<int>(static_cast<std::uint32_t>(teach_.Days()) + 1u)); }
 
   void AttachData() override;
   void DetachData() override;
@@ -104,7 +101,6 @@ class CoachData final : public FigureData {
   // Most days only count a day at the post: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {
     if (DayCount(day) == DayLeft::kDue) DayDue(day);
-    ::TeachData::CountedApart();
   }
 
   int Kind() const { return kind_; }

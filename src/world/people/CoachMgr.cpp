@@ -1,7 +1,6 @@
 #include "world/people/CoachMgr.h"
 
 #include <algorithm>
-#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -132,71 +131,8 @@ void CoachMgr::NextMonth() {
                 "a coach's own month step would be skipped");
 }
 
-bool CoachMgr::QuietHolds(const FigureDay& day) const {
-  return quiet_.held && quiet_.days > 0 && quiet_.changes == changes_ && quiet_.size == datas.Size() &&
-         quiet_.posts == TeachData::Changes() && quiet_.steps == TeachData::Steps() &&
-         quiet_.below[0] == day.coach_below[0] && quiet_.below[1] == day.coach_below[1];
-}
-
-void CoachMgr::KeepQuiet(const FigureDay& day) {
-  quiet_.held = true;
-  quiet_.changes = changes_;
-  quiet_.size = datas.Size();
-  quiet_.posts = TeachData::Changes();
-  quiet_.steps = TeachData::Steps();
-  quiet_.below[0] = day.coach_below[0];
-  quiet_.below[1] = day.coach_below[1];
-  std::int64_t days = std::numeric_limits<std::int64_t>::max();
-  int oldest = std::numeric_limits<int>::max();
-  for (const auto& [id, coach] : datas) {
-    if (!coach) continue;
-    oldest = std::min(oldest, coach->Birth());
-    // The step only counts while the count it reaches is below the bound for his being
-    // posted or not, and he has not retired (CoachData::DayCount).
-    if (coach->StateEnum() == CoachStateRetire) {
-      days = 0;
-      continue;
-    }
-    const ::TeachData& post = coach->TeachData();
-    const std::uint32_t next = static_cast<std::uint32_t>(post.Days()) + 1u;
-    const std::int64_t below = quiet_.below[post.Main() != TeamMainNone];
-    days = std::min(days, std::max<std::int64_t>(0, below - static_cast<std::int64_t>(next)));
-  }
-  quiet_.days = days;
-  quiet_.oldest_birth = oldest;
-}
-
 void CoachMgr::NextDay() {
-  const FigureDay day = FigureDay::Of(*Main(), FigureKindCoach);
-  // A day on which, as the last full pass found, every step only counts: the count is
-  // the whole day, but for those who come past the age today (if the earliest birth
-  // says anyone does), who retire as their step retires them.
-  if (QuietHolds(day)) {
-    --quiet_.days;
-    if (!day.Over(quiet_.oldest_birth)) {
-      for (auto& [id, coach] : datas) {
-        if (coach) coach->CountDay();
-      }
-      return;
-    }
-    std::vector<int> gone;
-    for (auto& [id, coach] : datas) {
-      if (!coach) continue;
-      if (!day.Over(coach->Birth())) {
-        coach->CountDay();
-        continue;
-      }
-      coach->DayCount(day);
-      if (coach->StateEnum() == CoachStateRetire) gone.push_back(id);
-    }
-    for (int id : gone) Del(id);
-    // Leaving gives up the posts of those gone: the rest is as it was, and the days
-    // ahead are found again.
-    KeepQuiet(day);
-    return;
-  }
-  const std::vector<int> gone = PassFigureDay(datas, changes_, day,
+  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindCoach),
                                               [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
   for (int id : gone) Del(id);
-  KeepQuiet(day);
 }

@@ -36,9 +36,6 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
-  // The day of every coach in registry order (see PassFigureDay). On the days on which
-  // every coach's step only counts a day, as kept by the registry (see Quiet), the count
-  // is all that is done.
   void NextDay() override;
   // A coach has no month step of his own: the month passes over nobody.
   void NextMonth() override;
@@ -64,26 +61,6 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
 
  private:
   void Changed() { ++changes_; }
-
-  // What the last full pass found of the days ahead: over how many passes every
-  // coach's step (by his post's days and the bounds below) only counts a day, and the
-  // earliest birth in the registry, to tell a day on which someone comes past the age.
-  // Held while the registry and every post stay as they were then, but for the days'
-  // count (any post taken up, renewed or given up, or days set otherwise, asks for a
-  // full pass); each counting pass uses one.
-  struct Quiet {
-    bool held = false;
-    std::uint64_t changes = 0;
-    std::uint64_t posts = 0;
-    std::uint64_t steps = 0;
-    std::size_t size = 0;
-    std::int64_t days = 0;
-    int oldest_birth = 0;
-    std::int64_t below[2] = {};
-  };
-  bool QuietHolds(const FigureDay& day) const;
-  void KeepQuiet(const FigureDay& day);
-  Quiet quiet_;
 
   std::uint64_t changes_ = 0;
   mutable CoachRoster roster_;

@@ -335,7 +335,8 @@ std::int64_t PlayerMgr::CountingDays(int state, const std::int64_t* below) {
   const std::uint32_t bucket = next / FigureTool::PlayerStateStd;
   const std::int64_t end =
       std::min(below[bucket], (static_cast<std::int64_t>(bucket) + 1) * FigureTool::PlayerStateStd);
-  return std::max<std::int64_t>(0, end - static_cast<std::int64_t>(next));
+  const auto from = static_cast<std::int64_t>(next);
+  return end > from ? end - from : 0;  // a bound may be the lowest value
 }
 
 void PlayerMgr::KeepQuiet(const FigureDay& day) {

@@ -26,7 +26,6 @@ class TeachData final : public SaveData {
   }
   // Renews the post at a new wage; owner and team stay.
   void Upd(int wage) {
-    ++steps_;
     wage_ = wage;
     days_ = 0;
     NoteLong();
@@ -38,7 +37,6 @@ class TeachData final : public SaveData {
   TeachData& operator=(const TeachData& other) {
     SaveData::operator=(other);
     Assign(other);
-    ++steps_;
     NoteFree();
     NoteLong();
     return *this;
@@ -53,25 +51,15 @@ class TeachData final : public SaveData {
   int Ident() const { return ident_; }
   int Wage() const { return wage_; }
   int Days() const { return days_; }
-  void Days(int value) {
-    ++steps_;
-    CountDay(value);
-  }
   // The day count is raised once a day for every coach: the check for a post reaching
-  // the watched length stays one comparison on the way. Unlike Days(value), not counted
-  // in Steps().
-  void CountDay(int value) {
+  // the watched length stays one comparison on the way.
+  void Days(int value) {
     if (value >= long_days_) [[unlikely]] Lengthen();
     days_ = value;
   }
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
   // of many knows when to derive it again.
   static std::uint64_t Changes() { return changes_; }
-  // Counts the posts' days set anywhere other than by the day's count (CountDay) or by
-  // taking up a post (counted in Changes()): renewals, copies, days set by hand.
-  static std::uint64_t Steps() { return steps_; }
-  // A day's count made outside the registry's pass, counted in Steps().
-  static void CountedApart() { ++steps_; }
   // Counts the posts given up or read without a post anywhere: a list of the coaches
   // without a post made at one count holds every such coach while the count stays.
   static std::uint64_t Freed() { return freed_; }
@@ -117,7 +105,6 @@ class TeachData final : public SaveData {
   }
 
   static inline std::uint64_t changes_ = 0;
-  static inline std::uint64_t steps_ = 0;
   static inline std::uint64_t freed_ = 0;
   // No length is watched until a search asks for one.
   static inline int long_days_ = std::numeric_limits<int>::max();
