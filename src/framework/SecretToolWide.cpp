@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace secret_wide {
 
@@ -82,6 +83,97 @@ int ExpandKey(const unsigned char* key, std::size_t size, unsigned char* keys) {
   return rounds;
 }
 
+// ---- Base64 with AVX2 (the byte shuffles of Muła and Lemire's method): 24 bytes to
+// 32 characters, twelve to each 128-bit lane.
+
+namespace {
+
+// Per lane, the shuffle that takes the twelve bytes from the given offset of the lane:
+// each group of three bytes a b c as the 32-bit word b a c b, whose low half is a:b and
+// high half b:c big-end first, so each six-bit value lies at a fixed bit of its half.
+constexpr std::array<unsigned char, 32> Spread(int low_at, int high_at) {
+  std::array<unsigned char, 32> t{};
+  for (int lane = 0; lane < 2; ++lane) {
+    const int at = lane == 0 ? low_at : high_at;
+    for (int g = 0; g < 4; ++g) {
+      const int a = at + 3 * g;
+      const int word[4] = {a + 1, a, a + 2, a + 1};
+      for (int k = 0; k < 4; ++k) t[16 * lane + 4 * g + k] = static_cast<unsigned char>(word[k]);
+    }
+  }
+  return t;
+}
+constexpr std::array<unsigned char, 32> kAtFront = Spread(0, 0);
+// For 32 bytes loaded four before the 24: the first twelve lie four into the low lane.
+constexpr std::array<unsigned char, 32> kBehind = Spread(4, 0);
+// For a high lane holding the last twelve bytes of a block.
+constexpr std::array<unsigned char, 32> kHighBehind = Spread(0, 4);
+
+__attribute__((target("avx2"))) inline __m256i Load256(const void* p) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline void Store256(char* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
+// whose last twelve are in its high lane, each at the offset its spread reads.
+__attribute__((target("avx2"))) inline __m256i Base64Lanes(__m256i v, __m256i spread) {
+  // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
+  const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
+                                           65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
+  v = _mm256_shuffle_epi8(v, spread);
+  // Each half's upper value comes down by the high half of a product (a:b by 2^6 puts
+  // a's top six bits at the bottom of the low byte, b:c by 2^10 its value at the bottom
+  // of the third), the lower value up by the low half of another (a:b by 2^4, b:c by
+  // 2^8, to the bottom of the second and fourth bytes). Bits above the six are dropped.
+  const __m256i down = _mm256_mulhi_epu16(v, _mm256_set1_epi32(0x04000040));
+  const __m256i up = _mm256_mullo_epi16(v, _mm256_set1_epi32(0x01000010));
+  v = _mm256_and_si256(_mm256_blendv_epi8(down, up, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                       _mm256_set1_epi8(63));
+  // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
+  __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
+  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
+  return _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
+  if (n < 28) return 0;
+  const __m256i at_front = Load256(kAtFront.data());
+  const __m256i behind = Load256(kBehind.data());
+  // The first 24 bytes in two loads (nothing may be read before in), the rest in one.
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+  Store256(out, Base64Lanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
+  std::size_t i = 24;
+  out += 32;
+  // Four loads a turn, then two: fewer turns of the loop per byte.
+  for (; i + 100 <= n; i += 96, out += 128) {
+    const __m256i a = Load256(in + i - 4);
+    const __m256i b = Load256(in + i + 20);
+    const __m256i c = Load256(in + i + 44);
+    const __m256i d = Load256(in + i + 68);
+    Store256(out, Base64Lanes(a, behind));
+    Store256(out + 32, Base64Lanes(b, behind));
+    Store256(out + 64, Base64Lanes(c, behind));
+    Store256(out + 96, Base64Lanes(d, behind));
+  }
+  for (; i + 52 <= n; i += 48, out += 64) {
+    const __m256i a = Load256(in + i - 4);
+    const __m256i b = Load256(in + i + 20);
+    Store256(out, Base64Lanes(a, behind));
+    Store256(out + 32, Base64Lanes(b, behind));
+  }
+  if (i + 28 <= n) {
+    Store256(out, Base64Lanes(Load256(in + i - 4), behind));
+    i += 24;
+  }
+  return i;
+}
+
 // ---- AES-NI: eight blocks at a time (the round keys stay in memory, sixteen registers
 // being too few for them and the blocks).
 
@@ -94,6 +186,37 @@ __attribute__((target("aes,avx"))) inline __m128i Last128(__m128i a, __m128i b) 
 #pragma GCC target("aes,avx")
 SECRET_ROUNDS(__m128i, Enc128, Last128)
 #pragma GCC pop_options
+
+// The same with each round key the instruction's memory operand at a fixed offset from
+// one register, so that none takes a register of its own (the compiler would load each
+// key into one, or keep an address per key).
+template <int R, int W>
+__attribute__((target("aes,avx"))) inline void RoundFromMemory(__m128i (&b)[W], const __m128i* key) {
+#pragma GCC unroll 12
+  for (int j = 0; j < W; ++j) {
+    if constexpr (R < 0) {
+      asm("vaesenclast {%c[at](%[key]), %[b], %[b]|%[b], %[b], [%[key] + %c[at]]}"
+          : [b] "+x"(b[j])
+          : [at] "i"(-16 * R), [key] "r"(key));
+    } else {
+      asm("vaesenc {%c[at](%[key]), %[b], %[b]|%[b], %[b], [%[key] + %c[at]]}"
+          : [b] "+x"(b[j])
+          : [at] "i"(16 * R), [key] "r"(key));
+    }
+  }
+}
+
+template <int Nr, int W, int... R>
+__attribute__((target("aes,avx"))) inline void RoundsFromMemory(__m128i (&b)[W], const __m128i* key,
+                                                               std::integer_sequence<int, R...>) {
+  (RoundFromMemory<R + 1>(b, key), ...);
+  RoundFromMemory<-Nr>(b, key);
+}
+
+template <int Nr, int W>
+__attribute__((target("aes,avx"))) inline void RoundsFromMemory(__m128i (&b)[W], const __m128i* key) {
+  RoundsFromMemory<Nr>(b, key, std::make_integer_sequence<int, Nr - 1>());
+}
 
 template <int Nr>
 __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const unsigned char* in, std::size_t n,
@@ -116,6 +239,45 @@ __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const u
     Rounds<Nr>(b, key);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), b[0]);
   }
+}
+
+// The same with the cipher's Base64 text written straight from the registers: three
+// blocks are four lanes of twelve bytes, two of them across a block's end.
+__attribute__((target("aes,avx2"))) inline void Base64Blocks(__m128i b0, __m128i b1, __m128i b2, char* out,
+                                                            __m256i at_front, __m256i high_behind) {
+  const __m256i first = _mm256_inserti128_si256(_mm256_castsi128_si256(b0), _mm_alignr_epi8(b1, b0, 12), 1);
+  const __m256i second = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_alignr_epi8(b2, b1, 8)), b2, 1);
+  Store256(out, Base64Lanes(first, at_front));
+  Store256(out + 32, Base64Lanes(second, high_behind));
+}
+
+template <int Nr, int W>
+__attribute__((target("aes,avx2"))) inline void AesNiBase64Turn(__m128i first_key, const __m128i* key,
+                                                                const unsigned char* in, char* out, __m256i at_front,
+                                                                __m256i high_behind) {
+  __m128i b[W];
+#pragma GCC unroll 12
+  for (int j = 0; j < W; ++j)
+    b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * j)), first_key);
+  RoundsFromMemory<Nr>(b, key);
+#pragma GCC unroll 4
+  for (int j = 0; j < W; j += 3) Base64Blocks(b[j], b[j + 1], b[j + 2], out + 64 * (j / 3), at_front, high_behind);
+}
+
+// The round keys after the first are read where ExpandKey put them, as the operands of
+// the rounds (the text's stores may overwrite them, for all the compiler knows, so it
+// holds none in registers): sixteen registers are too few for them, the six blocks and
+// the encoding's constants.
+template <int Nr>
+__attribute__((target("aes,avx2"))) void AesNiBase64(const unsigned char* keys, const unsigned char* in, std::size_t n,
+                                                     char* out) {
+  const auto* key = reinterpret_cast<const __m128i*>(keys);
+  const __m128i first_key = _mm_loadu_si128(key);
+  const __m256i at_front = Load256(kAtFront.data());
+  const __m256i high_behind = Load256(kHighBehind.data());
+  const unsigned char* const end = in + n / 96 * 96;
+  for (; in != end; in += 96, out += 128) AesNiBase64Turn<Nr, 6>(first_key, key, in, out, at_front, high_behind);
+  if (n % 96 != 0) AesNiBase64Turn<Nr, 3>(first_key, key, in, out, at_front, high_behind);
 }
 
 // ---- VAES on 256-bit registers: two blocks per register, eight registers at a time.
@@ -159,6 +321,48 @@ __attribute__((target("vaes,avx2"))) void Vaes256(const unsigned char* keys, con
         _mm256_xor_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i))), key[0])};
     Rounds<Nr>(b, key);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(b[0]));
+  }
+}
+
+// The same with the cipher's Base64 text written straight from the registers: three
+// registers (96 bytes) are eight lanes of twelve bytes, each pair of lanes gathered by
+// 32-bit words from one register or two.
+template <int Nr>
+__attribute__((target("vaes,avx2"))) void Vaes256Base64(const unsigned char* keys, const unsigned char* in,
+                                                        std::size_t n, char* out) {
+  __m256i key[Nr + 1];
+#pragma GCC unroll 16
+  for (int r = 0; r <= Nr; ++r) {
+    key[r] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + 16 * r)));
+  }
+  const __m256i at_front = Load256(kAtFront.data());
+  // Words 0-5, 6-7 and 0-3 of the next, 4-7 and 0-1 of the next, 2-7: three per lane.
+  const __m256i words0 = _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5);
+  const __m256i words1 = _mm256_setr_epi32(6, 7, 0, 0, 1, 2, 3, 3);
+  const __m256i words2 = _mm256_setr_epi32(4, 5, 6, 6, 7, 0, 1, 1);
+  const __m256i words3 = _mm256_setr_epi32(2, 3, 4, 4, 5, 6, 7, 7);
+  std::size_t i = 0;
+  for (; i + 96 <= n; i += 96, out += 128) {
+    __m256i b[3];
+#pragma GCC unroll 3
+    for (int j = 0; j < 3; ++j) b[j] = _mm256_xor_si256(Load256(in + i + 32 * j), key[0]);
+    Rounds<Nr>(b, key);
+    Store256(out, Base64Lanes(_mm256_permutevar8x32_epi32(b[0], words0), at_front));
+    Store256(out + 32,
+             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[0], b[1], 0x0F), words1), at_front));
+    Store256(out + 64,
+             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[1], b[2], 0x03), words2), at_front));
+    Store256(out + 96, Base64Lanes(_mm256_permutevar8x32_epi32(b[2], words3), at_front));
+  }
+  if (i < n) {
+    // 48 bytes left: a register and a half.
+    __m256i b[2] = {_mm256_xor_si256(Load256(in + i), key[0]),
+                    _mm256_xor_si256(
+                        _mm256_zextsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 32))), key[0])};
+    Rounds<Nr>(b, key);
+    Store256(out, Base64Lanes(_mm256_permutevar8x32_epi32(b[0], words0), at_front));
+    Store256(out + 32,
+             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[0], b[1], 0x0F), words1), at_front));
   }
 }
 
@@ -228,6 +432,14 @@ void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* 
 
 void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out) {
   SECRET_BY_ROUNDS(Vaes512)
+}
+
+void EncryptEncodeAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out) {
+  SECRET_BY_ROUNDS(AesNiBase64)
+}
+
+void EncryptEncodeVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out) {
+  SECRET_BY_ROUNDS(Vaes256Base64)
 }
 
 // ---- Base64 with AVX-512 VBMI: 48 bytes to 64 characters in four instructions.
