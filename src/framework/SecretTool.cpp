@@ -306,14 +306,6 @@ void SecretTool::Encryptor::Blocks(const unsigned char* in, std::size_t n, unsig
   }
 }
 
-void SecretTool::Encryptor::BlocksToText(const unsigned char* in, std::size_t n, char* out) const {
-  if (way_ == CipherWay::kVaes256) {
-    secret_wide::EncryptEncodeVaes256(keys_, rounds_, in, n, out);
-  } else {
-    secret_wide::EncryptEncodeAesNi(keys_, rounds_, in, n, out);
-  }
-}
-
 char* SecretTool::Encryptor::AddToText(const unsigned char* p, std::size_t n, char* out) {
   // The carried bytes, a held block made whole and up to four blocks more.
   unsigned char stage[kCarried + 5 * 16];
@@ -342,7 +334,7 @@ char* SecretTool::Encryptor::AddToText(const unsigned char* p, std::size_t n, ch
     out += staged / 3 * 4;
     staged = 0;
     const std::size_t steps = n / 48 * 48;
-    BlocksToText(p, steps, out);
+    secret_wide::EncryptEncodeAesNi(keys_, rounds_, p, steps, out);
     out += steps / 3 * 4;
     p += steps;
     n -= steps;
@@ -369,7 +361,7 @@ char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string*
     SetError(error, "the piece is too long to encrypt at once");
     return nullptr;
   }
-  if ((way_ == CipherWay::kAesNi || way_ == CipherWay::kVaes256) && Base64Now() == Base64Way::kAvx2) {
+  if (way_ == CipherWay::kAesNi && Base64Now() == Base64Way::kAvx2) {
     return AddToText(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), out);
   }
   // The carried bytes, then the piece's cipher bytes, in the tail of out; their text is

@@ -108,11 +108,8 @@ class SecretTool {
    private:
     // Our own ways: encrypts n bytes (whole blocks) at in to out.
     void Blocks(const unsigned char* in, std::size_t n, unsigned char* out) const;
-    // The same for n a multiple of 48, writing the cipher's Base64 text (AES-NI or VAES
-    // on 256 bits with the AVX2 encoding).
-    void BlocksToText(const unsigned char* in, std::size_t n, char* out) const;
-    // Add for those ways: the text written straight from the cipher's registers, only
-    // the few blocks around the 48-byte steps going through memory.
+    // Add for AES-NI with the AVX2 encoding: the text written straight from the cipher's
+    // registers, only the few blocks around its 48-byte steps going through memory.
     char* AddToText(const unsigned char* p, std::size_t n, char* out);
 
     CipherWay way_ = CipherWay::kOpenSsl;

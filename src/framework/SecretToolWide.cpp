@@ -103,11 +103,27 @@ constexpr std::array<unsigned char, 32> Spread(int low_at, int high_at) {
   }
   return t;
 }
-constexpr std::array<unsigned char, 32> kAtFront = Spread(0, 0);
-// For 32 bytes loaded four before the 24: the first twelve lie four into the low lane.
-constexpr std::array<unsigned char, 32> kBehind = Spread(4, 0);
-// For a high lane holding the last twelve bytes of a block.
-constexpr std::array<unsigned char, 32> kHighBehind = Spread(0, 4);
+template <typename T>
+constexpr std::array<T, 32 / sizeof(T)> Repeat(T value) {
+  std::array<T, 32 / sizeof(T)> t{};
+  t.fill(value);
+  return t;
+}
+
+// The constants of the encoding that its instructions can read from memory.
+struct Base64Constants {
+  alignas(32) std::array<unsigned char, 32> at_front = Spread(0, 0);
+  // For 32 bytes loaded four before the 24: the first twelve lie four into the low lane.
+  alignas(32) std::array<unsigned char, 32> behind = Spread(4, 0);
+  // For a high lane holding the last twelve bytes of a block.
+  alignas(32) std::array<unsigned char, 32> high_behind = Spread(0, 4);
+  alignas(32) std::array<std::uint32_t, 8> down = Repeat(0x04000040u);
+  alignas(32) std::array<std::uint32_t, 8> up = Repeat(0x01000010u);
+  alignas(32) std::array<unsigned char, 32> six_bits = Repeat<unsigned char>(63);
+  alignas(32) std::array<unsigned char, 32> above_digits = Repeat<unsigned char>(51);
+  alignas(32) std::array<unsigned char, 32> above_capitals = Repeat<unsigned char>(25);
+};
+constexpr Base64Constants kBase64;
 
 __attribute__((target("avx2"))) inline __m256i Load256(const void* p) {
   return _mm256_loadu_si256(static_cast<const __m256i*>(p));
@@ -118,36 +134,46 @@ __attribute__((target("avx2"))) inline void Store256(char* p, __m256i v) {
 }
 
 // The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
-// whose last twelve are in its high lane, each at the offset its spread reads.
-__attribute__((target("avx2"))) inline __m256i Base64Lanes(__m256i v, __m256i spread) {
+// whose last twelve are in its high lane, each at the offset its spread reads. The
+// constants are read from k at each use: a kernel short of registers launders k's
+// address, so that the compiler cannot keep them in registers and each load becomes
+// the operand of the instruction that uses it.
+__attribute__((target("avx2"))) inline __m256i Base64Lanes(__m256i v, const std::array<unsigned char, 32>& spread,
+                                                          const Base64Constants& k) {
   // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
   const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
                                            65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
-  v = _mm256_shuffle_epi8(v, spread);
+  v = _mm256_shuffle_epi8(v, Load256(spread.data()));
   // Each half's upper value comes down by the high half of a product (a:b by 2^6 puts
   // a's top six bits at the bottom of the low byte, b:c by 2^10 its value at the bottom
   // of the third), the lower value up by the low half of another (a:b by 2^4, b:c by
   // 2^8, to the bottom of the second and fourth bytes). Bits above the six are dropped.
-  const __m256i down = _mm256_mulhi_epu16(v, _mm256_set1_epi32(0x04000040));
-  const __m256i up = _mm256_mullo_epi16(v, _mm256_set1_epi32(0x01000010));
+  const __m256i down = _mm256_mulhi_epu16(v, Load256(k.down.data()));
+  const __m256i up = _mm256_mullo_epi16(v, Load256(k.up.data()));
   v = _mm256_and_si256(_mm256_blendv_epi8(down, up, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))),
-                       _mm256_set1_epi8(63));
+                       Load256(k.six_bits.data()));
   // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
-  __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
-  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
+  __m256i range = _mm256_subs_epu8(v, Load256(k.above_digits.data()));
+  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, Load256(k.above_capitals.data())));
   return _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
+}
+
+// The address of k, unknown to the compiler from here on.
+inline const Base64Constants& Laundered(const Base64Constants& k) {
+  const Base64Constants* p = &k;
+  asm("" : "+r"(p));
+  return *p;
 }
 
 }  // namespace
 
 __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
   if (n < 28) return 0;
-  const __m256i at_front = Load256(kAtFront.data());
-  const __m256i behind = Load256(kBehind.data());
+  const Base64Constants& k = kBase64;
   // The first 24 bytes in two loads (nothing may be read before in), the rest in one.
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
-  Store256(out, Base64Lanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
+  Store256(out, Base64Lanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), k.at_front, k));
   std::size_t i = 24;
   out += 32;
   // Four loads a turn, then two: fewer turns of the loop per byte.
@@ -156,19 +182,19 @@ __attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, 
     const __m256i b = Load256(in + i + 20);
     const __m256i c = Load256(in + i + 44);
     const __m256i d = Load256(in + i + 68);
-    Store256(out, Base64Lanes(a, behind));
-    Store256(out + 32, Base64Lanes(b, behind));
-    Store256(out + 64, Base64Lanes(c, behind));
-    Store256(out + 96, Base64Lanes(d, behind));
+    Store256(out, Base64Lanes(a, k.behind, k));
+    Store256(out + 32, Base64Lanes(b, k.behind, k));
+    Store256(out + 64, Base64Lanes(c, k.behind, k));
+    Store256(out + 96, Base64Lanes(d, k.behind, k));
   }
   for (; i + 52 <= n; i += 48, out += 64) {
     const __m256i a = Load256(in + i - 4);
     const __m256i b = Load256(in + i + 20);
-    Store256(out, Base64Lanes(a, behind));
-    Store256(out + 32, Base64Lanes(b, behind));
+    Store256(out, Base64Lanes(a, k.behind, k));
+    Store256(out + 32, Base64Lanes(b, k.behind, k));
   }
   if (i + 28 <= n) {
-    Store256(out, Base64Lanes(Load256(in + i - 4), behind));
+    Store256(out, Base64Lanes(Load256(in + i - 4), k.behind, k));
     i += 24;
   }
   return i;
@@ -244,40 +270,44 @@ __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const u
 // The same with the cipher's Base64 text written straight from the registers: three
 // blocks are four lanes of twelve bytes, two of them across a block's end.
 __attribute__((target("aes,avx2"))) inline void Base64Blocks(__m128i b0, __m128i b1, __m128i b2, char* out,
-                                                            __m256i at_front, __m256i high_behind) {
+                                                            const Base64Constants& k) {
   const __m256i first = _mm256_inserti128_si256(_mm256_castsi128_si256(b0), _mm_alignr_epi8(b1, b0, 12), 1);
   const __m256i second = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_alignr_epi8(b2, b1, 8)), b2, 1);
-  Store256(out, Base64Lanes(first, at_front));
-  Store256(out + 32, Base64Lanes(second, high_behind));
+  Store256(out, Base64Lanes(first, k.at_front, k));
+  Store256(out + 32, Base64Lanes(second, k.high_behind, k));
 }
 
 template <int Nr, int W>
 __attribute__((target("aes,avx2"))) inline void AesNiBase64Turn(__m128i first_key, const __m128i* key,
-                                                                const unsigned char* in, char* out, __m256i at_front,
-                                                                __m256i high_behind) {
+                                                                const unsigned char* in, char* out,
+                                                                const Base64Constants& k) {
   __m128i b[W];
 #pragma GCC unroll 12
   for (int j = 0; j < W; ++j)
     b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * j)), first_key);
   RoundsFromMemory<Nr>(b, key);
 #pragma GCC unroll 4
-  for (int j = 0; j < W; j += 3) Base64Blocks(b[j], b[j + 1], b[j + 2], out + 64 * (j / 3), at_front, high_behind);
+  for (int j = 0; j < W; j += 3) Base64Blocks(b[j], b[j + 1], b[j + 2], out + 64 * (j / 3), k);
 }
 
-// The round keys after the first are read where ExpandKey put them, as the operands of
-// the rounds (the text's stores may overwrite them, for all the compiler knows, so it
-// holds none in registers): sixteen registers are too few for them, the six blocks and
-// the encoding's constants.
+// Twelve blocks a turn, enough for the rounds of one block to wait on the others'
+// rather than on their own. Registers are then short: the round keys after the first
+// and most of the encoding's constants are read from memory by the instructions that
+// use them.
 template <int Nr>
 __attribute__((target("aes,avx2"))) void AesNiBase64(const unsigned char* keys, const unsigned char* in, std::size_t n,
                                                      char* out) {
   const auto* key = reinterpret_cast<const __m128i*>(keys);
   const __m128i first_key = _mm_loadu_si128(key);
-  const __m256i at_front = Load256(kAtFront.data());
-  const __m256i high_behind = Load256(kHighBehind.data());
-  const unsigned char* const end = in + n / 96 * 96;
-  for (; in != end; in += 96, out += 128) AesNiBase64Turn<Nr, 6>(first_key, key, in, out, at_front, high_behind);
-  if (n % 96 != 0) AesNiBase64Turn<Nr, 3>(first_key, key, in, out, at_front, high_behind);
+  const Base64Constants& k = Laundered(kBase64);
+  const unsigned char* const end = in + n / 192 * 192;
+  for (; in != end; in += 192, out += 256) AesNiBase64Turn<Nr, 12>(first_key, key, in, out, k);
+  if (n % 192 >= 96) {
+    AesNiBase64Turn<Nr, 6>(first_key, key, in, out, k);
+    in += 96;
+    out += 128;
+  }
+  if (n % 96 != 0) AesNiBase64Turn<Nr, 3>(first_key, key, in, out, k);
 }
 
 // ---- VAES on 256-bit registers: two blocks per register, eight registers at a time.
@@ -321,48 +351,6 @@ __attribute__((target("vaes,avx2"))) void Vaes256(const unsigned char* keys, con
         _mm256_xor_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i))), key[0])};
     Rounds<Nr>(b, key);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(b[0]));
-  }
-}
-
-// The same with the cipher's Base64 text written straight from the registers: three
-// registers (96 bytes) are eight lanes of twelve bytes, each pair of lanes gathered by
-// 32-bit words from one register or two.
-template <int Nr>
-__attribute__((target("vaes,avx2"))) void Vaes256Base64(const unsigned char* keys, const unsigned char* in,
-                                                        std::size_t n, char* out) {
-  __m256i key[Nr + 1];
-#pragma GCC unroll 16
-  for (int r = 0; r <= Nr; ++r) {
-    key[r] = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(keys + 16 * r)));
-  }
-  const __m256i at_front = Load256(kAtFront.data());
-  // Words 0-5, 6-7 and 0-3 of the next, 4-7 and 0-1 of the next, 2-7: three per lane.
-  const __m256i words0 = _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5);
-  const __m256i words1 = _mm256_setr_epi32(6, 7, 0, 0, 1, 2, 3, 3);
-  const __m256i words2 = _mm256_setr_epi32(4, 5, 6, 6, 7, 0, 1, 1);
-  const __m256i words3 = _mm256_setr_epi32(2, 3, 4, 4, 5, 6, 7, 7);
-  std::size_t i = 0;
-  for (; i + 96 <= n; i += 96, out += 128) {
-    __m256i b[3];
-#pragma GCC unroll 3
-    for (int j = 0; j < 3; ++j) b[j] = _mm256_xor_si256(Load256(in + i + 32 * j), key[0]);
-    Rounds<Nr>(b, key);
-    Store256(out, Base64Lanes(_mm256_permutevar8x32_epi32(b[0], words0), at_front));
-    Store256(out + 32,
-             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[0], b[1], 0x0F), words1), at_front));
-    Store256(out + 64,
-             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[1], b[2], 0x03), words2), at_front));
-    Store256(out + 96, Base64Lanes(_mm256_permutevar8x32_epi32(b[2], words3), at_front));
-  }
-  if (i < n) {
-    // 48 bytes left: a register and a half.
-    __m256i b[2] = {_mm256_xor_si256(Load256(in + i), key[0]),
-                    _mm256_xor_si256(
-                        _mm256_zextsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 32))), key[0])};
-    Rounds<Nr>(b, key);
-    Store256(out, Base64Lanes(_mm256_permutevar8x32_epi32(b[0], words0), at_front));
-    Store256(out + 32,
-             Base64Lanes(_mm256_permutevar8x32_epi32(_mm256_blend_epi32(b[0], b[1], 0x0F), words1), at_front));
   }
 }
 
@@ -436,10 +424,6 @@ void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* 
 
 void EncryptEncodeAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out) {
   SECRET_BY_ROUNDS(AesNiBase64)
-}
-
-void EncryptEncodeVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out) {
-  SECRET_BY_ROUNDS(Vaes256Base64)
 }
 
 // ---- Base64 with AVX-512 VBMI: 48 bytes to 64 characters in four instructions.

@@ -19,12 +19,12 @@ void EncryptAesNi(const unsigned char* keys, int rounds, const unsigned char* in
 void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out);
 void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out);
 
-// Encrypt n bytes at in (a multiple of 48) as above and write the Base64 text of their
-// cipher at out: n / 3 * 4 characters, nothing written past them. The cipher bytes go
-// from the registers that encrypt them to the encoding, never through memory (AVX2 for
-// the encoding, with the instructions of the name for the cipher).
+// Encrypt n bytes at in (a multiple of 48) with AES-NI as above and write the Base64
+// text of their cipher at out (with AVX2): n / 3 * 4 characters, nothing written past
+// them. The cipher bytes go from the registers that encrypt them to the encoding, never
+// through memory: a third fewer instructions for the encoding, none for the cipher's
+// stores. (VAES encrypts so fast that its cipher is better stored and encoded after.)
 void EncryptEncodeAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out);
-void EncryptEncodeVaes256(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out);
 
 // The Base64 text of n bytes, n a multiple of 3, at out: n / 3 * 4 characters, nothing
 // written past them and nothing read past the bytes. out may lie before in within one
