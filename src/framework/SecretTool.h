@@ -21,9 +21,10 @@ class SecretTool {
  public:
   // The ways the envelope is computed, narrowest first. OpenSSL encrypts where the
   // processor has no AES instructions (and always decrypts); our own code encrypts with
-  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop) or with VAES, two or
-  // four blocks per instruction on 256- or 512-bit registers (a save's encryption at a
-  // fifth of OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
+  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop; with AVX2 the text is
+  // encoded straight from the cipher's registers) or with VAES, two or four blocks per
+  // instruction on 256- or 512-bit registers (a save's encryption at a fifth of
+  // OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
   // Each way gives the same bytes; the widest the processor has is used unless another
   // is chosen (the tests compare them all).
   enum class CipherWay { kOpenSsl, kAesNi, kVaes256, kVaes512 };

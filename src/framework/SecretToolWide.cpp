@@ -215,7 +215,8 @@ SECRET_ROUNDS(__m128i, Enc128, Last128)
 
 // The same with each round key the instruction's memory operand at a fixed offset from
 // one register, so that none takes a register of its own (the compiler would load each
-// key into one, or keep an address per key).
+// key into one, or keep an address per key). The statements name no memory: the keys
+// are written once, before any encryption with them.
 template <int R, int W>
 __attribute__((target("aes,avx"))) inline void RoundFromMemory(__m128i (&b)[W], const __m128i* key) {
 #pragma GCC unroll 12
