@@ -104,7 +104,8 @@ std::string OpenSslEnvelope(const std::string& plain, std::string_view key = kKe
   int n2 = 0;
   const auto* k = reinterpret_cast<const unsigned char*>(key.data());
   const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
-  const EVP_CIPHER* aes = key.size() == 16 ? EVP_aes_128_ecb() : key.size() == 24 ? EVP_aes_192_ecb() : EVP_aes_256_ecb();
+  const EVP_CIPHER* aes =
+      key.size() == 16 ? EVP_aes_128_ecb() : key.size() == 24 ? EVP_aes_192_ecb() : EVP_aes_256_ecb();
   EXPECT_EQ(EVP_EncryptInit_ex(ctx, aes, nullptr, k, nullptr), 1);
   EXPECT_EQ(EVP_EncryptUpdate(ctx, c, &n1, p, static_cast<int>(plain.size())), 1);
   EXPECT_EQ(EVP_EncryptFinal_ex(ctx, c + n1, &n2), 1);
