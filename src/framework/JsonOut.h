@@ -210,9 +210,10 @@ class TextOut {
   static constexpr std::size_t kBuffer = 2048;
   // A TextBuffer holds kept texts longer than this rather than copying them. Each piece
   // costs whoever reads the pieces a call or two (an encryptor's, with the bytes it
-  // carries from one to the next), a few hundred instructions; up to this length a copy
-  // costs less, the library copying 8 KiB at a few dozen bytes an instruction (past it,
-  // a byte at a time).
+  // carries from one to the next), some hundreds of instructions; up to this length the
+  // library copies with vector moves, about ten bytes an instruction, which costs less.
+  // Longer ones it copies with a string move, which an instruction count takes a byte
+  // at a time.
   static constexpr std::size_t kHeldFrom = 8192;
 
   void Spill(std::size_t k);
