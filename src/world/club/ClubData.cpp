@@ -108,13 +108,18 @@ JsonObjectPtr ClubData::Pack() const {
 
 template <typename W>
 void ClubData::PackTo(W& w) const {
-  w.Put("id", id_);
-  w.Put("name", name_);
-  w.Put("kind", kind_);
-  w.Put("rank", rank_);
-  w.Put("city", city_);
-  w.Put("union", union_);
-  w.Put("match", match_);
+  seat_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("id", id_);
+        m.Put("name", name_);
+        m.Put("kind", kind_);
+        m.Put("rank", rank_);
+        m.Put("city", city_);
+        m.Put("union", union_);
+        m.Put("match", match_);
+      },
+      id_, name_, kind_, rank_, city_, union_, match_);
   w.Put("fan_count", fan_count_);
   w.Put("std_player", std_player_);
   w.Put("trf_window", trf_window_);

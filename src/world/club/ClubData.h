@@ -9,6 +9,7 @@
 
 #include "config/ClubItem.h"
 #include "framework/IdentSet.h"
+#include "framework/JsonOut.h"
 #include "framework/UnitData.h"
 #include "world/club/FiscalData.h"
 #include "world/record/WAwardData.h"
@@ -128,4 +129,7 @@ class ClubData final : public UnitData<ChiefData> {
   std::vector<int> tgt_players_;
   OrderedMap<int, std::vector<int>> tgt_coachs_;
   IdentSet players_;
+  // The pack's members up to the league, kept as text with the values they were written
+  // from: they change a few times a season, the fans and the books every month.
+  Json::MemberRun<int, std::string, int, int, int, int, int> seat_run_;
 };

@@ -175,6 +175,13 @@ class CntryData final : public UnionData {
   IdentSet judges_;
   IdentSet tycons_;
   IdentSet citys_;
+  // Runs of the pack kept as text with the values they were written from (see
+  // Json::MemberRun), apart by how often they change: the counts and standards a few
+  // times a season, the rank history once a year (its longest run of numbers), the
+  // friendly offer with each friendly.
+  Json::MemberRun<int, int, int, int, int, int, int, int, int, int, int, int, int, int> facts_run_;
+  Json::MemberRun<std::vector<int>> ranks_run_;
+  Json::MemberRun<int, int, int, std::vector<int>> invite_run_;
 };
 
 // Registration limits from a population.
