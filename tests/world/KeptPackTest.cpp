@@ -11,6 +11,7 @@
 #include "framework/Json.h"
 #include "framework/JsonOut.h"
 #include "world/team/TeamMgr.h"
+#include "world/union/TailText.h"
 
 namespace {
 
@@ -106,21 +107,43 @@ TEST(KeptPackTest, ClubTextFollowsEveryChange) {
                                });
 }
 
-TEST(KeptPackTest, TeamTextFollowsItsLineUp) {
+TEST(KeptPackTest, TeamsTextFollowsTheirLineUps) {
   PeopleWorld w;
-  TeamData team(w.root.get());
-  team.Init(1, 1);
-  CheckChanges<TeamData>(team, {
-                                   {"nothing", [](TeamData&) {}},
-                                   {"starter", [](TeamData& t) { t.SetMain(101, 7); }},
-                                   {"substitute", [](TeamData& t) { t.SetSub(101, 8); }},
-                                   {"another starter", [](TeamData& t) { t.SetMain(203, 9); }},
-                                   {"starter replaced", [](TeamData& t) { t.SetMain(101, 10); }},
-                                   {"player leaves", [](TeamData& t) { t.DelPlayer(9); }},
-                                   {"formation", [](TeamData& t) { t.Forma(2); }},
-                                   {"line-up emptied", [](TeamData& t) { t.ClearLineUp(); }},
-                                   {"coach leaves (not saved)", [](TeamData& t) { t.ClearData(); }},
+  TeamMgr teams(w.root.get());
+  teams.Init(2);
+  ASSERT_GE(teams.Datas().Size(), 2u);
+  const int second = teams.Datas().At(1).first;
+  std::vector<PlayerData*> squad = Squad(w, 1, PeopleWorld::kOther, 0);
+  CheckChanges<TeamMgr>(teams, {
+                                   {"nothing", [](TeamMgr&) {}},
+                                   {"starter", [](TeamMgr& t) { t.GetData(1)->SetMain(101, 7); }},
+                                   {"substitute", [](TeamMgr& t) { t.GetData(1)->SetSub(101, 8); }},
+                                   {"starter of another team", [second](TeamMgr& t) { t.GetData(second)->SetMain(101, 9); }},
+                                   {"starter replaced", [](TeamMgr& t) { t.GetData(1)->SetMain(101, 10); }},
+                                   {"squads", [&squad](TeamMgr& t) {
+                                      std::vector<PlayerData*> list = squad;
+                                      t.Refresh(list);
+                                    }},
+                                   {"player leaves", [&squad](TeamMgr& t) { t.DelPlayer(squad[4]->ID()); }},
+                                   {"formation", [second](TeamMgr& t) { t.GetData(second)->Forma(2); }},
+                                   {"line-up emptied", [](TeamMgr& t) { t.GetData(1)->ClearLineUp(); }},
+                                   {"templates (not saved)", [](TeamMgr& t) { t.Refresh(50.0f); }},
+                                   {"coaches leave", [](TeamMgr& t) { t.ClearData(); }},
+                                   {"a team less", [second](TeamMgr& t) { t.Datas().Erase(second); }},
                                });
+}
+
+// A rank history as the save writes it, after each change of a table of lists.
+TEST(KeptPackTest, HistoryTextFollowsItsList) {
+  const std::vector<std::vector<int>> lists = {
+      {},            {},           {3},           {3, 3},         {3, 3, 12},    {3, 12, 7},   {12, 7, -5},
+      {7, -5},       {-5, 1, 1},   {1, 1, 1},     {1, 1, 1, 1},   {9},           {9, 10, 11, 12, 13, 14},
+      {14, 15},      {},           {2147483647},  {-2147483647 - 1, 2}, {8, 8, 8}, {8, 8, 8},
+  };
+  TailText text;
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    EXPECT_EQ(text.Text(lists[i]), Json::Write(JsonValue(DataTool::Encode(&lists[i])))) << "list " << i;
+  }
 }
 
 }  // namespace

@@ -108,18 +108,23 @@ JsonObjectPtr ClubData::Pack() const {
 
 template <typename W>
 void ClubData::PackTo(W& w) const {
-  seat_run_.Write(
+  name_run_.Write(
       w,
       [this](auto& m) {
         m.Put("id", id_);
         m.Put("name", name_);
         m.Put("kind", kind_);
-        m.Put("rank", rank_);
+      },
+      id_, name_, kind_);
+  w.Put("rank", rank_);
+  seat_run_.Write(
+      w,
+      [this](auto& m) {
         m.Put("city", city_);
         m.Put("union", union_);
         m.Put("match", match_);
       },
-      id_, name_, kind_, rank_, city_, union_, match_);
+      city_, union_, match_);
   w.Put("fan_count", fan_count_);
   w.Put("std_player", std_player_);
   w.Put("trf_window", trf_window_);

@@ -129,7 +129,8 @@ class ClubData final : public UnitData<ChiefData> {
   std::vector<int> tgt_players_;
   OrderedMap<int, std::vector<int>> tgt_coachs_;
   IdentSet players_;
-  // The pack's members up to the league, kept as text with the values they were written
-  // from: they change a few times a season, the fans and the books every month.
-  Json::MemberRun<int, std::string, int, int, int, int, int> seat_run_;
+  // Runs of the pack kept as text with the values they were written from: the name and
+  // the seat change a few times in a game, the rank, the fans and the books every month.
+  Json::MemberRun<int, std::string, int> name_run_;
+  Json::MemberRun<int, int, int> seat_run_;
 };

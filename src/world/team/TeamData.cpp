@@ -55,15 +55,10 @@ JsonObjectPtr TeamData::Pack() const {
 
 template <typename W>
 void TeamData::PackTo(W& w) const {
-  pack_run_.Write(
-      w,
-      [this](auto& m) {
-        m.Put("id", kind_);
-        m.Put("forma", forma_);
-        DataTool::EncodeTo(m, "mains", mains_);
-        DataTool::EncodeTo(m, "subs", subs_);
-      },
-      kind_, forma_, mains_, subs_);
+  w.Put("id", kind_);
+  w.Put("forma", forma_);
+  DataTool::EncodeTo(w, "mains", mains_);
+  DataTool::EncodeTo(w, "subs", subs_);
 }
 template void TeamData::PackTo(Json::TreeWriter&) const;
 template void TeamData::PackTo(Json::TextWriter&) const;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/IdentSet.h"
-#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/UnitData.h"
 #include "world/people/PlayerTemp.h"
@@ -78,7 +77,4 @@ class TeamData final : public UnitData<ChiefData> {
   OrderedMap<int, int> mains_;
   OrderedMap<int, int> subs_;
   OrderedMap<int, PlayerTemp> temps_;
-  // The saved members, kept as text with the line-up they were written from: a squad
-  // is picked again a few times a season, and saved every month.
-  Json::MemberRun<int, int, OrderedMap<int, int>, OrderedMap<int, int>> pack_run_;
 };

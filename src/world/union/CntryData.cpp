@@ -155,27 +155,35 @@ JsonObjectPtr CntryData::Pack() const {
 template <typename W>
 void CntryData::PackTo(W& w) const {
   UnionData::PackTo(w);
-  facts_run_.Write(
+  w.Put("id", id_);
+  w.Put("rank", rank_);
+  w.Put("score", score_);
+  seat_run_.Write(
       w,
       [this](auto& m) {
-        m.Put("id", id_);
-        m.Put("rank", rank_);
-        m.Put("score", score_);
         m.Put("area_union", area_union_);
         m.Put("cont_union", cont_union_);
         m.Put("world_union", world_union_);
         m.Put("pop_count", pop_count_);
         m.Put("env_index", env_index_);
-        m.Put("reg_player", reg_player_);
-        m.Put("reg_coach", reg_coach_);
-        m.Put("reg_judge", reg_judge_);
+      },
+      area_union_, cont_union_, world_union_, pop_count_, env_index_);
+  w.Put("reg_player", reg_player_);
+  w.Put("reg_coach", reg_coach_);
+  w.Put("reg_judge", reg_judge_);
+  std_run_.Write(
+      w,
+      [this](auto& m) {
         m.Put("std_player", std_player_);
         m.Put("std_coach", std_coach_);
         m.Put("std_judge", std_judge_);
       },
-      id_, rank_, score_, area_union_, cont_union_, world_union_, pop_count_, env_index_, reg_player_, reg_coach_,
-      reg_judge_, std_player_, std_coach_, std_judge_);
-  ranks_run_.Write(w, [this](auto& m) { DataTool::EncodeTo(m, "ranks", ranks_); }, ranks_);
+      std_player_, std_coach_, std_judge_);
+  if constexpr (W::kWritesText) {
+    w.PutWritten("ranks", ranks_text_.Text(ranks_));
+  } else {
+    DataTool::EncodeTo(w, "ranks", ranks_);
+  }
   // The offer's pack is written from these four values alone.
   invite_run_.Write(
       w, [this](auto& m) { GameTool::EncodeTo(m, "invite", invite_); }, invite_.Kind(), invite_.Count(),

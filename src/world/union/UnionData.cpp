@@ -44,14 +44,9 @@ JsonObjectPtr UnionData::Pack() const {
 
 template <typename W>
 void UnionData::PackTo(W& w) const {
-  head_run_.Write(
-      w,
-      [this](auto& m) {
-        m.Put("union", union_);
-        m.Put("power", power_);
-        m.Put("money", money_);
-      },
-      union_, power_, money_);
+  w.Put("union", union_);
+  w.Put("power", power_);
+  w.Put("money", money_);
   RecordTool::WriteMap(w, "awards", awards_);
 }
 template void UnionData::PackTo(Json::TreeWriter&) const;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/IdentSet.h"
-#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/UnitData.h"
 #include "world/record/GAwardData.h"
@@ -57,8 +56,4 @@ class UnionData : public UnitData<ChiefData> {
   OrderedMap<int, GAwardData> awards_;
   IdentSet matchs_;
   IdentSet members_;
-
- private:
-  // The first members of the pack, kept as text with the values they were written from.
-  Json::MemberRun<int, int, std::int64_t> head_run_;
 };
