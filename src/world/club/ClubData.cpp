@@ -129,7 +129,11 @@ void ClubData::PackTo(W& w) const {
   w.Put("std_player", std_player_);
   w.Put("trf_window", trf_window_);
   GameTool::EncodeTo(w, "fiscal", fiscal_);
-  GameTool::EncodeTo(w, "team", *team_mgr_);
+  if constexpr (W::kWritesText) {
+    w.PutWritten("team", team_mgr_->Written());
+  } else {
+    GameTool::EncodeTo(w, "team", *team_mgr_);
+  }
   awards_.Write(w, "awards");
   prizes_.Write(w, "prizes");
 }

@@ -123,35 +123,40 @@ bool TeamMgr::SavedCurrent() const {
   return true;
 }
 
+std::string_view TeamMgr::Written() const {
+  // A team's pack is written from its kind, formation and line-up alone.
+  if (SavedCurrent()) return saved_text_;
+  saved_text_.clear();
+  {
+    Json::TextOut out(saved_text_);
+    Json::TextWriter(out).AddObject([this](Json::TextWriter& members) { GameTool::EncodeTo(members, "datas", datas); });
+  }
+  saved_.resize(datas.Size());
+  std::size_t i = 0;
+  bool all = true;
+  for (const auto& [key, team] : datas) {
+    SavedTeam& saved = saved_[i++];
+    all = all && team != nullptr;
+    if (!team) continue;
+    saved.key = key;
+    saved.kind = team->Kind();
+    saved.forma = team->Forma();
+    SaveLineUp(team->Mains(), saved.mains);
+    SaveLineUp(team->Subs(), saved.subs);
+  }
+  saved_kept_ = all;
+  return saved_text_;
+}
+
 template <typename W>
 void TeamMgr::PackTo(W& w) const {
   if constexpr (!W::kWritesText) {
     GameTool::EncodeTo(w, "datas", datas);
   } else {
-    // A team's pack is written from its kind, formation and line-up alone.
-    if (!SavedCurrent()) {
-      saved_text_.clear();
-      {
-        Json::TextOut out(saved_text_);
-        Json::TextWriter members = Json::TextWriter::After(out);
-        GameTool::EncodeTo(members, "datas", datas);
-      }
-      saved_.resize(datas.Size());
-      std::size_t i = 0;
-      bool all = true;
-      for (const auto& [key, team] : datas) {
-        SavedTeam& saved = saved_[i++];
-        all = all && team != nullptr;
-        if (!team) continue;
-        saved.key = key;
-        saved.kind = team->Kind();
-        saved.forma = team->Forma();
-        SaveLineUp(team->Mains(), saved.mains);
-        SaveLineUp(team->Subs(), saved.subs);
-      }
-      saved_kept_ = all;
-    }
-    w.PutMembers(saved_text_);
+    // The members, inside the braces.
+    const std::string_view text = Written();
+    w.Next();
+    w.Out().Put(text.substr(1, text.size() - 2));
   }
 }
 template void TeamMgr::PackTo(Json::TreeWriter&) const;

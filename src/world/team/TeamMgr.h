@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ class TeamMgr final : public UnitMgr<ChiefData, TeamData> {
   JsonObjectPtr Pack() const override;
   template <typename W>
   void PackTo(W& w) const;
+  // The text of the pack (the object, braces included) as the text writer writes it,
+  // brought up to date; valid until the next write.
+  std::string_view Written() const;
   void Reset() override;
 
   // Squad refresh of every team in registry order; every selected player is taken out
@@ -54,8 +58,8 @@ class TeamMgr final : public UnitMgr<ChiefData, TeamData> {
   bool SavedCurrent() const;
 
   OrderedMap<int, int> players_;
-  // The text of the pack's members when it was last written straight, with the values of
-  // the teams it was written from: squads are picked a few times a season and saved every
+  // The text of the pack when it was last written straight, with the values of the teams
+  // it was written from: squads are picked a few times a season and saved every
   // month, so a save compares them and writes the text again only after a change.
   mutable std::vector<SavedTeam> saved_;
   mutable std::string saved_text_;

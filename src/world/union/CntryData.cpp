@@ -188,10 +188,14 @@ void CntryData::PackTo(W& w) const {
   invite_run_.Write(
       w, [this](auto& m) { GameTool::EncodeTo(m, "invite", invite_); }, invite_.Kind(), invite_.Count(),
       invite_.Advert(), invite_.Rivals());
-  GameTool::EncodeTo(w, "team", *team_mgr_);
+  if constexpr (W::kWritesText) {
+    w.PutWritten("team", team_mgr_->Written());
+  } else {
+    GameTool::EncodeTo(w, "team", *team_mgr_);
+  }
   RecordTool::WriteMap(w, "sponss", sponss_);
   prizes_.Write(w, "prizes");
-  DataTool::EncodeTo(w, "policys", policys_.idents);
+  policys_run_.Write(w, [this](auto& m) { DataTool::EncodeTo(m, "policys", policys_.idents); }, policys_.idents);
 }
 template void CntryData::PackTo(Json::TreeWriter&) const;
 template void CntryData::PackTo(Json::TextWriter&) const;

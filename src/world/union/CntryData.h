@@ -180,10 +180,12 @@ class CntryData final : public UnionData {
   // Runs of the pack kept as text with the values they were written from (see
   // Json::MemberRun), apart from what changes every month (power, money, rank, counts):
   // the seat and population, the standards, the friendly offer (changed with each
-  // friendly); the rank history gains a rank every month and drops its oldest.
+  // friendly), the policies. The rank history gains a rank every month and drops its
+  // oldest.
   Json::MemberRun<int, int, int, int, int> seat_run_;
   Json::MemberRun<int, int, int> std_run_;
   TailText ranks_text_;
+  Json::MemberRun<OrderedSet<int>> policys_run_;
   Json::MemberRun<int, int, int, std::vector<int>> invite_run_;
 };
 

@@ -32,16 +32,20 @@ std::string_view TailText::Text(const std::vector<int>& list) const {
     Write(list);
     return text_;
   }
-  // The fewest values gone from the front such that what is left of the copy begins the list.
+  // Values gone from the front such that what is left of the copy begins the list: first
+  // as many as make room for one new value (the common change), then the fewest.
   const std::size_t old = values_.size();
-  std::size_t drop = 0;
-  bool found = false;
-  for (; drop <= std::min(old, kDropsSought); ++drop) {
+  auto begins = [&](std::size_t drop) {
     const std::size_t left = old - drop;
-    if (left > list.size()) continue;
-    if (left == 0 || std::memcmp(values_.data() + drop, list.data(), left * sizeof(int)) == 0) {
+    return left <= list.size() &&
+           (left == 0 || std::memcmp(values_.data() + drop, list.data(), left * sizeof(int)) == 0);
+  };
+  std::size_t drop = old + 1 >= list.size() ? old + 1 - list.size() : old + 1;
+  bool found = drop <= old && begins(drop);
+  for (std::size_t d = 0; !found && d <= std::min(old, kDropsSought); ++d) {
+    if (begins(d)) {
+      drop = d;
       found = true;
-      break;
     }
   }
   if (!found) {
