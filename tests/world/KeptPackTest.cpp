@@ -96,7 +96,11 @@ TEST(KeptPackTest, ClubTextFollowsEveryChange) {
                                    {"members", [](ClubData& c) { c.Fiscal().Tycon(-40); }},
                                    {"income", [](ClubData& c) { c.Fiscal().AddIncome(5000); }},
                                    {"league", [](ClubData& c) { c.UpdMatch(nullptr); }},
-                                   {"window", [](ClubData& c) { c.TrfWindow(0); }},
+                                   {"window opens", [](ClubData& c) { c.TrfWindow(1); }},
+                                   {"window closes", [](ClubData& c) { c.TrfWindow(0); }},
+                                   {"expense", [](ClubData& c) { c.Fiscal().AddExpend(700); }},
+                                   {"books settled", [](ClubData& c) { c.Fiscal().DoSettle(); }},
+                                   {"owner", [](ClubData& c) { c.Fiscal().Tycon(3); }},
                                    {"squads", [&squad](ClubData& c) {
                                       std::vector<PlayerData*> list = squad;
                                       c.TeamMgr().Refresh(list);

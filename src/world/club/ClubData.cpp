@@ -126,9 +126,15 @@ void ClubData::PackTo(W& w) const {
       },
       city_, union_, match_);
   w.Put("fan_count", fan_count_);
-  w.Put("std_player", std_player_);
-  w.Put("trf_window", trf_window_);
-  GameTool::EncodeTo(w, "fiscal", fiscal_);
+  // The books' pack is written from these five values alone.
+  books_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("std_player", std_player_);
+        m.Put("trf_window", trf_window_);
+        GameTool::EncodeTo(m, "fiscal", fiscal_);
+      },
+      std_player_, trf_window_, fiscal_.Tycon(), fiscal_.State(), fiscal_.Money(), fiscal_.Expend(), fiscal_.Income());
   if constexpr (W::kWritesText) {
     w.PutWritten("team", team_mgr_->Written());
   } else {
