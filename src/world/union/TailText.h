@@ -5,6 +5,7 @@
 // its end, the text is cut and added to; anything else writes it anew.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
