@@ -81,6 +81,11 @@ TEST(KeptPackTest, CountryTextFollowsEveryChange) {
                  {"formation", [](CntryData& c) { c.TeamMgr().GetData(1)->Forma(2); }},
                  {"placing", [](CntryData& c) { c.AppendPrize(1001, 2025, 2, 30, 40); }},
                  {"registrations again", [](CntryData& c) { c.RegJudge(c.RegJudge() + 9); }},
+                 {"the rank history filled", [](CntryData& c) {
+                    for (int i = 0; i < 100; ++i) c.Rank(1 + i % 13);
+                  }},
+                 {"a rank in and the oldest out", [](CntryData& c) { c.Rank(150); }},
+                 {"and again", [](CntryData& c) { c.Rank(2); }},
              });
 }
 
