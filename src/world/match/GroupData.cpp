@@ -296,13 +296,23 @@ JsonObjectPtr GroupData::Pack() const {
 
 template <typename W>
 void GroupData::PackTo(W& w) const {
-  w.Put("ident", ident_);
-  w.List("duals", [this](auto& items) {
-    for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
-  });
-  w.Object("units", [this](auto& members) {
-    for (const auto& [id, unit] : units_) Json::PutPack(members, id, unit);
-  });
+  draw_run_.Write(
+      w,
+      [this](auto& members) {
+        members.Put("ident", ident_);
+        members.List("duals", [this](auto& items) {
+          for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
+        });
+      },
+      ident_, duals_);
+  table_run_.Write(
+      w,
+      [this](auto& members) {
+        members.Object("units", [this](auto& entries) {
+          for (const auto& [id, unit] : units_) Json::PutPack(entries, id, unit);
+        });
+      },
+      units_);
 }
 template void GroupData::PackTo(Json::TreeWriter&) const;
 template void GroupData::PackTo(Json::TextWriter&) const;

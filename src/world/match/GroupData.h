@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/SaveData.h"
 
@@ -45,6 +46,13 @@ class GroupUnit final : public SaveData {
   int HostLost() const { return host_lost; }
   int AwayLost() const { return away_lost; }
 
+  // Every saved counter: equal entries are saved in the same text.
+  bool operator==(const GroupUnit& o) const {
+    return id == o.id && win == o.win && draw == o.draw && fail == o.fail && point == o.point &&
+           host_goal == o.host_goal && away_goal == o.away_goal && host_lost == o.host_lost &&
+           away_lost == o.away_lost;
+  }
+
   // The match engine books results into the counters directly.
   int id = 0;
   int win = 0;
@@ -77,6 +85,10 @@ class GroupDual final : public SaveData {
   int Index() const { return index_; }
   const OrderedMap<int, int>& Hosts() const { return hosts_; }
   const OrderedMap<int, int>& Aways() const { return aways_; }
+
+  // The saved members (the map by away team follows from the one by host): equal
+  // matchdays are saved in the same text.
+  bool operator==(const GroupDual& o) const { return index_ == o.index_ && hosts_ == o.hosts_; }
 
  private:
   int index_ = 0;
@@ -126,4 +138,9 @@ class GroupData final : public SaveData {
   // Pairings the redone round may not start with (see BuildRound).
   OrderedMap<int, int> e1_;
   OrderedMap<int, int> e2_;
+  // The saved text of the number with the matchdays (drawn once) and of the table
+  // (changed by each matchday played), each beside a copy of what it was written from:
+  // a save writes a run again only once that differs.
+  Json::MemberRun<int, std::vector<GroupDual>> draw_run_;
+  Json::MemberRun<OrderedMap<int, GroupUnit>> table_run_;
 };
