@@ -3,6 +3,7 @@
 // robin. A league is one group of all its clubs, a knock-out tie a group of two.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/Json.h"
@@ -86,10 +87,6 @@ class GroupDual final : public SaveData {
   const OrderedMap<int, int>& Hosts() const { return hosts_; }
   const OrderedMap<int, int>& Aways() const { return aways_; }
 
-  // The saved members (the map by away team follows from the one by host): equal
-  // matchdays are saved in the same text.
-  bool operator==(const GroupDual& o) const { return index_ == o.index_ && hosts_ == o.hosts_; }
-
  private:
   int index_ = 0;
   OrderedMap<int, int> hosts_;
@@ -131,6 +128,10 @@ class GroupData final : public SaveData {
   bool BuildRound(const std::vector<int>& ids, int pos, int r, OpenMap& open);
   void BuildCircle(const std::vector<int>& ids, int base, int r);
   GroupDual& DualAt(int pos);
+  // Whether draw_image_ lists the number and the matchdays as they are; DrawImage lists
+  // them into it.
+  bool DrawKept() const;
+  void DrawImage() const;
 
   int ident_ = 0;
   std::vector<GroupDual> duals_;
@@ -138,9 +139,12 @@ class GroupData final : public SaveData {
   // Pairings the redone round may not start with (see BuildRound).
   OrderedMap<int, int> e1_;
   OrderedMap<int, int> e2_;
-  // The saved text of the number with the matchdays (drawn once) and of the table
-  // (changed by each matchday played), each beside a copy of what it was written from:
-  // a save writes a run again only once that differs.
-  Json::MemberRun<int, std::vector<GroupDual>> draw_run_;
+  // The saved text of the number with the matchdays (drawn once), beside a flat list of
+  // what it was written from: the number, the count of matchdays, then each matchday's
+  // number, count of pairings and pairings, host then away (empty until written). A
+  // save writes the text again only once the list differs.
+  mutable std::vector<int> draw_image_;
+  mutable std::string draw_text_;
+  // The same for the table (changed by each matchday played), beside a copy of it.
   Json::MemberRun<OrderedMap<int, GroupUnit>> table_run_;
 };
