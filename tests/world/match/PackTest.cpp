@@ -27,6 +27,13 @@ GroupUnit& UnitOf(MatchData& match, int step, int group, int id) {
   return *match.Step(step)->Group(group)->Unit(id);
 }
 
+// Reads the second tie of the second stage from a saved table of one matchday.
+void ReadGroup(MatchData& match, const std::string& hosts, int index) {
+  const std::string text = R"({"ident":2, "duals":[{"index":)" + std::to_string(index) + R"(, "hosts":)" + hosts +
+                           R"(}], "units":{}})";
+  match.Step(2)->Group(2)->Init(Json::ParseObject(text).get());
+}
+
 // A league stage of one group of four and a stage of two ties, with a prize history and
 // entrants, packed once, then changed a piece at a time, each change packed twice: the
 // text written straight must be the tree's every time, whatever the stages kept from
@@ -99,6 +106,10 @@ TEST(MatchPackTest, TextFollowsEveryChangeInsideStagesGroupsAndPrizes) {
          std::vector<int> ids{13, 12};
          m.Step(2)->Group(2)->Init(2, ids, 2);
        }},
+      {"a tie read from a table", [](MatchData& m) { ReadGroup(m, R"({"13":"14", "12":"11"})", 1); }},
+      {"the tie read with one away team changed", [](MatchData& m) { ReadGroup(m, R"({"13":"14", "12":"15"})", 1); }},
+      {"the tie read with one home team changed", [](MatchData& m) { ReadGroup(m, R"({"13":"14", "16":"15"})", 1); }},
+      {"the tie read with its matchday numbered anew", [](MatchData& m) { ReadGroup(m, R"({"13":"14", "16":"15"})", 2); }},
       {"the next matchday", [](MatchData& m) { m.Step(1)->Advance(); }},
       {"a date added", [](MatchData& m) { m.Step(2)->AddDate(20250515); }},
       {"a group added", [](MatchData& m) {
