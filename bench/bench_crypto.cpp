@@ -63,7 +63,9 @@ void BM_EncryptSlices(benchmark::State& state) {
 }
 
 // The same for each way of encrypting (OpenSSL, AES-NI, VAES 256, VAES 512) with each
-// of encoding (tables, AVX2, VBMI), as far as the processor has them.
+// of encoding (tables, AVX2, VBMI), as far as the processor has them. AES-NI with AVX2
+// encodes the cipher from its registers (the way counted under valgrind, which has no
+// VAES); the others store the cipher and encode it after.
 void BM_EncryptSlicesWay(benchmark::State& state) {
   const auto cipher = static_cast<SecretTool::CipherWay>(state.range(0));
   const auto base64 = static_cast<SecretTool::Base64Way>(state.range(1));

@@ -110,69 +110,6 @@ std::atomic<Base64Way> base64_way{Widest(Base64Way::kVbmi)};
 
 Base64Way Base64Now() { return base64_way.load(std::memory_order_relaxed); }
 
-// The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
-// whose last twelve are in its high lane, each at the offset its shuffle reads.
-__attribute__((target("avx2"))) inline __m256i EncodeLanes(__m256i v, __m256i shuffle) {
-  // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
-  const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
-                                           65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
-  v = _mm256_shuffle_epi8(v, shuffle);
-  const __m256i t0 =
-      _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0x0FC0FC00)), _mm256_set1_epi32(0x04000040));
-  const __m256i t1 =
-      _mm256_mullo_epi16(_mm256_and_si256(v, _mm256_set1_epi32(0x003F03F0)), _mm256_set1_epi32(0x01000010));
-  v = _mm256_or_si256(t0, t1);
-  // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
-  __m256i range = _mm256_subs_epu8(v, _mm256_set1_epi8(51));
-  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, _mm256_set1_epi8(25)));
-  return _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
-}
-
-// Encodes the first 24 * k bytes of in (k as large as leaves four bytes to read past
-// them) and gives how many bytes that was. The text may be written into the buffer
-// that holds the bytes, from before them (see EncodeGroups).
-__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
-  if (n < 28) return 0;
-  // Per lane of twelve bytes: each group of three bytes a b c as the 32-bit word b a c b,
-  // whose four six-bit fields the multiplications bring down to the low bits of its bytes.
-  const __m256i at_front = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
-                                            1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
-  // The same for 32 bytes loaded four before the group: its first twelve bytes lie four
-  // into the low lane.
-  const __m256i behind = _mm256_setr_epi8(5, 4, 6, 5, 8, 7, 9, 8, 11, 10, 12, 11, 14, 13, 15, 14,  //
-                                          1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
-  // The first 24 bytes in two loads (nothing may be read before in), the rest in one.
-  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
-                      EncodeLanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), at_front));
-  std::size_t i = 24;
-  out += 32;
-  // Four loads a turn, then two: fewer turns of the loop per byte.
-  for (; i + 100 <= n; i += 96, out += 128) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 44));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 68));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), EncodeLanes(b, behind));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64), EncodeLanes(c, behind));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 96), EncodeLanes(d, behind));
-  }
-  for (; i + 52 <= n; i += 48, out += 64) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i + 20));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), EncodeLanes(b, behind));
-  }
-  if (i + 28 <= n) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i - 4));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), EncodeLanes(a, behind));
-    i += 24;
-  }
-  return i;
-}
-
 // The Base64 text of n bytes, n a multiple of 3, at out (n / 3 * 4 characters). out may
 // lie before in within one buffer when in - out >= n / 3 + 20: the text then never
 // reaches a byte before it has been read.
@@ -184,7 +121,7 @@ void EncodeGroups(const unsigned char* in, std::size_t n, char* out) {
   }
   std::size_t i = 0;
   if (way == Base64Way::kAvx2) {
-    i = EncodeAvx2(in, n, out);
+    i = secret_wide::EncodeAvx2(in, n, out);
     out += i / 3 * 4;
   }
   // Six bytes per eight-byte load, eight characters per store.
@@ -369,6 +306,51 @@ void SecretTool::Encryptor::Blocks(const unsigned char* in, std::size_t n, unsig
   }
 }
 
+char* SecretTool::Encryptor::AddToText(const unsigned char* p, std::size_t n, char* out) {
+  // The carried bytes, a held block made whole and up to four blocks more.
+  unsigned char stage[kCarried + 5 * 16];
+  std::size_t staged = carry_;
+  std::memcpy(stage, carry_bytes_, carry_);
+  if (held_count_ > 0) {
+    const std::size_t take = std::min(16 - held_count_, n);
+    std::memcpy(held_ + held_count_, p, take);
+    held_count_ += take;
+    if (held_count_ < 16) return out;
+    p += take;
+    n -= take;
+    Blocks(held_, 16, stage + staged);
+    staged += 16;
+    held_count_ = 0;
+  }
+  // The blocks that bring the staged bytes to whole groups (a block is one byte over
+  // five groups), then every whole 48 bytes straight to text, when the piece has them.
+  const std::size_t lead = 16 * ((3 - staged % 3) % 3);
+  if (n >= lead + 48) {
+    Blocks(p, lead, stage + staged);
+    staged += lead;
+    p += lead;
+    n -= lead;
+    EncodeGroups(stage, staged, out);
+    out += staged / 3 * 4;
+    staged = 0;
+    const std::size_t steps = n / 48 * 48;
+    secret_wide::EncryptEncodeAesNi(keys_, rounds_, p, steps, out);
+    out += steps / 3 * 4;
+    p += steps;
+    n -= steps;
+  }
+  const std::size_t whole = n / 16 * 16;
+  Blocks(p, whole, stage + staged);
+  staged += whole;
+  held_count_ = n - whole;
+  std::memcpy(held_, p + whole, held_count_);
+  const std::size_t groups = staged / 3 * 3;
+  EncodeGroups(stage, groups, out);
+  carry_ = staged - groups;
+  std::memcpy(carry_bytes_, stage + groups, carry_);
+  return out + groups / 3 * 4;
+}
+
 char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string* error) {
   if (!started_) {
     SetError(error, "the encryption has not begun");
@@ -378,6 +360,9 @@ char* SecretTool::Encryptor::Add(std::string_view piece, char* out, std::string*
     started_ = false;
     SetError(error, "the piece is too long to encrypt at once");
     return nullptr;
+  }
+  if (way_ == CipherWay::kAesNi && Base64Now() == Base64Way::kAvx2) {
+    return AddToText(reinterpret_cast<const unsigned char*>(piece.data()), piece.size(), out);
   }
   // The carried bytes, then the piece's cipher bytes, in the tail of out; their text is
   // then written from the front, always behind the bytes still to be read.

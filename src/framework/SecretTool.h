@@ -21,9 +21,10 @@ class SecretTool {
  public:
   // The ways the envelope is computed, narrowest first. OpenSSL encrypts where the
   // processor has no AES instructions (and always decrypts); our own code encrypts with
-  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop) or with VAES, two or
-  // four blocks per instruction on 256- or 512-bit registers (a save's encryption at a
-  // fifth of OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
+  // AES-NI (a quarter fewer instructions than OpenSSL's ECB loop; with AVX2 the text is
+  // encoded straight from the cipher's registers) or with VAES, two or four blocks per
+  // instruction on 256- or 512-bit registers (a save's encryption at a fifth of
+  // OpenSSL's instructions). Base64 is ours: tables, AVX2 or AVX-512 VBMI.
   // Each way gives the same bytes; the widest the processor has is used unless another
   // is chosen (the tests compare them all).
   enum class CipherWay { kOpenSsl, kAesNi, kVaes256, kVaes512 };
@@ -108,6 +109,9 @@ class SecretTool {
    private:
     // Our own ways: encrypts n bytes (whole blocks) at in to out.
     void Blocks(const unsigned char* in, std::size_t n, unsigned char* out) const;
+    // Add for AES-NI with the AVX2 encoding: the text written straight from the cipher's
+    // registers, only the few blocks around its 48-byte steps going through memory.
+    char* AddToText(const unsigned char* p, std::size_t n, char* out);
 
     CipherWay way_ = CipherWay::kOpenSsl;
     CipherCtx ctx_;  // for OpenSSL's way

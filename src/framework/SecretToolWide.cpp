@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace secret_wide {
 
@@ -82,6 +83,123 @@ int ExpandKey(const unsigned char* key, std::size_t size, unsigned char* keys) {
   return rounds;
 }
 
+// ---- Base64 with AVX2 (the byte shuffles of Muła and Lemire's method): 24 bytes to
+// 32 characters, twelve to each 128-bit lane.
+
+namespace {
+
+// Per lane, the shuffle that takes the twelve bytes from the given offset of the lane:
+// each group of three bytes a b c as the 32-bit word b a c b, whose low half is a:b and
+// high half b:c big-end first, so each six-bit value lies at a fixed bit of its half.
+constexpr std::array<unsigned char, 32> Spread(int low_at, int high_at) {
+  std::array<unsigned char, 32> t{};
+  for (int lane = 0; lane < 2; ++lane) {
+    const int at = lane == 0 ? low_at : high_at;
+    for (int g = 0; g < 4; ++g) {
+      const int a = at + 3 * g;
+      const int word[4] = {a + 1, a, a + 2, a + 1};
+      for (int k = 0; k < 4; ++k) t[16 * lane + 4 * g + k] = static_cast<unsigned char>(word[k]);
+    }
+  }
+  return t;
+}
+template <typename T>
+constexpr std::array<T, 32 / sizeof(T)> Repeat(T value) {
+  std::array<T, 32 / sizeof(T)> t{};
+  t.fill(value);
+  return t;
+}
+
+// The constants of the encoding that its instructions can read from memory.
+struct Base64Constants {
+  alignas(32) std::array<unsigned char, 32> at_front = Spread(0, 0);
+  // For 32 bytes loaded four before the 24: the first twelve lie four into the low lane.
+  alignas(32) std::array<unsigned char, 32> behind = Spread(4, 0);
+  // For a high lane holding the last twelve bytes of a block.
+  alignas(32) std::array<unsigned char, 32> high_behind = Spread(0, 4);
+  alignas(32) std::array<std::uint32_t, 8> down = Repeat(0x04000040u);
+  alignas(32) std::array<std::uint32_t, 8> up = Repeat(0x01000010u);
+  alignas(32) std::array<unsigned char, 32> six_bits = Repeat<unsigned char>(63);
+  alignas(32) std::array<unsigned char, 32> above_digits = Repeat<unsigned char>(51);
+  alignas(32) std::array<unsigned char, 32> above_capitals = Repeat<unsigned char>(25);
+};
+constexpr Base64Constants kBase64;
+
+__attribute__((target("avx2"))) inline __m256i Load256(const void* p) {
+  return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+__attribute__((target("avx2"))) inline void Store256(char* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
+// The 32 characters of the 24 bytes whose first twelve are in the low lane of v and
+// whose last twelve are in its high lane, each at the offset its spread reads. The
+// constants are read from k at each use: a kernel short of registers launders k's
+// address, so that the compiler cannot keep them in registers and each load becomes
+// the operand of the instruction that uses it.
+__attribute__((target("avx2"))) inline __m256i Base64Lanes(__m256i v, const std::array<unsigned char, 32>& spread,
+                                                          const Base64Constants& k) {
+  // The offset from a six-bit value to its character, by range: A-Z, a-z, 0-9, +, /.
+  const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
+                                           65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
+  v = _mm256_shuffle_epi8(v, Load256(spread.data()));
+  // Each half's upper value comes down by the high half of a product (a:b by 2^6 puts
+  // a's top six bits at the bottom of the low byte, b:c by 2^10 its value at the bottom
+  // of the third), the lower value up by the low half of another (a:b by 2^4, b:c by
+  // 2^8, to the bottom of the second and fourth bytes). Bits above the six are dropped.
+  const __m256i down = _mm256_mulhi_epu16(v, Load256(k.down.data()));
+  const __m256i up = _mm256_mullo_epi16(v, Load256(k.up.data()));
+  v = _mm256_and_si256(_mm256_blendv_epi8(down, up, _mm256_set1_epi32(static_cast<int>(0xFF00FF00u))),
+                       Load256(k.six_bits.data()));
+  // The range of each value: 0 for A-Z, else 1 + (value - 51 saturated at 0).
+  __m256i range = _mm256_subs_epu8(v, Load256(k.above_digits.data()));
+  range = _mm256_sub_epi8(range, _mm256_cmpgt_epi8(v, Load256(k.above_capitals.data())));
+  return _mm256_add_epi8(v, _mm256_shuffle_epi8(offsets, range));
+}
+
+// The address of k, unknown to the compiler from here on.
+inline const Base64Constants& Laundered(const Base64Constants& k) {
+  const Base64Constants* p = &k;
+  asm("" : "+r"(p));
+  return *p;
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) std::size_t EncodeAvx2(const unsigned char* in, std::size_t n, char* out) {
+  if (n < 28) return 0;
+  const Base64Constants& k = kBase64;
+  // The first 24 bytes in two loads (nothing may be read before in), the rest in one.
+  const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 12));
+  Store256(out, Base64Lanes(_mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1), k.at_front, k));
+  std::size_t i = 24;
+  out += 32;
+  // Four loads a turn, then two: fewer turns of the loop per byte.
+  for (; i + 100 <= n; i += 96, out += 128) {
+    const __m256i a = Load256(in + i - 4);
+    const __m256i b = Load256(in + i + 20);
+    const __m256i c = Load256(in + i + 44);
+    const __m256i d = Load256(in + i + 68);
+    Store256(out, Base64Lanes(a, k.behind, k));
+    Store256(out + 32, Base64Lanes(b, k.behind, k));
+    Store256(out + 64, Base64Lanes(c, k.behind, k));
+    Store256(out + 96, Base64Lanes(d, k.behind, k));
+  }
+  for (; i + 52 <= n; i += 48, out += 64) {
+    const __m256i a = Load256(in + i - 4);
+    const __m256i b = Load256(in + i + 20);
+    Store256(out, Base64Lanes(a, k.behind, k));
+    Store256(out + 32, Base64Lanes(b, k.behind, k));
+  }
+  if (i + 28 <= n) {
+    Store256(out, Base64Lanes(Load256(in + i - 4), k.behind, k));
+    i += 24;
+  }
+  return i;
+}
+
 // ---- AES-NI: eight blocks at a time (the round keys stay in memory, sixteen registers
 // being too few for them and the blocks).
 
@@ -94,6 +212,38 @@ __attribute__((target("aes,avx"))) inline __m128i Last128(__m128i a, __m128i b) 
 #pragma GCC target("aes,avx")
 SECRET_ROUNDS(__m128i, Enc128, Last128)
 #pragma GCC pop_options
+
+// The same with each round key the instruction's memory operand at a fixed offset from
+// one register, so that none takes a register of its own (the compiler would load each
+// key into one, or keep an address per key). The statements name no memory: the keys
+// are written once, before any encryption with them.
+template <int R, int W>
+__attribute__((target("aes,avx"))) inline void RoundFromMemory(__m128i (&b)[W], const __m128i* key) {
+#pragma GCC unroll 12
+  for (int j = 0; j < W; ++j) {
+    if constexpr (R < 0) {
+      asm("vaesenclast {%c[at](%[key]), %[b], %[b]|%[b], %[b], [%[key] + %c[at]]}"
+          : [b] "+x"(b[j])
+          : [at] "i"(-16 * R), [key] "r"(key));
+    } else {
+      asm("vaesenc {%c[at](%[key]), %[b], %[b]|%[b], %[b], [%[key] + %c[at]]}"
+          : [b] "+x"(b[j])
+          : [at] "i"(16 * R), [key] "r"(key));
+    }
+  }
+}
+
+template <int Nr, int W, int... R>
+__attribute__((target("aes,avx"))) inline void RoundsFromMemory(__m128i (&b)[W], const __m128i* key,
+                                                               std::integer_sequence<int, R...>) {
+  (RoundFromMemory<R + 1>(b, key), ...);
+  RoundFromMemory<-Nr>(b, key);
+}
+
+template <int Nr, int W>
+__attribute__((target("aes,avx"))) inline void RoundsFromMemory(__m128i (&b)[W], const __m128i* key) {
+  RoundsFromMemory<Nr>(b, key, std::make_integer_sequence<int, Nr - 1>());
+}
 
 template <int Nr>
 __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const unsigned char* in, std::size_t n,
@@ -116,6 +266,49 @@ __attribute__((target("aes,avx"))) void AesNi(const unsigned char* keys, const u
     Rounds<Nr>(b, key);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), b[0]);
   }
+}
+
+// The same with the cipher's Base64 text written straight from the registers: three
+// blocks are four lanes of twelve bytes, two of them across a block's end.
+__attribute__((target("aes,avx2"))) inline void Base64Blocks(__m128i b0, __m128i b1, __m128i b2, char* out,
+                                                            const Base64Constants& k) {
+  const __m256i first = _mm256_inserti128_si256(_mm256_castsi128_si256(b0), _mm_alignr_epi8(b1, b0, 12), 1);
+  const __m256i second = _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_alignr_epi8(b2, b1, 8)), b2, 1);
+  Store256(out, Base64Lanes(first, k.at_front, k));
+  Store256(out + 32, Base64Lanes(second, k.high_behind, k));
+}
+
+template <int Nr, int W>
+__attribute__((target("aes,avx2"))) inline void AesNiBase64Turn(__m128i first_key, const __m128i* key,
+                                                                const unsigned char* in, char* out,
+                                                                const Base64Constants& k) {
+  __m128i b[W];
+#pragma GCC unroll 12
+  for (int j = 0; j < W; ++j)
+    b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * j)), first_key);
+  RoundsFromMemory<Nr>(b, key);
+#pragma GCC unroll 4
+  for (int j = 0; j < W; j += 3) Base64Blocks(b[j], b[j + 1], b[j + 2], out + 64 * (j / 3), k);
+}
+
+// Twelve blocks a turn, enough for the rounds of one block to wait on the others'
+// rather than on their own. Registers are then short: the round keys after the first
+// and most of the encoding's constants are read from memory by the instructions that
+// use them.
+template <int Nr>
+__attribute__((target("aes,avx2"))) void AesNiBase64(const unsigned char* keys, const unsigned char* in, std::size_t n,
+                                                     char* out) {
+  const auto* key = reinterpret_cast<const __m128i*>(keys);
+  const __m128i first_key = _mm_loadu_si128(key);
+  const Base64Constants& k = Laundered(kBase64);
+  const unsigned char* const end = in + n / 192 * 192;
+  for (; in != end; in += 192, out += 256) AesNiBase64Turn<Nr, 12>(first_key, key, in, out, k);
+  if (n % 192 >= 96) {
+    AesNiBase64Turn<Nr, 6>(first_key, key, in, out, k);
+    in += 96;
+    out += 128;
+  }
+  if (n % 96 != 0) AesNiBase64Turn<Nr, 3>(first_key, key, in, out, k);
 }
 
 // ---- VAES on 256-bit registers: two blocks per register, eight registers at a time.
@@ -228,6 +421,10 @@ void EncryptVaes256(const unsigned char* keys, int rounds, const unsigned char* 
 
 void EncryptVaes512(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, unsigned char* out) {
   SECRET_BY_ROUNDS(Vaes512)
+}
+
+void EncryptEncodeAesNi(const unsigned char* keys, int rounds, const unsigned char* in, std::size_t n, char* out) {
+  SECRET_BY_ROUNDS(AesNiBase64)
 }
 
 // ---- Base64 with AVX-512 VBMI: 48 bytes to 64 characters in four instructions.

@@ -96,15 +96,17 @@ TEST(SecretTool, Base64EncodeMatchesOpenSsl) {
 
 // OpenSSL's envelope of plain, made independently of SecretTool: one cipher call over the
 // whole text, then OpenSSL's Base64.
-std::string OpenSslEnvelope(const std::string& plain) {
+std::string OpenSslEnvelope(const std::string& plain, std::string_view key = kKey) {
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   std::string cipher(plain.size() + 16, '\0');
   auto* c = reinterpret_cast<unsigned char*>(cipher.data());
   int n1 = 0;
   int n2 = 0;
-  const auto* k = reinterpret_cast<const unsigned char*>(kKey);
+  const auto* k = reinterpret_cast<const unsigned char*>(key.data());
   const auto* p = reinterpret_cast<const unsigned char*>(plain.data());
-  EXPECT_EQ(EVP_EncryptInit_ex(ctx, EVP_aes_256_ecb(), nullptr, k, nullptr), 1);
+  const EVP_CIPHER* aes =
+      key.size() == 16 ? EVP_aes_128_ecb() : key.size() == 24 ? EVP_aes_192_ecb() : EVP_aes_256_ecb();
+  EXPECT_EQ(EVP_EncryptInit_ex(ctx, aes, nullptr, k, nullptr), 1);
   EXPECT_EQ(EVP_EncryptUpdate(ctx, c, &n1, p, static_cast<int>(plain.size())), 1);
   EXPECT_EQ(EVP_EncryptFinal_ex(ctx, c + n1, &n2), 1);
   EVP_CIPHER_CTX_free(ctx);
@@ -291,6 +293,44 @@ TEST_P(EnvelopeWays, GiveOpenSslsBytes) {
       ASSERT_TRUE(decryptor.Start(kKey, expected.size()));
       ASSERT_TRUE(decryptor.Add(expected));
       EXPECT_EQ(decryptor.Finish().value_or("?"), engine::utf8::Sanitize(std::string(plain)));
+    }
+  }
+}
+
+// Every state the bytes carried between pieces can be in (held plain bytes short of a
+// block, cipher bytes short of a Base64 group), each followed by a piece of a size around
+// the steps of the wide kernels (48 bytes for the text written from the registers, and
+// two and four times that; 96 and 192 bytes a turn), then the rest: each way gives
+// OpenSSL's text, for each key size.
+TEST_P(EnvelopeWays, PiecesAroundTheKernelSteps) {
+  const std::size_t steps[] = {0,   1,   15,  16,  17,  31,  32,  33,  47,  48,  49,  95,  96,  97,  143,
+                               144, 145, 191, 192, 193, 239, 240, 241, 287, 288, 289, 383, 384, 385, 577};
+  const std::string plain = RandomBytes(1500, 11);
+  for (std::size_t key_size : {16u, 24u, 32u}) {
+    const std::string key = RandomBytes(key_size, static_cast<unsigned>(key_size));
+    const std::string expected = OpenSslEnvelope(plain, key);
+    for (SecretTool::Base64Way base64 : kBase64Ways) {
+      if (!SecretTool::Use(base64)) continue;
+      SCOPED_TRACE(::testing::PrintToString(base64));
+      SecretTool::Encryptor encryptor;
+      for (std::size_t first = 0; first < 48; ++first) {
+        for (std::size_t step : steps) {
+          SCOPED_TRACE(::testing::Message() << key_size << " " << first << " " << step);
+          ASSERT_TRUE(encryptor.Start(key));
+          std::string text;
+          std::size_t at = 0;
+          for (std::size_t cut : {first, step, plain.size()}) {
+            const std::string_view part = std::string_view(plain).substr(at, cut);
+            at += part.size();
+            const auto room = std::make_unique<char[]>(SecretTool::Encryptor::Room(part.size()));
+            char* end = encryptor.Add(part, room.get());
+            ASSERT_NE(end, nullptr);
+            text.append(room.get(), end);
+          }
+          ASSERT_TRUE(encryptor.Finish(text));
+          ASSERT_EQ(text, expected);
+        }
+      }
     }
   }
 }

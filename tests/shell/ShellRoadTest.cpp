@@ -429,7 +429,7 @@ TEST_F(ShellRoad, ADayOverSeveralFramesHoldsClicksEventsAndTheSaveUntilItEnds) {
   ReadGuide();
   driver->Frames(2);
   ChiefControl* chief = ChiefControl::Instance();
-  chief->DayBudget = std::chrono::microseconds(200);
+  chief->DayBudget = std::chrono::microseconds(1);
   const int before = Today();
   ASSERT_TRUE(driver->RunUntil([&] { return chief->DayInProgress(); }, 3));
   // What the day does itself: an event for the player, a wish for after the day.

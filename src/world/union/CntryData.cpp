@@ -211,7 +211,8 @@ void CntryData::CalcImpact(bool init) {
   const int old_impact = impact_;
   // Summed in 64 bits: a loaded record may hold any impact.
   std::int64_t impact = 100 * static_cast<std::int64_t>(std_player_);
-  const int since = Main()->TimeMgr()->CurrentYear() - conf.GetConstInt("CntryImpactYear");
+  static const ConstIntRef kImpactYear("CntryImpactYear");
+  const int since = Main()->TimeMgr()->CurrentYear() - kImpactYear.Get();
   for (const auto& [match, prize] : prizes_) {
     const auto* ranks = conf.PrizeRanks.Find(match);
     for (const WPrizeInfo& info : prize.Infos()) {
@@ -245,7 +246,8 @@ void CntryData::CalcImpact(bool init) {
 void CntryData::Rank(int value) {
   rank_ = value;
   ranks_.push_back(value);
-  const int limit = ConfManager::Instance().GetConstInt("HistRankCount");
+  static const ConstIntRef kRankCount("HistRankCount");
+  const int limit = kRankCount.Get();
   if (static_cast<int>(ranks_.size()) > limit && !ranks_.empty()) ranks_.erase(ranks_.begin());
   if (IsMaster()) Main()->DoRankChange(value);
 }
