@@ -14,6 +14,8 @@
 // would keep one member, the text both.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -401,24 +403,73 @@ class TreeWriter {
   JsonArray* array_ = nullptr;
 };
 
-// A run of an object's members written from a few values (ints, texts), kept as text
-// with the values it was written from: the text writer writes the kept text again
-// while the values compare equal, and writes the run anew (keeping it) once one of them
-// differs. The fill must read nothing but those values, so that equal values always
-// give the same text; the tree writer always calls it. Held mutable by the packed
-// object, since packing does not change it; a copy of the object copies it with the
-// values, so it stays exact.
+// The name of a member written in the code, taken as a template argument (so that it is
+// written as a constant).
+template <std::size_t N>
+struct MemberName {
+  char text[N];
+  consteval MemberName(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) text[i] = s[i];
+  }
+};
+// A member of a run written member by member (see MemberRun): its name and its value.
+// A kept one (Json::Kept<"name">(value)) keeps its text; a live one (Json::Live), one
+// that differs at almost every write, is written anew each time between the others.
+template <MemberName K, typename V, bool L>
+struct RunMember {
+  static constexpr bool kLive = L;
+  using Value = V;
+  const V& value;
+  template <typename W>
+  void Put(W& w) const {
+    w.Put(K.text, value);
+  }
+};
+template <MemberName K, typename V>
+RunMember<K, V, false> Kept(const V& value) {
+  return {value};
+}
+template <MemberName K, typename V>
+RunMember<K, V, true> Live(const V& value) {
+  return {value};
+}
+template <typename M>
+concept AnyRunMember = requires {
+  M::kLive;
+  typename M::Value;
+};
+
+// A run of an object's members written from a few values (ints, reals, texts), kept as
+// text with the values it was written from: the text writer writes the kept text again
+// while the values are the same, and writes anew what differs (keeping it). Reals are
+// the same when their bits are, so that nothing hangs on how the writer writes 0 and
+// -0 (equal) or a NaN (equal to nothing). The tree writer always writes the members.
+// Held mutable by the packed object, since packing does not change it; a copy of the
+// object copies it with the values, so it stays exact.
+//
+// Written in one of two ways, the same way every time:
+//   run.Write(w, fill, values...)   the fill writes the members from the values and
+//                                   nothing else; any value differing writes all anew
+//   run.Write(w, members...)        Json::Kept and Json::Live members in their order, T
+//                                   the types of the kept ones' values: a value
+//                                   differing writes that member's text anew in place
+//                                   of its old one
 template <typename... T>
 class MemberRun {
-  static_assert((!std::is_floating_point_v<T> && ...), "reals compare equal with different texts (0 and -0)");
+  static_assert(((!std::is_floating_point_v<T> || std::is_same_v<T, float> || std::is_same_v<T, double>) && ...),
+                "a real is compared by the bits of a float or a double");
+  static_assert(sizeof...(T) >= 1 && sizeof...(T) <= 32, "one bit of a mask a value");
+  static constexpr std::size_t kCount = sizeof...(T);
+  static constexpr std::uint32_t kAll = kCount == 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << kCount) - 1;
 
  public:
   template <typename W, typename F>
+    requires(!AnyRunMember<std::remove_cvref_t<F>>)
   void Write(W& w, F&& fill, const T&... values) const {
     if constexpr (!W::kWritesText) {
       fill(w);
     } else {
-      if (!kept_ || !(values_ == std::tie(values...))) {
+      if (kept_ != Form::kWhole || Changed(std::index_sequence_for<T...>{}, values...) != 0) {
         text_.clear();
         {
           TextOut out(text_);
@@ -426,16 +477,147 @@ class MemberRun {
           fill(members);
         }
         values_ = std::tuple<T...>(values...);
-        kept_ = true;
+        kept_ = Form::kWhole;
       }
       w.PutMembers(text_);
     }
   }
 
+  template <typename W, AnyRunMember... M>
+  void Write(W& w, const M&... members) const {
+    if constexpr (!W::kWritesText) {
+      (members.Put(w), ...);
+    } else {
+      WriteText(w, std::index_sequence_for<M...>{}, members...);
+    }
+  }
+
  private:
+  enum class Form : std::uint8_t { kNone, kWhole, kEach };
+
+  template <typename V>
+  static bool Same(const V& a, const V& b) {
+    if constexpr (std::is_same_v<V, float>) {
+      return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    } else if constexpr (std::is_same_v<V, double>) {
+      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    } else {
+      return a == b;
+    }
+  }
+  // A bit for each value that is not the one kept.
+  template <std::size_t... I>
+  std::uint32_t Changed(std::index_sequence<I...>, const T&... values) const {
+    std::uint32_t mask = 0;
+    ((mask |= Same(std::get<I>(values_), values) ? 0u : std::uint32_t{1} << I), ...);
+    return mask;
+  }
+
+  // The place among the kept members of each member (the count of kept ones before it).
+  template <typename... M>
+  static constexpr std::array<std::size_t, sizeof...(M)> Slots() {
+    constexpr bool live[] = {M::kLive...};
+    std::array<std::size_t, sizeof...(M)> slots{};
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < sizeof...(M); ++j) {
+      slots[j] = kept;
+      if (!live[j]) ++kept;
+    }
+    return slots;
+  }
+
+  template <typename W, std::size_t... J, typename... M>
+  void WriteText(W& w, std::index_sequence<J...>, const M&... members) const {
+    static constexpr auto kSlot = Slots<M...>();
+    static_assert(((M::kLive ? 0 : 1) + ... + 0) == kCount, "a type for each kept member");
+    std::uint32_t changed = kAll;
+    if (kept_ == Form::kEach) {
+      changed = 0;
+      ((changed |= ChangedBit<kSlot[J]>(members)), ...);
+    }
+    if (changed != 0) Update(changed, std::index_sequence<J...>{}, members...);
+    if constexpr (((M::kLive ? 0 : 1) + ...) == sizeof...(M)) {
+      w.PutMembers(text_);
+    } else {
+      // The kept texts up to each live member, then it; then the rest.
+      const std::string_view kept(text_);
+      std::size_t at = 0;
+      auto live = [&](std::size_t slot, const auto& member) {
+        const std::size_t to = slot == 0 ? 0 : ends_[slot - 1];
+        w.PutMembers(kept.substr(at, to - at));
+        at = to;
+        member.Put(w);
+      };
+      ((M::kLive ? live(kSlot[J], members) : void()), ...);
+      w.PutMembers(kept.substr(at));
+    }
+  }
+  // The texts of the changed kept members written anew (all of them at first).
+  template <std::size_t... J, typename... M>
+  [[gnu::noinline]] void Update(std::uint32_t changed, std::index_sequence<J...>, const M&... members) const {
+    static constexpr auto kSlot = Slots<M...>();
+    if (kept_ != Form::kEach) {
+      text_.clear();
+      {
+        TextOut out(text_);
+        TextWriter writer = TextWriter::After(out);
+        (Fresh<kSlot[J]>(out, writer, members), ...);
+      }
+      kept_ = Form::kEach;
+    } else {
+      ((!M::kLive && (changed >> kSlot[J] & 1u) != 0 ? Patch<kSlot[J]>(members) : void()), ...);
+    }
+  }
+  // The bit of the kept member at slot S when its value is not the one kept.
+  template <std::size_t S, typename M>
+  std::uint32_t ChangedBit(const M& member) const {
+    if constexpr (M::kLive) {
+      return 0;
+    } else {
+      static_assert(std::is_same_v<typename M::Value, std::tuple_element_t<S, std::tuple<T...>>>,
+                    "the type of each kept member's value");
+      return Same(std::get<S>(values_), member.value) ? 0u : std::uint32_t{1} << S;
+    }
+  }
+  // The kept member at slot S written after those before it, its value kept.
+  template <std::size_t S, typename M>
+  void Fresh(TextOut& out, TextWriter& writer, const M& member) const {
+    if constexpr (!M::kLive) {
+      member.Put(writer);
+      ends_[S] = static_cast<std::uint32_t>(out.Size());
+      std::get<S>(values_) = member.value;
+    }
+  }
+  // The kept member at slot S changed: its text is written anew in place of the old.
+  template <std::size_t S, typename M>
+  void Patch(const M& member) const {
+    if constexpr (!M::kLive) {
+      thread_local std::string fresh;
+      fresh.clear();
+      {
+        TextOut out(fresh);
+        TextWriter writer = TextWriter::After(out);
+        member.Put(writer);
+      }
+      const std::size_t begin = S == 0 ? 0 : ends_[S - 1];
+      const std::size_t end = ends_[S];
+      if (fresh.size() == end - begin) {
+        std::memcpy(text_.data() + begin, fresh.data(), fresh.size());
+      } else {
+        text_.replace(begin, end - begin, fresh);
+        // The change of length, modulo 2^32, moves the ends from this one on.
+        const auto moved = static_cast<std::uint32_t>(fresh.size() - (end - begin));
+        for (std::size_t k = S; k < kCount; ++k) ends_[k] += moved;
+      }
+      std::get<S>(values_) = member.value;
+    }
+  }
+
   mutable std::tuple<T...> values_{};
   mutable std::string text_;
-  mutable bool kept_ = false;
+  // Where each kept member's text ends in the text, when kept member by member.
+  mutable std::array<std::uint32_t, kCount> ends_{};
+  mutable Form kept_ = Form::kNone;
 };
 
 // The member or element of a saved object: its pack written against the writer when it

@@ -293,12 +293,17 @@ TEST(JsonWrite, ABufferHoldsLongKeptTextsAsPiecesOfTheSameText) {
 
 // A run of members is written again only once one of its values differs, and always
 // gives the text of the tree, whether it opens the object or follows other members.
+// Reals are the same only when their bits are: -0 after 0, and a NaN after a NaN of
+// another payload or after the same NaN, are written again, whatever texts the writer
+// gives them.
 struct WithRuns {
   int id = 1;
   int level = 2;
   std::string name = "n\xC3\xA9";
+  double ratio = 0.0;
+  float share = 0.0f;
   mutable int fills = 0;
-  Json::MemberRun<int, std::string> run;
+  Json::MemberRun<int, std::string, double, float> run;
   Json::MemberRun<int> opening;
 
   template <typename W>
@@ -310,8 +315,10 @@ struct WithRuns {
           ++fills;
           m.Put("level", level);
           m.Put("name", name);
+          m.Put("ratio", ratio);
+          m.Put("share", share);
         },
-        level, name);
+        level, name, ratio, share);
     w.Put("after", 0);
   }
 };
@@ -329,13 +336,28 @@ TEST(JsonWrite, MemberRunsAreWrittenAgainOnlyForChangedValues) {
     int id;
     int level;
     const char* name;
+    double ratio;
+    float share;
     int fills;  // the run's fills by the text writer so far
   };
-  const Step steps[] = {{1, 2, "a", 1}, {1, 2, "a", 1}, {1, 3, "a", 2}, {4, 3, "a", 2}, {4, 3, "ab", 3}, {4, 3, "ab", 3}};
+  const double nan = std::nan("1");
+  const double other_nan = std::nan("2");
+  const float inf = std::numeric_limits<float>::infinity();
+  const Step steps[] = {
+      {1, 2, "a", 0.0, 0.0f, 1},       {1, 2, "a", 0.0, 0.0f, 1},       {1, 3, "a", 0.0, 0.0f, 2},
+      {4, 3, "a", 0.0, 0.0f, 2},       {4, 3, "ab", 0.0, 0.0f, 3},      {4, 3, "ab", 0.0, 0.0f, 3},
+      {4, 3, "ab", -0.0, 0.0f, 4},     {4, 3, "ab", -0.0, 0.0f, 4},     {4, 3, "ab", 0.0, 0.0f, 5},
+      {4, 3, "ab", 0.0, -0.0f, 6},     {4, 3, "ab", 0.0, -0.0f, 6},     {4, 3, "ab", nan, -0.0f, 7},
+      {4, 3, "ab", nan, -0.0f, 7},     {4, 3, "ab", other_nan, -0.0f, 8}, {4, 3, "ab", 0.1, inf, 9},
+      {4, 3, "ab", 0.1, inf, 9},       {4, 3, "ab", 0.1, -inf, 10},     {4, 3, "ab", 0.1, -inf, 10},
+      {4, 3, "ab", 0.30000000000000004, 1.5f, 11}, {4, 3, "ab", 0.30000000000000004, 1.5f, 11},
+  };
   for (const Step& step : steps) {
     pack.id = step.id;
     pack.level = step.level;
     pack.name = step.name;
+    pack.ratio = step.ratio;
+    pack.share = step.share;
     const int before = pack.fills;
     const std::string tree = Json::Write(JsonValue(Json::Tree(pack)));
     pack.fills = before;
@@ -345,6 +367,73 @@ TEST(JsonWrite, MemberRunsAreWrittenAgainOnlyForChangedValues) {
   // A copy keeps the text with the values it was written from.
   const WithRuns copy = pack;
   EXPECT_EQ(Json::Write(JsonValue(Json::Tree(copy))), straight());
+}
+
+// A run kept member by member writes a changed member's text in place of its old one
+// (longer, shorter, first, last, several at once), with live members written anew
+// between the kept texts, and always gives the text of the tree, whether the run opens
+// the object or follows other members, and in a copy.
+struct WithMembers {
+  bool lead = false;
+  int id = 1;
+  float ca = 0.0f;
+  std::string name = "a";
+  int state = 0;
+  double ratio = 0.0;
+  Json::MemberRun<int, std::string, double> run;
+
+  template <typename W>
+  void PackTo(W& w) const {
+    if (lead) w.Put("lead", 1);
+    run.Write(w, Json::Kept<"id">(id), Json::Live<"ca">(ca), Json::Kept<"name">(name), Json::Live<"state">(state),
+              Json::Kept<"ratio">(ratio));
+    w.Put("after", 0);
+  }
+};
+
+TEST(JsonWrite, MemberRunsKeptMemberByMemberGiveTheTreesTextAfterEveryChange) {
+  auto straight = [](const WithMembers& pack) {
+    std::string text;
+    Json::TextOut out(text);
+    Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
+    out.Flush();
+    return text;
+  };
+  struct Step {
+    int id;
+    float ca;
+    const char* name;
+    int state;
+    double ratio;
+  };
+  const double nan = std::nan("1");
+  const Step steps[] = {
+      {1, 0.0f, "a", 0, 0.0},          {1, 0.0f, "a", 0, 0.0},           {1, 0.5f, "a", 1, 0.0},
+      {1234567, 0.5f, "a", 1, 0.0},    {7, 0.5f, "a", 1, 0.0},           {7, 0.5f, "abcdefghijklmnopq", 1, 0.0},
+      {7, 0.5f, "", 1, 0.0},           {7, 0.5f, "q\"\\\n\xC3\xA9", 1, -0.0}, {7, -0.0f, "q", 2, 0.0},
+      {8, 1.0f, "r", 3, 1e300},        {8, 1.0f, "r", 3, nan},           {8, 1.0f, "r", 3, std::nan("2")},
+      {-9, 1.0f, "r", 3, -1e-300},     {-9, 1.0f, "r", 3, -1e-300},
+  };
+  WithMembers first;
+  WithMembers after;
+  after.lead = true;
+  for (const Step& step : steps) {
+    for (WithMembers* pack : {&first, &after}) {
+      pack->id = step.id;
+      pack->ca = step.ca;
+      pack->name = step.name;
+      pack->state = step.state;
+      pack->ratio = step.ratio;
+      const std::string tree = Json::Write(JsonValue(Json::Tree(*pack)));
+      EXPECT_EQ(straight(*pack), tree);
+      // Written again with nothing changed, the kept text is the same.
+      EXPECT_EQ(straight(*pack), tree);
+      const WithMembers copy = *pack;
+      EXPECT_EQ(straight(copy), tree);
+    }
+  }
+  EXPECT_EQ(straight(first), R"({"id":-9, "ca":1, "name":"r", "state":3, "ratio":-1E-300, "after":0})");
+  EXPECT_EQ(straight(after), R"({"lead":1, "id":-9, "ca":1, "name":"r", "state":3, "ratio":-1E-300, "after":0})");
 }
 
 // Reals that are floats widened take their digits from exact integer arithmetic; they

@@ -10,9 +10,11 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "PeopleWorld.h"
+#include "framework/JsonOut.h"
 #include "world/people/ChiefTool.h"
 #include "world/people/DrawCount.h"
 #include "framework/GameToolRandom.h"
@@ -442,6 +444,85 @@ TEST(PeopleTest, ASeedGivesTheSamePeople) {
     } else {
       EXPECT_EQ(text, first);
     }
+  }
+}
+
+// The text a stepped save writes of a person.
+template <typename T>
+std::string SteppedText(const T& person) {
+  std::string text;
+  Json::TextOut out(text);
+  Json::TextWriter(out).AddObject([&person](Json::TextWriter& o) { person.PackTo(o); });
+  out.Flush();
+  return text;
+}
+
+// A stepped save keeps the texts of a person's members from one save to the next; after
+// any change between two saves (an ability, a day counted, a move, a record read anew
+// with 0, -0 or reals no float holds) it must still write his tree's text.
+TEST(PeopleTest, APersonsSteppedPackIsHisTreeAfterEveryChange) {
+  PeopleWorld w;
+  w.AddClub(7, PeopleWorld::kOther, 50);
+  PlayerData& p = w.AddPlayer(1, PeopleWorld::kOther, 0, 2, 55.7f);
+  CoachData& c = w.AddCoach(2, PeopleWorld::kOther, 40.0f);
+  JudgeData& j = w.AddJudge(3, PeopleWorld::kOther, 40.0f);
+  // Each read again from his own pack with some members replaced.
+  auto reread = [&](const char* members) {
+    const auto extra = Json::ParseObject(members);
+    ASSERT_TRUE(extra);
+    auto again = [&extra](FigureData& f) {
+      JsonObjectPtr table = f.Pack();
+      for (const auto& [key, value] : *extra) table->Set(key, value);
+      f.Init(table.get());
+    };
+    again(p);
+    again(c);
+    again(j);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"as made", [] {}},
+      {"nothing between two saves", [] {}},
+      {"an ability each", [&] {
+         p.AddProp(PlayerPropAttack, 1.5f);
+         c.AddProp(CoachPropFoster, 0.25f);
+         j.AddProp(JudgePropMoral, 2.0f);
+       }},
+      {"a day counted", [&] {
+         p.StateUpd();
+         c.StateUpd();
+         j.StateUpd();
+       }},
+      {"the ambition and the last ability", [&] {
+         for (FigureData* f : std::initializer_list<FigureData*>{&p, &c, &j}) f->AddProp(5, -3.0f);
+         p.AddProp(PlayerPropSpirit, 0.5f);
+         c.AddProp(CoachPropAdmin, 0.5f);
+       }},
+      {"a club, a country and honours", [&] {
+         p.SetupClub(7);
+         p.UpdCntry(&w.Cntry(PeopleWorld::kMaster));
+         p.AppendPrize(7, 20250601, 1, 5, 60);
+         c.AppendAward(1, 20250601, 2, 40);
+         j.AppendAward(1, 20250601, 3, 30);
+       }},
+      {"-0", [&] { reread(R"({"attack": -0.0, "defend": -0.0, "foster": -0.0, "ambit": -0.0})"); }},
+      {"0 after -0", [&] { reread(R"({"attack": 0.0, "defend": 0, "foster": 0.0, "ambit": 0})"); }},
+      {"reals past a float", [&] { reread(R"({"attack": 1e39, "defend": -1e39, "physic": 1e-50, "ambit": 3e38})"); }},
+      {"the same again", [&] { reread(R"({"attack": 1e39, "defend": -1e39, "physic": 1e-50, "ambit": 3e38})"); }},
+      {"a new name, home and birth", [&] {
+         reread(R"({"name": "Given2\"q&Family\u00e9", "city": 5, "birth": 19990303, "attack": 12.5})");
+       }},
+      {"the first and the last member", [&] { reread(R"({"id": 123456, "injury": 20003, "moral": 99.5, "admin": 1})"); }},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(SteppedText(p), Json::Write(JsonValue(p.Pack())));
+    EXPECT_EQ(SteppedText(c), Json::Write(JsonValue(c.Pack())));
+    EXPECT_EQ(SteppedText(j), Json::Write(JsonValue(j.Pack())));
   }
 }
 

@@ -86,18 +86,11 @@ JsonObjectPtr CoachData::Pack() const {
 
 template <typename W>
 void CoachData::PackTo(W& w) const {
-  FigureData::PackTo(w);
-  kind_run_.Write(
-      w,
-      [this](auto& m) {
-        m.Put("kind", kind_);
-        m.Put("forma", forma_);
-      },
-      kind_, forma_);
-  w.Put("attack", attack_);
-  w.Put("defend", defend_);
-  w.Put("foster", foster_);
-  w.Put("admin", admin_);
+  PackHead(w, head_run_);
+  PackRecords(w);
+  // The kind and formation are fixed for a career, an ability changes at most once a month.
+  tail_run_.Write(w, Json::Kept<"kind">(kind_), Json::Kept<"forma">(forma_), Json::Kept<"attack">(attack_),
+                  Json::Kept<"defend">(defend_), Json::Kept<"foster">(foster_), Json::Kept<"admin">(admin_));
   Json::PutPack(w, "teach", teach_);
 }
 template void CoachData::PackTo(Json::TreeWriter&) const;

@@ -135,6 +135,7 @@ class CoachData final : public FigureData {
   float foster_ = 0.0f;
   float admin_ = 0.0f;
   ::TeachData teach_;
-  // The text of the members "kind" and "forma", fixed for a career.
-  Json::MemberRun<int, int> kind_run_;
+  // The texts of the members from "id" to "ambit" and of those from "kind" to "admin".
+  KeptHead head_run_;
+  Json::MemberRun<int, int, float, float, float, float> tail_run_;
 };

@@ -59,34 +59,33 @@ void FigureData::Init(const JsonObject* table) {
   honour_known_ = false;
 }
 
-JsonObjectPtr FigureData::Pack() const {
-  return Json::Tree(*this);
-}
-
+// Fixed from birth but for a move, the ability and the state: each member is written
+// again only after it changed.
 template <typename W>
-void FigureData::PackTo(W& w) const {
-  w.Put("id", id_);
-  w.Put("ca", ca_);
-  // Fixed from birth but for a move: written again only after one of them changed.
-  home_run_.Write(
-      w,
-      [this](auto& m) {
-        m.Put("pa", pa_);
-        m.Put("name", name_);
-        m.Put("icon", icon_);
-        m.Put("city", city_);
-        m.Put("cntry", cntry_);
-        m.Put("birth", birth_);
-      },
-      pa_, name_, icon_, city_, cntry_, birth_);
-  w.Put("state", state_);
-  w.Put("ambit", ambit_);
+void FigureData::PackHead(W& w, const KeptHead& run) const {
+  run.Write(w, Json::Kept<"id">(id_), Json::Kept<"ca">(ca_), Json::Kept<"pa">(pa_), Json::Kept<"name">(name_),
+            Json::Kept<"icon">(icon_), Json::Kept<"city">(city_), Json::Kept<"cntry">(cntry_),
+            Json::Kept<"birth">(birth_), Json::Kept<"state">(state_), Json::Kept<"ambit">(ambit_));
+}
+template <typename W>
+void FigureData::PackHead(W& w, const DayHead& run) const {
+  run.Write(w, Json::Kept<"id">(id_), Json::Live<"ca">(ca_), Json::Kept<"pa">(pa_),
+            Json::Kept<"name">(name_), Json::Kept<"icon">(icon_), Json::Kept<"city">(city_),
+            Json::Kept<"cntry">(cntry_), Json::Kept<"birth">(birth_), Json::Live<"state">(state_),
+            Json::Kept<"ambit">(ambit_));
+}
+template <typename W>
+void FigureData::PackRecords(W& w) const {
   notes_.Write(w, "notes");
   awards_.Write(w, "awards");
   prizes_.Write(w, "prizes");
 }
-template void FigureData::PackTo(Json::TreeWriter&) const;
-template void FigureData::PackTo(Json::TextWriter&) const;
+template void FigureData::PackHead(Json::TreeWriter&, const KeptHead&) const;
+template void FigureData::PackHead(Json::TextWriter&, const KeptHead&) const;
+template void FigureData::PackHead(Json::TreeWriter&, const DayHead&) const;
+template void FigureData::PackHead(Json::TextWriter&, const DayHead&) const;
+template void FigureData::PackRecords(Json::TreeWriter&) const;
+template void FigureData::PackRecords(Json::TextWriter&) const;
 
 int FigureData::CA() const { return NumTool::ToInt(ca_); }
 int FigureData::Ambit() const { return NumTool::ToInt(ambit_); }

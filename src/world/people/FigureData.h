@@ -140,9 +140,6 @@ class FigureData : public UnitData<ChiefData> {
   // birth note dated at birth.
   void Init(int id, int pa, std::string name, int icon, int city, int cntry, int birth, float ambit);
   void Init(const JsonObject* table) override;
-  JsonObjectPtr Pack() const override;
-  template <typename W>
-  void PackTo(W& w) const;
   void Reset() override;
 
   virtual void AttachData() = 0;
@@ -194,6 +191,19 @@ class FigureData : public UnitData<ChiefData> {
   int Today() const;
 
  protected:
+  // The members from "id" to "ambit" as a kind keeps them: each kept as text (a kind
+  // whose ability and state change in some months only), or all but the ability and
+  // the state (a kind whose state counts the days, whose ability grows month by month).
+  using KeptHead = Json::MemberRun<int, float, int, std::string, int, int, int, int, int, float>;
+  using DayHead = Json::MemberRun<int, int, std::string, int, int, int, int, float>;
+  template <typename W>
+  void PackHead(W& w, const KeptHead& run) const;
+  template <typename W>
+  void PackHead(W& w, const DayHead& run) const;
+  // The news, awards and placings, after the head.
+  template <typename W>
+  void PackRecords(W& w) const;
+
   // The game news of this person with the kind name and his name in front of args;
   // only for a person of the player's country.
   void MasterNote(const std::string& desc, std::vector<std::string> args);
@@ -221,8 +231,6 @@ class FigureData : public UnitData<ChiefData> {
   RecordMap<WPrizeData> prizes_;
 
  private:
-  // The text of the members from "pa" to "birth".
-  Json::MemberRun<int, std::string, int, int, int, int> home_run_;
   // The impacts of all his awards and placings, summed again only after they changed
   // (they change here alone), since ability changes ask for the impact month by month.
   std::int64_t HonourImpact();

@@ -56,12 +56,11 @@ JsonObjectPtr JudgeData::Pack() const {
 
 template <typename W>
 void JudgeData::PackTo(W& w) const {
-  FigureData::PackTo(w);
-  w.Put("kind", kind_);
-  w.Put("attack", regula_);
-  w.Put("defend", decide_);
-  w.Put("foster", govern_);
-  w.Put("moral", moral_);
+  PackHead(w, head_run_);
+  PackRecords(w);
+  // The kind is fixed for a career, an ability changes at most once a month.
+  tail_run_.Write(w, Json::Kept<"kind">(kind_), Json::Kept<"attack">(regula_), Json::Kept<"defend">(decide_),
+                  Json::Kept<"foster">(govern_), Json::Kept<"moral">(moral_));
 }
 template void JudgeData::PackTo(Json::TreeWriter&) const;
 template void JudgeData::PackTo(Json::TextWriter&) const;

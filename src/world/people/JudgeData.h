@@ -75,4 +75,7 @@ class JudgeData final : public FigureData {
   float decide_ = 0.0f;
   float govern_ = 0.0f;
   float moral_ = 0.0f;
+  // The texts of the members from "id" to "ambit" and of those from "kind" to "moral".
+  KeptHead head_run_;
+  Json::MemberRun<int, float, float, float, float> tail_run_;
 };

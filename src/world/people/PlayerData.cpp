@@ -76,21 +76,14 @@ JsonObjectPtr PlayerData::Pack() const {
 
 template <typename W>
 void PlayerData::PackTo(W& w) const {
-  FigureData::PackTo(w);
-  // A club, a country and a position change a few times in a career.
-  club_run_.Write(
-      w,
-      [this](auto& m) {
-        m.Put("club", club_);
-        m.Put("other", other_);
-        m.Put("place", place_);
-      },
-      club_, other_, place_);
-  w.Put("attack", attack_);
-  w.Put("defend", defend_);
-  w.Put("physic", physic_);
-  w.Put("spirit", spirit_);
-  w.Put("injury", injury_);
+  PackHead(w, head_run_);
+  PackRecords(w);
+  // A club, a country and a position change a few times in a career, an attribute at
+  // most once a month.
+  tail_run_.Write(w, Json::Kept<"club">(club_), Json::Kept<"other">(other_), Json::Kept<"place">(place_),
+                  Json::Kept<"attack">(attack_), Json::Kept<"defend">(defend_),
+                  Json::Kept<"physic">(physic_), Json::Kept<"spirit">(spirit_),
+                  Json::Kept<"injury">(injury_));
 }
 template void PlayerData::PackTo(Json::TreeWriter&) const;
 template void PlayerData::PackTo(Json::TextWriter&) const;

@@ -150,6 +150,8 @@ class PlayerData final : public FigureData {
   float physic_ = 0.0f;
   float spirit_ = 0.0f;
   int injury_ = 0;
-  // The text of the members from "club" to "place".
-  Json::MemberRun<int, int, int> club_run_;
+  // The texts of the members from "id" to "ambit" but "ca" and "state", and of those
+  // from "club" to "injury".
+  DayHead head_run_;
+  Json::MemberRun<int, int, int, float, float, float, float, int> tail_run_;
 };
