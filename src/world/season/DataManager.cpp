@@ -1,5 +1,6 @@
 #include "world/season/DataManager.h"
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -638,6 +639,10 @@ SlotLoad DataManager::LoadChief(int slot) {
   // The same document read once more, now into the root: it reads the same way.
   chief_->Init(doc.get());
   ++generation_;
+  // The document's many small nodes leave free pages all through the heap; they go back
+  // to the system now, or the game's first saves would be made on top of them.
+  doc.reset();
+  ::malloc_trim(0);
   if (chief_->Index() != slot) {
     // Later saves go where the game came from.
     engine::Log::Warning(which + " says it is of slot " + std::to_string(chief_->Index()) + "; it stays in slot " + std::to_string(slot));
