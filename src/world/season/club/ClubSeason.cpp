@@ -248,6 +248,13 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // The rows of the states a target can be in, looked up once.
   const PlayerState* rows[4] = {nullptr, conf.PlayerStates.Find(PlayerStateFree), conf.PlayerStates.Find(PlayerStateSell),
                                 conf.PlayerStates.Find(PlayerStateContract)};
+  // For those states, the least packed state (PlayerData::State) whose days reach the
+  // row's; a state without a row is never reached.
+  constexpr std::int64_t kStd = FigureTool::PlayerStateStd;
+  std::int64_t reached[4] = {};
+  for (int state = PlayerStateFree; state <= PlayerStateContract; ++state) {
+    reached[state] = rows[state] ? state * kStd + rows[state]->trf_days : std::numeric_limits<std::int64_t>::max();
+  }
   const PlayerMgr& registry = main->PlayerMgr();
   std::vector<int>& targets = club.TgtPlayers();
   const std::size_t n = targets.size();
@@ -279,16 +286,25 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   const std::int64_t money = club.Fiscal().Money();
   auto weigh = [&](const PlayerData* player, int& weight, int& price) -> bool {
     if (!player) return false;
-    // The state and its days as PlayerData::StateEnum and StateDay read them.
+    // The state and its days as PlayerData::StateEnum and StateDay read them: for the
+    // usual states, by comparing with the bounds above instead of dividing.
     const int packed = player->State();
-    const int state = packed / FigureTool::PlayerStateStd;
-    const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
-                             : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
-                                                                                       : nullptr;
-    // A target who has joined this club meanwhile is no longer one. (The days are the
-    // remainder of the division above, without dividing again.)
-    const int days = packed - state * FigureTool::PlayerStateStd;
-    if (!row || days < row->trf_days || player->Club() == club_id) return false;
+    int state = 0;
+    const PlayerState* row = nullptr;
+    if (packed >= PlayerStateFree * kStd && packed < (PlayerStateContract + 1) * kStd) {
+      state = PlayerStateFree + static_cast<int>(packed >= PlayerStateSell * kStd) +
+              static_cast<int>(packed >= PlayerStateContract * kStd);
+      if (packed < reached[state]) return false;
+      row = rows[state];
+    } else {
+      state = packed / FigureTool::PlayerStateStd;
+      row = state != PlayerStateRetire ? conf.PlayerStates.Find(state) : nullptr;
+      // (The days are the remainder of the division above, without dividing again.)
+      const int days = packed - state * FigureTool::PlayerStateStd;
+      if (!row || days < row->trf_days) return false;
+    }
+    // A target who has joined this club meanwhile is no longer one.
+    if (player->Club() == club_id) return false;
     price = 0;
     if (state == PlayerStateSell || state == PlayerStateContract) {
       const float base = static_cast<float>(player->Price());
@@ -323,11 +339,13 @@ void ClubSeason::PlayerTrf(ClubData& club) {
       }
       int weight = 0;
       int asked = 0;
-      const bool stays = weigh(records[i], weight, asked);
-      ids[kept] = ids[i];
-      weight_at[kept] = weight;
-      price_at[kept] = asked;
-      kept += static_cast<std::size_t>(stays);
+      // Most are dropped, so the branch is seldom taken.
+      if (weigh(records[i], weight, asked)) {
+        ids[kept] = ids[i];
+        weight_at[kept] = weight;
+        price_at[kept] = asked;
+        ++kept;
+      }
     }
     targets.resize(kept);
     at = GameTool::RandomPlace(weight_at, kept);
