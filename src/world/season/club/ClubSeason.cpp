@@ -436,17 +436,22 @@ namespace {
     return;
   }
 
-  // By position: whether the target is dropped, and his fee. A target listed twice is
-  // weighed alike both times, so dropping by position drops every place of his id.
-  static thread_local std::vector<std::uint8_t> drop_at;
+  // The targets who stay are moved to the front as they are weighed (most are dropped
+  // on a list's first search), with their weights and fees, and the draw is made over
+  // them alone: it leaves out the same targets as a draw over the whole list, so the
+  // target drawn is the same. A target listed twice is weighed alike both times (the
+  // weighing draws nothing), so he stays or goes with every place of his id.
+  static thread_local std::vector<int> weight_at;
   static thread_local std::vector<int> price_at;
-  drop_at.assign(list->size(), 0);
-  price_at.assign(list->size(), 0);
-  bool any_dropped = false;
+  if (weight_at.size() < list->size()) {
+    weight_at.resize(list->size());
+    price_at.resize(list->size());
+  }
   // The state's row, looked up again only when the state differs from the last one.
   int row_state = CoachStateRetire;
   const CoachState* row_of_state = nullptr;
-  auto weigh = [&](std::size_t i, int id) -> int {
+  // Whether a target stays, with his weight and fee.
+  auto weigh = [&](int id, int& weight, int& fee) -> bool {
     CoachData* coach = main->CoachMgr().GetData(id);
     const int state = coach ? coach->StateEnum() : CoachStateRetire;
     if (state != row_state) {
@@ -454,35 +459,34 @@ namespace {
       row_of_state = conf.CoachStates.Find(state);
     }
     const CoachState* row = state != CoachStateRetire ? row_of_state : nullptr;
-    if (!row || coach->TeachData().Days() < row->trf_days) {
-      drop_at[i] = 1;
-      any_dropped = true;
-      return 0;
-    }
+    if (!row || coach->TeachData().Days() < row->trf_days) return false;
     if (state == CoachStateContract) {
       const int price = coach->TrfCost();
       const ::TeachData& post = coach->TeachData();
       const bool national_of_user = post.Main() == TeamMainCntry && post.Ident() == main->Chose();
       const std::int64_t need = static_cast<std::int64_t>(price) + coach->TeachWage(std_player, kind);
-      if ((books && club.Fiscal().Money() < need) || national_of_user) {
-        drop_at[i] = 1;
-        any_dropped = true;
-        return 0;
-      }
-      price_at[i] = price;
+      if ((books && club.Fiscal().Money() < need) || national_of_user) return false;
+      fee = price;
     }
-    return ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
+    weight = ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
+    return true;
   };
-  const int at = DrawAt(*list, weigh);
+  int* const ids = list->data();
+  const std::size_t n = list->size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    int weight = 0;
+    int fee = 0;
+    if (!weigh(ids[i], weight, fee)) continue;
+    ids[kept] = ids[i];
+    weight_at[kept] = weight;
+    price_at[kept] = fee;
+    ++kept;
+  }
+  list->resize(kept);
+  const int at = GameTool::RandomPlace(weight_at.data(), kept);
   const int drawn = at >= 0 ? (*list)[static_cast<std::size_t>(at)] : 0;
   const int drawn_price = at >= 0 ? price_at[static_cast<std::size_t>(at)] : 0;
-  if (any_dropped) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      if (!drop_at[i]) (*list)[kept++] = (*list)[i];
-    }
-    list->resize(kept);
-  }
   if (at < 0) return;
   CoachData* coach = main->CoachMgr().GetData(drawn);
   if (!coach) return;
