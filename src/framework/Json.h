@@ -75,6 +75,8 @@ class JsonValue {
   JsonObject* ObjectPtr() const { return kind() == Kind::Object ? std::get<JsonObjectPtr>(v_).get() : nullptr; }
   // The text of a written value, or none.
   const std::string* WrittenText() const { return kind() == Kind::Written ? std::get<JsonTextPtr>(v_).get() : nullptr; }
+  // The same, shared: it stays as it is as long as it is held.
+  JsonTextPtr AsWritten() const { return kind() == Kind::Written ? std::get<JsonTextPtr>(v_) : nullptr; }
 
   // The text of the value that every typed reader parses: a string is itself, an
   // integer its exact decimal, a real its number text with 15 significant digits,

@@ -23,6 +23,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "framework/Json.h"
 
@@ -31,8 +32,12 @@ namespace Json {
 // Writes the decimal text of v at out, which has room for 20 characters; gives its end.
 char* IntChars(std::int64_t v, char* out);
 
-// Room for a long text written once and read whole (a save's document): a text writer
-// writes into it in place, with no buffer between, and room is never filled ahead.
+// A long text written once and read whole (a save's document), held as pieces: the runs
+// a text writer writes into its own room, in place with no buffer between (room is never
+// filled ahead), and between them the long kept texts put into it (a history's written
+// text), held by their owners rather than copied. A kept text never changes while it is
+// shared, so the document reads the same until it is dropped, whatever happens to the
+// history meanwhile.
 class TextBuffer {
  public:
   TextBuffer() = default;
@@ -41,10 +46,13 @@ class TextBuffer {
     data_ = std::move(other.data_);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
+    kept_ = std::move(other.kept_);
+    other.kept_.clear();
+    kept_size_ = std::exchange(other.kept_size_, 0);
     return *this;
   }
 
-  // Room for n characters in all, the text kept.
+  // Room for n characters of its own text in all, the text kept.
   void Reserve(std::size_t n) {
     if (n <= capacity_) return;
     auto bigger = std::make_unique_for_overwrite<char[]>(n);
@@ -52,20 +60,48 @@ class TextBuffer {
     data_ = std::move(bigger);
     capacity_ = n;
   }
-  std::size_t size() const { return size_; }
-  std::string_view View() const { return {data_.get(), size_}; }
+  // The length of the whole text.
+  std::size_t size() const { return size_ + kept_size_; }
+  // The length of the text written into its own room, the kept texts left out.
+  std::size_t OwnSize() const { return size_; }
+
+  // The text in order is Piece(0) to Piece(PieceCount() - 1): its own runs (even
+  // numbers, any of them empty) and between them the kept texts (odd numbers).
+  std::size_t PieceCount() const { return 2 * kept_.size() + 1; }
+  std::string_view Piece(std::size_t i) const {
+    const std::size_t k = i / 2;
+    if (i % 2 != 0) return *kept_[k].text;
+    const std::size_t from = k == 0 ? 0 : kept_[k - 1].at;
+    const std::size_t to = k < kept_.size() ? kept_[k].at : size_;
+    return {data_.get() + from, to - from};
+  }
+  // The whole text in one string, for a reader that needs it so.
+  std::string Flat() const {
+    std::string text;
+    text.reserve(size());
+    for (std::size_t i = 0; i < PieceCount(); ++i) text.append(Piece(i));
+    return text;
+  }
 
  private:
   friend class TextOut;
+  // A kept text and where it stands in the buffer's own text.
+  struct Kept {
+    std::size_t at;
+    JsonTextPtr text;
+  };
+
   std::unique_ptr<char[]> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::vector<Kept> kept_;
+  std::size_t kept_size_ = 0;
 };
 
 // The text being written. Pieces are written into a small buffer of its own and added
 // to the string a buffer at a time: the string never has to be grown ahead of the
 // writes (which fills the new room first) nor cut back after them. Into a TextBuffer
-// they are written in place.
+// they are written in place, and a long kept text is held there rather than copied.
 class TextOut {
  public:
   // Writes after the string's current text.
@@ -94,8 +130,18 @@ class TextOut {
     std::memcpy(Room(t.size()), t.data(), t.size());
     used_ += t.size();
   }
+  // Kept text already in the writer's form (one whole value): a TextBuffer holds a long
+  // one as it is, sharing it; anything else copies it.
+  void Put(const JsonTextPtr& text) {
+    if (!text) return Put(std::string_view("null"));
+    if (Holds(text->size())) return Keep(text);
+    Put(std::string_view(*text));
+  }
+  // Whether a kept text of n characters would be held rather than copied: the writer of
+  // a shorter one can hand over its text alone, with no owner taken.
+  bool Holds(std::size_t n) const { return b_ && n > kHeldFrom; }
   // The length of the string once the text written is added.
-  std::size_t Size() const { return (b_ ? b_->size_ : s_->size()) + used_; }
+  std::size_t Size() const { return (b_ ? b_->size() : s_->size()) + used_; }
   // Adds the text written so far to the string; later writes go on after it.
   void Flush() {
     if (b_) {
@@ -162,9 +208,17 @@ class TextOut {
  private:
   // Below the size from which the library copies byte by byte.
   static constexpr std::size_t kBuffer = 2048;
+  // A TextBuffer holds kept texts longer than this rather than copying them. Each piece
+  // costs whoever reads the pieces a call or two (an encryptor's, with the bytes it
+  // carries from one to the next), some hundreds of instructions; up to this length the
+  // library copies with vector moves, about ten bytes an instruction, which costs less.
+  // Longer ones it copies with a string move, which an instruction count takes a byte
+  // at a time.
+  static constexpr std::size_t kHeldFrom = 8192;
 
   void Spill(std::size_t k);
   void PutLong(std::string_view t);
+  void Keep(const JsonTextPtr& text);
 
   std::string* s_ = nullptr;
   TextBuffer* b_ = nullptr;
@@ -214,6 +268,9 @@ class TextWriter {
   // Text already in the writer's form (a history's kept text).
   template <typename K>
   void PutWritten(const K& key, std::string_view text) { Key(key); out_->Put(text); }
+  // The same, shared with its owner: a text written into a TextBuffer may hold it.
+  template <typename K>
+  void PutWritten(const K& key, const JsonTextPtr& text) { Key(key); out_->Put(text); }
   // Members already written, each after ", " (as a writer After gives them); the first's
   // separator is left out when they open the object.
   void PutMembers(std::string_view text) {

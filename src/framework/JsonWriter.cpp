@@ -276,7 +276,11 @@ void WriteValue(const JsonValue& v, Json::TextOut& out, int depth) {
       return;
     case JsonValue::Kind::Written:
       if (const std::string* text = v.WrittenText()) {
-        out.Put(std::string_view(*text));
+        if (out.Holds(text->size())) {
+          out.Put(v.AsWritten());
+        } else {
+          out.Put(std::string_view(*text));
+        }
       } else {
         out.Put("null");
       }
@@ -373,6 +377,13 @@ void TextOut::PutLong(std::string_view t) {
   }
   Flush();
   s_->append(t);
+}
+
+void TextOut::Keep(const JsonTextPtr& text) {
+  // The run written so far ends where the kept text stands; the next goes on after it.
+  Flush();
+  b_->kept_.push_back({b_->size_, text});
+  b_->kept_size_ += text->size();
 }
 
 void TextOut::Value(const JsonValue& v) { WriteValue(v, *this, 0); }

@@ -196,13 +196,13 @@ TEST(JsonWrite, APackWrittenStraightIsTheTextOfItsTree) {
       out.Put('}');
       EXPECT_EQ(out.Size(), tree.size());
     }
-    EXPECT_EQ(buffer.View(), tree);
+    EXPECT_EQ(buffer.Flat(), tree);
     // Another writer goes on after the text.
     {
       Json::TextOut out(buffer);
       out.Put(std::string_view("[1]"));
     }
-    EXPECT_EQ(buffer.View(), tree + "[1]");
+    EXPECT_EQ(buffer.Flat(), tree + "[1]");
   }
 }
 
@@ -219,6 +219,76 @@ TEST(JsonWrite, WrittenMembersAreCopiedByBothWriters) {
   Json::TreeWriter(*tree).Put("w", JsonValue::Written(text));
   EXPECT_EQ(straight, Json::Write(JsonValue(tree)));
   EXPECT_EQ(straight, R"({"w":[{"a":1}, 2]})");
+}
+
+// A buffer holds the long kept texts put into it, shared, as pieces between its own runs;
+// the pieces in order are the text a string is written, and they stay as they were once
+// the givers have let go of them. Short ones are copied, as into a string.
+TEST(JsonWrite, ABufferHoldsLongKeptTextsAsPiecesOfTheSameText) {
+  auto kept = [](std::size_t n, char c) {
+    return std::make_shared<const std::string>("[\"" + std::string(n, c) + "\"]");
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> lengths;  // of the kept texts, in order
+  };
+  const Case cases[] = {
+      {"none", {}},
+      {"short ones", {0, 10, 1000}},
+      {"one long", {100000}},
+      {"long ones side by side", {100000, 50000}},
+      {"long and short mixed", {20, 100000, 30, 40, 60000, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<JsonTextPtr> texts;
+    for (std::size_t n : c.lengths) texts.push_back(kept(n, static_cast<char>('a' + texts.size())));
+    // Each text once as a member of its own and once as a written value of a tree.
+    auto fill = [&texts](Json::TextOut& out) {
+      out.Put('{');
+      Json::TextWriter w(out);
+      w.Put("head", 1);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        w.PutWritten(std::string_view("k" + std::to_string(i)), texts[i]);
+        w.Put("t" + std::to_string(i), JsonValue(Obj({{"w", JsonValue::Written(texts[i])}})));
+      }
+      out.Put('}');
+    };
+    std::string flat;
+    {
+      Json::TextOut out(flat);
+      fill(out);
+    }
+    Json::TextBuffer buffer;
+    std::size_t held = 0;
+    {
+      Json::TextOut out(buffer);
+      fill(out);
+      EXPECT_EQ(out.Size(), flat.size());
+      EXPECT_TRUE(out.Holds(50000));
+      EXPECT_FALSE(out.Holds(1000));
+      EXPECT_FALSE(Json::TextOut(flat).Holds(100000));
+      for (const JsonTextPtr& text : texts) held += out.Holds(text->size()) ? 2 * text->size() : 0;
+    }
+    EXPECT_EQ(buffer.size(), flat.size());
+    EXPECT_EQ(buffer.OwnSize(), flat.size() - held);
+    // The held texts are the kept ones themselves, each twice, in order.
+    std::vector<const char*> pieces;
+    for (std::size_t i = 1; i < buffer.PieceCount(); i += 2) pieces.push_back(buffer.Piece(i).data());
+    std::vector<const char*> long_ones;
+    for (const JsonTextPtr& text : texts) {
+      if (text->size() < 50000) continue;
+      long_ones.push_back(text->data());
+      long_ones.push_back(text->data());
+    }
+    EXPECT_EQ(pieces, long_ones);
+    texts.clear();
+    EXPECT_EQ(buffer.Flat(), flat);
+    // Moved, it keeps its pieces.
+    const Json::TextBuffer moved = std::move(buffer);
+    EXPECT_EQ(moved.Flat(), flat);
+    EXPECT_EQ(buffer.Flat(), "");
+  }
 }
 
 // A run of members is written again only once one of its values differs, and always

@@ -392,3 +392,80 @@ TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {
 }
 
 }  // namespace
+
+// The registry's day against each coach's own step in registry order (the retired
+// removed after), over changes made between days: posts taken up and given up, a
+// renewal and days set by hand, a step taken outside the day, coaches added and removed,
+// a renewal and a retirement coming due, and a birthday past the age: every coach must
+// end each day as his own steps leave him.
+TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
+  constexpr int kClub = 900001;
+  struct Side {
+    PeopleWorld w;
+    Side() {
+      ClubData& club = w.AddClub(kClub, PeopleWorld::kOther, 30);
+      club.Fiscal().Tycon(0);
+      w.Cntry(PeopleWorld::kOther).AddMoney(1000000000);
+      w.AddCoach(1, PeopleWorld::kOther, 60.0f).TeachData().Days(730 - 7);  // retires on the seventh day
+      CoachData& renewed = w.AddCoach(2, PeopleWorld::kOther, 60.0f);
+      renewed.DealTeach(&w.Cntry(PeopleWorld::kOther), 1, 1000);
+      renewed.TeachData().Days(365 - 5);  // renewed on the fifth day
+      w.AddCoach(3, PeopleWorld::kOther, 60.0f).DealTeach(&club, 2, 1000);
+      CoachData& old = w.AddCoach(4, PeopleWorld::kOther, 60.0f);
+      old.Init(4, 90, "Given1a&Family1a", 1, 1, 0, PeopleWorld::kOther, 19570120, 1, 60, 60, 60, 60, 50.0f);
+      w.AddCoach(5, PeopleWorld::kMaster, 60.0f);
+    }
+    CoachMgr& Coachs() { return w.root->CoachMgr(); }
+    CoachData& C(int id) { return *Coachs().GetData(id); }
+    ClubData& Club() { return *w.root->ClubMgr().GetData(kClub); }
+  };
+  struct Change {
+    int day;
+    const char* what;
+    void (*make)(Side&);
+  };
+  const Change changes[] = {
+      {2, "a free coach takes up a post", [](Side& s) { s.C(5).DealTeach(&s.Club(), 1, 1000); }},
+      {3, "days set by hand, a renewal coming due", [](Side& s) { s.C(3).TeachData().Days(365 - 3); }},
+      {4, "a step outside the day, the renewal due now", [](Side& s) { s.C(3).StateUpd(); }},
+      {7, "a coach joins the registry", [](Side& s) { s.w.AddCoach(6, PeopleWorld::kOther, 60.0f); }},
+      {10, "a coach leaves the registry", [](Side& s) { s.Coachs().Del(5); }},
+      {12, "a renewal by hand", [](Side& s) { s.C(2).TeachData().Upd(2000); }},
+      {14, "a post given up", [](Side& s) { s.C(3).DoLeave(); }},
+      {16, "a post taken up again", [](Side& s) { s.C(3).DealTeach(&s.Club(), 2, 1000); }},
+  };
+  Side kept;
+  Side walked;
+  auto rows = [](Side& s) {
+    std::vector<std::vector<int>> out;
+    for (const auto& [id, c] : s.Coachs().Datas()) {
+      out.push_back({id, c->StateEnum(), c->TeachData().Main(), c->TeachData().Days(), c->TeachData().Wage()});
+    }
+    return out;
+  };
+  for (int day = 1; day <= 20; ++day) {
+    for (const Change& c : changes) {
+      if (c.day != day) continue;
+      c.make(kept);
+      c.make(walked);
+    }
+    const int date = PeopleWorld::kToday + day;  // 11 to 30 January
+    kept.w.root->TimeMgr()->Init(date);
+    walked.w.root->TimeMgr()->Init(date);
+    kept.Coachs().NextDay();
+    const FigureDay figure_day = FigureDay::Of(*walked.w.root, FigureKindCoach);
+    std::vector<int> retired;
+    for (int id : walked.Coachs().Datas().Keys()) {
+      // His step as DayStep takes it.
+      CoachData& c = walked.C(id);
+      if (c.DayCount(figure_day) == DayLeft::kDue) c.DayDue(figure_day);
+      if (c.StateEnum() == CoachStateRetire) retired.push_back(id);
+    }
+    for (int id : retired) walked.Coachs().Del(id);
+    ASSERT_EQ(rows(kept), rows(walked)) << "day " << day;
+  }
+  // The changes were met: the free coach and the old one retired, the posts renewed.
+  EXPECT_EQ(kept.Coachs().GetData(1), nullptr);
+  EXPECT_EQ(kept.Coachs().GetData(4), nullptr);
+  EXPECT_LT(kept.C(2).TeachData().Days(), 20);
+}

@@ -354,3 +354,75 @@ TEST(PlayerTest, ABandHoldsExactlyThePlayersWithinItInRegistryOrder) {
 }
 
 }  // namespace
+
+// The registry's day against each player's own step in registry order (the retired
+// removed after), over changes made between days: states set by signings and sales,
+// a step taken outside the day, players added and removed, a contract running out and
+// a birthday past the age. The registry counts most of these days without looking at
+// anyone, by what it keeps of the days ahead; every player must end each day as his
+// own steps leave him.
+TEST(PlayerTest, TheRegistrysDayLeavesEveryPlayerAsHisOwnStepsWould) {
+  constexpr int kClub = 900001;
+  struct Side {
+    PeopleWorld w;
+    Side() {
+      w.AddClub(kClub, PeopleWorld::kOther, 30);
+      w.AddPlayer(1, PeopleWorld::kOther, 0, 3, 40.0f);
+      PlayerData& ending = w.AddPlayer(2, PeopleWorld::kOther, kClub, 3, 40.0f);
+      for (int i = 0; i < 1090; ++i) ending.StateUpd();  // his contract ends on the fifth day
+      w.AddPlayer(3, PeopleWorld::kOther, kClub, 3, 40.0f);
+      PlayerData& old = w.AddPlayer(4, PeopleWorld::kOther, 0, 3, 40.0f, 36);
+      old.Init(4, 90, "Given1a&Family1a", 1, 0, 0, PeopleWorld::kOther, 40, 40, 40, 40, 50, 0, 19890120, 3);
+      w.AddPlayer(5, PeopleWorld::kMaster, 0, 3, 40.0f);
+    }
+    PlayerMgr& Players() { return w.root->PlayerMgr(); }
+    PlayerData& P(int id) { return *Players().GetData(id); }
+  };
+  struct Change {
+    int day;
+    const char* what;
+    void (*make)(Side&);
+  };
+  const Change changes[] = {
+      {2, "a free player signs", [](Side& s) { s.P(1).SetupClub(kClub); }},
+      {3, "a step outside the day, his contract then ending a day sooner", [](Side& s) { s.P(2).StateUpd(); }},
+      {4, "a player is put up for sale", [](Side& s) { s.P(3).StartSell(); }},
+      {7, "a player joins the registry", [](Side& s) { s.w.AddPlayer(6, PeopleWorld::kOther, kClub, 3, 40.0f); }},
+      {9, "a player leaves the registry", [](Side& s) { s.Players().Del(5); }},
+      {13, "a player is released", [](Side& s) { s.P(3).SetupClub(0); }},
+      {15, "another step outside the day", [](Side& s) { s.P(6).StateUpd(); }},
+      {16, "a sale called off", [](Side& s) { s.P(1).StartSell(); }},
+      {17, "and taken back", [](Side& s) { s.P(1).StopSell(); }},
+  };
+  Side kept;
+  Side walked;
+  auto rows = [](Side& s) {
+    std::vector<std::vector<int>> out;
+    for (const auto& [id, p] : s.Players().Datas()) out.push_back({id, p->State(), p->Club()});
+    return out;
+  };
+  for (int day = 1; day <= 20; ++day) {
+    for (const Change& c : changes) {
+      if (c.day != day) continue;
+      c.make(kept);
+      c.make(walked);
+    }
+    const int date = PeopleWorld::kToday + day;  // 11 to 30 January
+    kept.w.root->TimeMgr()->Init(date);
+    walked.w.root->TimeMgr()->Init(date);
+    kept.Players().NextDay();
+    const FigureDay figure_day = FigureDay::Of(*walked.w.root, FigureKindPlayer);
+    std::vector<int> retired;
+    for (int id : walked.Players().Datas().Keys()) {
+      PlayerData& p = walked.P(id);
+      p.DayStep(figure_day);
+      if (p.StateEnum() == PlayerStateRetire) retired.push_back(id);
+    }
+    for (int id : retired) walked.Players().Del(id);
+    ASSERT_EQ(rows(kept), rows(walked)) << "day " << day;
+  }
+  // The changes were met: the contract ran out, the birthday retired him.
+  EXPECT_EQ(kept.P(2).Club(), 0);
+  EXPECT_EQ(kept.Players().GetData(4), nullptr);
+  EXPECT_EQ(kept.P(1).StateEnum(), PlayerStateContract);
+}

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/ConfManager.h"
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "world/club/FiscalData.h"
 #include "world/record/GAwardData.h"
 #include "world/record/GPrizeData.h"
@@ -338,4 +340,78 @@ TEST(RecordTest, ASaveHoldingTheTextKeepsItWhileTheHistoryGrows) {
   EXPECT_NE(Json::Write(JsonValue::Written(notes.Text())), before);
   EXPECT_EQ(Json::Write(held), before);
   EXPECT_EQ(Json::Write(JsonValue::Written(notes.Text())), Json::Write(notes.PackValue()));
+}
+
+// A save's document holds a long history's text rather than copying it: whatever the
+// history does after it was written (its text grown in place, written afresh, dropped,
+// the history gone), the document reads as it was written.
+TEST(RecordTest, ADocumentHoldsALongHistoryAsItWasWrittenWhateverFollows) {
+  struct Holder {
+    RecordList<NoteData> notes;
+    RecordMap<WPrizeData> prizes;
+  };
+  auto filled = [] {
+    auto holder = std::make_unique<Holder>();
+    for (int i = 0; i < 400; ++i) {
+      holder->notes.Emplace(20240101 + i, "FigureNote001", std::vector<std::string>{"a long enough argument"});
+      WPrizeData prize;
+      prize.Init(i, 20240610, 1, i, 40);
+      holder->prizes.Set(i, prize);
+    }
+    return holder;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::unique_ptr<Holder>&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"entries appended", [](std::unique_ptr<Holder>& h) {
+         h->notes.Emplace(20300101, "n", std::vector<std::string>{});
+         h->prizes.Change(3, [](WPrizeData& r) { r.Add(20300610, 3, 5, 6); });
+       }},
+      {"the oldest dropped", [](std::unique_ptr<Holder>& h) {
+         h->notes.EraseFront(10);
+         h->prizes.Set(1000, WPrizeData());
+       }},
+      {"cleared", [](std::unique_ptr<Holder>& h) {
+         h->notes.Clear();
+         h->prizes.Clear();
+       }},
+      {"the holder gone", [](std::unique_ptr<Holder>& h) { h.reset(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<Holder> holder = filled();
+    auto write = [&holder](Json::TextOut& out) {
+      const Json::TextScope scope;
+      out.Put('{');
+      Json::TextWriter w(out);
+      holder->notes.Write(w, "notes");
+      holder->prizes.Write(w, "prizes");
+      out.Put('}');
+    };
+    Json::TextBuffer document;
+    {
+      Json::TextOut out(document);
+      write(out);
+    }
+    std::string before;
+    {
+      Json::TextOut out(before);
+      write(out);
+    }
+    ASSERT_EQ(document.PieceCount(), 5u);  // both held
+    c.change(holder);
+    if (holder) {
+      // The histories write their new text, which is their fresh pack.
+      std::string after;
+      {
+        Json::TextOut out(after);
+        write(out);
+      }
+      EXPECT_NE(after, before);
+      EXPECT_EQ(Json::ParseObject(after)->Find("notes")->ArrayPtr()->Size(), holder->notes.size());
+    }
+    EXPECT_EQ(document.Flat(), before);
+  }
 }

@@ -108,18 +108,38 @@ JsonObjectPtr ClubData::Pack() const {
 
 template <typename W>
 void ClubData::PackTo(W& w) const {
-  w.Put("id", id_);
-  w.Put("name", name_);
-  w.Put("kind", kind_);
+  name_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("id", id_);
+        m.Put("name", name_);
+        m.Put("kind", kind_);
+      },
+      id_, name_, kind_);
   w.Put("rank", rank_);
-  w.Put("city", city_);
-  w.Put("union", union_);
-  w.Put("match", match_);
+  seat_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("city", city_);
+        m.Put("union", union_);
+        m.Put("match", match_);
+      },
+      city_, union_, match_);
   w.Put("fan_count", fan_count_);
-  w.Put("std_player", std_player_);
-  w.Put("trf_window", trf_window_);
-  GameTool::EncodeTo(w, "fiscal", fiscal_);
-  GameTool::EncodeTo(w, "team", *team_mgr_);
+  // The books' pack is written from these five values alone.
+  books_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("std_player", std_player_);
+        m.Put("trf_window", trf_window_);
+        GameTool::EncodeTo(m, "fiscal", fiscal_);
+      },
+      std_player_, trf_window_, fiscal_.Tycon(), fiscal_.State(), fiscal_.Money(), fiscal_.Expend(), fiscal_.Income());
+  if constexpr (W::kWritesText) {
+    w.PutWritten("team", team_mgr_->Written());
+  } else {
+    GameTool::EncodeTo(w, "team", *team_mgr_);
+  }
   awards_.Write(w, "awards");
   prizes_.Write(w, "prizes");
 }

@@ -3,12 +3,14 @@
 // country, league, ground and owner by id.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/ClubItem.h"
 #include "framework/IdentSet.h"
+#include "framework/JsonOut.h"
 #include "framework/UnitData.h"
 #include "world/club/FiscalData.h"
 #include "world/record/WAwardData.h"
@@ -128,4 +130,11 @@ class ClubData final : public UnitData<ChiefData> {
   std::vector<int> tgt_players_;
   OrderedMap<int, std::vector<int>> tgt_coachs_;
   IdentSet players_;
+  // Runs of the pack kept as text with the values they were written from: the name and
+  // the seat change a few times in a game, the standard and the window a few times a
+  // season, the books every month while the club has an owner or members (most have
+  // neither); the rank and the fans change every month.
+  Json::MemberRun<int, std::string, int> name_run_;
+  Json::MemberRun<int, int, int> seat_run_;
+  Json::MemberRun<int, int, int, int, std::int64_t, std::int64_t, std::int64_t> books_run_;
 };

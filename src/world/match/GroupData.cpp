@@ -290,19 +290,76 @@ void GroupData::Init(const JsonObject* table) {
   }
 }
 
+bool GroupData::DrawKept() const {
+  const std::vector<int>& image = draw_image_;
+  if (image.size() < 2 || image[0] != ident_ || image[1] != static_cast<int>(duals_.size())) return false;
+  std::size_t at = 2;
+  for (const GroupDual& dual : duals_) {
+    const OrderedMap<int, int>& hosts = dual.Hosts();
+    const std::size_t n = hosts.Size();
+    if (image.size() - at < 2 + 2 * n || image[at] != dual.Index() || image[at + 1] != static_cast<int>(n)) return false;
+    at += 2;
+    for (const auto& [host, away] : hosts) {
+      if (image[at] != host || image[at + 1] != away) return false;
+      at += 2;
+    }
+  }
+  return at == image.size();
+}
+
+void GroupData::DrawImage() const {
+  std::vector<int>& image = draw_image_;
+  std::size_t size = 2;
+  for (const GroupDual& dual : duals_) size += 2 + 2 * dual.Hosts().Size();
+  image.clear();
+  image.reserve(size);
+  image.push_back(ident_);
+  image.push_back(static_cast<int>(duals_.size()));
+  for (const GroupDual& dual : duals_) {
+    image.push_back(dual.Index());
+    image.push_back(static_cast<int>(dual.Hosts().Size()));
+    for (const auto& [host, away] : dual.Hosts()) {
+      image.push_back(host);
+      image.push_back(away);
+    }
+  }
+}
+
 JsonObjectPtr GroupData::Pack() const {
   return Json::Tree(*this);
 }
 
 template <typename W>
 void GroupData::PackTo(W& w) const {
-  w.Put("ident", ident_);
-  w.List("duals", [this](auto& items) {
-    for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
-  });
-  w.Object("units", [this](auto& members) {
-    for (const auto& [id, unit] : units_) Json::PutPack(members, id, unit);
-  });
+  auto draw = [this](auto& members) {
+    members.Put("ident", ident_);
+    members.List("duals", [this](auto& items) {
+      for (const GroupDual& dual : duals_) Json::AddPack(items, dual);
+    });
+  };
+  if constexpr (W::kWritesText) {
+    if (!DrawKept()) {
+      draw_image_.clear();
+      draw_text_.clear();
+      {
+        Json::TextOut out(draw_text_);
+        Json::TextWriter members = Json::TextWriter::After(out);
+        draw(members);
+      }
+      DrawImage();
+    }
+    w.PutMembers(draw_text_);
+  } else {
+    draw(w);
+  }
+  table_run_.Write(
+      w,
+      [this](auto& members) {
+        members.Object("units", [this](auto& entries) {
+          for (const auto& [id, unit] : units_) Json::PutPack(entries, id, unit);
+        });
+      },
+      units_);
 }
 template void GroupData::PackTo(Json::TreeWriter&) const;
 template void GroupData::PackTo(Json::TextWriter&) const;

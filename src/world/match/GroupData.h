@@ -3,9 +3,11 @@
 // robin. A league is one group of all its clubs, a knock-out tie a group of two.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/Ordered.h"
 #include "framework/SaveData.h"
 
@@ -44,6 +46,13 @@ class GroupUnit final : public SaveData {
   int AwayGoal() const { return away_goal; }
   int HostLost() const { return host_lost; }
   int AwayLost() const { return away_lost; }
+
+  // Every saved counter: equal entries are saved in the same text.
+  bool operator==(const GroupUnit& o) const {
+    return id == o.id && win == o.win && draw == o.draw && fail == o.fail && point == o.point &&
+           host_goal == o.host_goal && away_goal == o.away_goal && host_lost == o.host_lost &&
+           away_lost == o.away_lost;
+  }
 
   // The match engine books results into the counters directly.
   int id = 0;
@@ -119,6 +128,10 @@ class GroupData final : public SaveData {
   bool BuildRound(const std::vector<int>& ids, int pos, int r, OpenMap& open);
   void BuildCircle(const std::vector<int>& ids, int base, int r);
   GroupDual& DualAt(int pos);
+  // Whether draw_image_ lists the number and the matchdays as they are; DrawImage lists
+  // them into it.
+  bool DrawKept() const;
+  void DrawImage() const;
 
   int ident_ = 0;
   std::vector<GroupDual> duals_;
@@ -126,4 +139,12 @@ class GroupData final : public SaveData {
   // Pairings the redone round may not start with (see BuildRound).
   OrderedMap<int, int> e1_;
   OrderedMap<int, int> e2_;
+  // The saved text of the number with the matchdays (drawn once), beside a flat list of
+  // what it was written from: the number, the count of matchdays, then each matchday's
+  // number, count of pairings and pairings, host then away (empty until written). A
+  // save writes the text again only once the list differs.
+  mutable std::vector<int> draw_image_;
+  mutable std::string draw_text_;
+  // The same for the table (changed by each matchday played), beside a copy of it.
+  Json::MemberRun<OrderedMap<int, GroupUnit>> table_run_;
 };

@@ -106,20 +106,26 @@ JsonObjectPtr MatchData::Pack() const {
 
 template <typename W>
 void MatchData::PackTo(W& w) const {
-  w.Put("id", id_);
-  w.Put("rank", rank_);
-  w.Put("date", date_);
-  w.Put("over", over_);
-  w.Put("relay", relay_);
-  w.Put("money", money_);
-  w.Put("undiv", undiv_);
-  w.Put("score", score_);
-  w.Put("impact", impact_);
+  head_run_.Write(
+      w,
+      [this](auto& members) {
+        members.Put("id", id_);
+        members.Put("rank", rank_);
+        members.Put("date", date_);
+        members.Put("over", over_);
+        members.Put("relay", relay_);
+        members.Put("money", money_);
+        members.Put("undiv", undiv_);
+        members.Put("score", score_);
+        members.Put("impact", impact_);
+      },
+      id_, rank_, date_, over_, relay_, money_, undiv_, score_, impact_);
   Json::PutPack(w, "prize", prize_);
   w.List("steps", [this](auto& items) {
     for (const StepData& step : steps_) Json::AddPack(items, step);
   });
-  DataTool::EncodeTo(w, "joins", joins_.idents);
+  joins_run_.Write(
+      w, [this](auto& members) { DataTool::EncodeTo(members, "joins", joins_.idents); }, joins_.idents);
 }
 template void MatchData::PackTo(Json::TreeWriter&) const;
 template void MatchData::PackTo(Json::TextWriter&) const;

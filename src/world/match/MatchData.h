@@ -11,6 +11,7 @@
 
 #include "config/MatchItem.h"
 #include "framework/IdentSet.h"
+#include "framework/JsonOut.h"
 #include "framework/UnitData.h"
 #include "world/match/StepData.h"
 #include "world/record/GPrizeData.h"
@@ -145,6 +146,10 @@ class MatchData final : public UnitData<ChiefData> {
   GPrizeData prize_;
   std::vector<StepData> steps_;
   IdentSet joins_;
+  // The saved text of the members before the prizes and of the entrants, with the
+  // values each was written from (the stages and the prizes keep their own).
+  Json::MemberRun<int, int, int, int, int, std::int64_t, int, int, int> head_run_;
+  Json::MemberRun<OrderedSet<int>> joins_run_;
   // A "MatchDual" is waiting for the player's matchday (not saved: after a load the
   // saved event is answered again).
   bool dual_wait_ = false;

@@ -34,9 +34,14 @@ JsonObjectPtr StepData::Pack() const {
 
 template <typename W>
 void StepData::PackTo(W& w) const {
-  w.Put("step", step_);
-  w.Put("index", index_);
-  DataTool::EncodeTo(w, "dates", dates_);
+  head_run_.Write(
+      w,
+      [this](auto& members) {
+        members.Put("step", step_);
+        members.Put("index", index_);
+        DataTool::EncodeTo(members, "dates", dates_);
+      },
+      step_, index_, dates_);
   w.List("groups", [this](auto& items) {
     for (const GroupData& group : groups_) Json::AddPack(items, group);
   });

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Json.h"
+#include "framework/JsonOut.h"
 #include "framework/SaveData.h"
 #include "world/match/GroupData.h"
 
@@ -46,4 +47,7 @@ class StepData final : public SaveData {
   int index_ = 0;
   std::vector<int> dates_;
   std::vector<GroupData> groups_;
+  // The saved text of the number, the position and the dates, with the values it was
+  // written from (the groups keep their own).
+  Json::MemberRun<int, int, std::vector<int>> head_run_;
 };

@@ -1,6 +1,7 @@
 #include "world/people/CoachMgr.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,11 @@ const std::vector<CoachData*>& CoachMgr::LongPosted(int days) const {
   long_mark_ = TeachData::LongMark();
   long_size_ = datas.Size();
   return long_posted_;
+}
+
+void CoachMgr::NextMonth() {
+  static_assert(std::is_same_v<decltype(&CoachData::NextMonth), void (UnitData<ChiefData>::*)()>,
+                "a coach's own month step would be skipped");
 }
 
 void CoachMgr::NextDay() {

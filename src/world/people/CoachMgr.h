@@ -37,6 +37,8 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
   void NextDay() override;
+  // A coach has no month step of his own: the month passes over nobody.
+  void NextMonth() override;
   // Stores the coach under his id (replacing any coach of that id) and attaches him.
   CoachData* Add(std::unique_ptr<CoachData> data);
   // Detaches the coach of that id and drops him.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,11 @@ void JudgeMgr::Remove(int id) {
 void JudgeMgr::Reset() {
   ++changes_;
   UnitMgr<ChiefData, JudgeData>::Reset();
+}
+
+void JudgeMgr::NextMonth() {
+  static_assert(std::is_same_v<decltype(&JudgeData::NextMonth), void (UnitData<ChiefData>::*)()>,
+                "a referee's own month step would be skipped");
 }
 
 void JudgeMgr::NextDay() {

@@ -17,6 +17,8 @@ class JudgeMgr : public UnitMgr<ChiefData, JudgeData> {
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
   void NextDay() override;
+  // A referee has no month step of his own: the month passes over nobody.
+  void NextMonth() override;
   JudgeData* Add(std::unique_ptr<JudgeData> data);
   void Del(int id);
   void Remove(int id) override;

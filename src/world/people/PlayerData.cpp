@@ -14,6 +14,7 @@
 #include "world/club/ClubMgr.h"
 #include "world/place/CityData.h"
 #include "world/people/FigureTool.h"
+#include "world/people/PlayerMgr.h"
 #include "world/union/CntryData.h"
 
 namespace {
@@ -46,6 +47,7 @@ void PlayerData::Init(int id, int pa, std::string name, int icon, int club, int 
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
+  StateMoved();
 }
 
 void PlayerData::Init(const JsonObject* table) {
@@ -65,6 +67,7 @@ void PlayerData::Init(const JsonObject* table) {
   CalcAbility();
   CalcImpact(true);
   CalcPrice();
+  StateMoved();
 }
 
 JsonObjectPtr PlayerData::Pack() const {
@@ -211,7 +214,14 @@ void PlayerData::DealFoster() {
   Main()->DoTipNotify(LanguageTool::Get(prop ? prop->name : std::string()) + "+1");
 }
 
-void PlayerData::SetState(int kind) { state_ = kind * FigureTool::PlayerStateStd; }
+void PlayerData::SetState(int kind) {
+  state_ = kind * FigureTool::PlayerStateStd;
+  StateMoved();
+}
+
+void PlayerData::StateMoved() const {
+  if (ChiefData* root = Main()) root->PlayerMgr().StateMoved(*this);
+}
 
 void PlayerData::SetupClub(int id) {
   if (id == club_) return;

@@ -45,6 +45,9 @@ class PlayerData final : public FigureData {
     }
     return DayCountRest(day);
   }
+  // DayCount's usual day alone, for a day on which the registry knows it is his whole
+  // step.
+  void CountDay() { state_ = static_cast<int>(static_cast<std::uint32_t>(state_) + 1u); }
   void DayDue(const FigureDay& day) { StateDue(day, StateEnum()); }
 
   void AttachData() override;
@@ -95,6 +98,7 @@ class PlayerData final : public FigureData {
   // Most days only count a day: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {
     if (DayCount(day) == DayLeft::kDue) DayDue(day);
+    StateMoved();
   }
 
   int Club() const { return club_; }
@@ -127,6 +131,8 @@ class PlayerData final : public FigureData {
   void StateDue(const FigureDay& day, int now);
   // DayCount on any other day than the usual one.
   DayLeft DayCountRest(const FigureDay& day);
+  // Tells the registry that his state was set outside its day's pass.
+  void StateMoved() const;
   const PlayerPlace* PlaceRow() const;
   // The place's row read once for a change and the figures that follow from it.
   void AddProp(int key, float value, const PlayerPlace* row);

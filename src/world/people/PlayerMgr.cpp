@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -323,14 +327,94 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   return band;
 }
 
+std::int64_t PlayerMgr::CountingDays(int state, const std::int64_t* below) {
+  // The step only counts while the count it reaches is below the bound of its
+  // bucket (PlayerData::DayCount): within one bucket, up to the bound or to the bucket's
+  // end, whichever comes first (a count in the next bucket is left to a full pass).
+  const std::uint32_t next = static_cast<std::uint32_t>(state) + 1u;
+  const std::uint32_t bucket = next / FigureTool::PlayerStateStd;
+  const std::int64_t end =
+      std::min(below[bucket], (static_cast<std::int64_t>(bucket) + 1) * FigureTool::PlayerStateStd);
+  const auto from = static_cast<std::int64_t>(next);
+  return end > from ? end - from : 0;  // a bound may be the lowest value
+}
+
+void PlayerMgr::KeepQuiet(const FigureDay& day) {
+  quiet_.held = true;
+  quiet_.changes = changes_;
+  quiet_.size = datas.Size();
+  std::copy(std::begin(day.player_below), std::end(day.player_below), std::begin(quiet_.below));
+  std::int64_t days = std::numeric_limits<std::int64_t>::max();
+  int oldest = std::numeric_limits<int>::max();
+  for (const auto& [id, unit] : datas) {
+    if (!unit) continue;
+    days = std::min(days, CountingDays(unit->State(), quiet_.below));
+    oldest = std::min(oldest, unit->Birth());
+  }
+  quiet_.days = days;
+  quiet_.oldest_birth = oldest;
+}
+
+void PlayerMgr::StateMoved(const PlayerData& player) {
+  if (!quiet_.held) return;
+  quiet_.days = std::min(quiet_.days, CountingDays(player.State(), quiet_.below));
+  quiet_.oldest_birth = std::min(quiet_.oldest_birth, player.Birth());
+}
+
 void PlayerMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindPlayer),
+  const FigureDay day = FigureDay::Of(*Main(), FigureKindPlayer);
+  // A day on which, as the last full pass found, every step only counts: the count is
+  // the whole day, but for those who come past the age today (if the earliest birth
+  // says anyone does), who retire as their step retires them.
+  if (quiet_.held && quiet_.days > 0 && quiet_.changes == changes_ && quiet_.size == datas.Size() &&
+      std::equal(std::begin(day.player_below), std::end(day.player_below), std::begin(quiet_.below))) {
+    --quiet_.days;
+    if (!day.Over(quiet_.oldest_birth)) {
+      // Four at a time: the loop's own steps would cost as much as the counts.
+      auto* at = std::to_address(datas.begin());
+      auto* const end = at + datas.Size();
+      for (; end - at >= 4; at += 4) {
+        for (int k = 0; k < 4; ++k) {
+          if (PlayerData* unit = at[k].second.get()) unit->CountDay();
+        }
+      }
+      for (; at != end; ++at) {
+        if (PlayerData* unit = at->second.get()) unit->CountDay();
+      }
+      return;
+    }
+    std::vector<int> gone;
+    for (auto& [id, unit] : datas) {
+      if (!unit) continue;
+      if (!day.Over(unit->Birth())) {
+        unit->CountDay();
+        continue;
+      }
+      unit->DayCount(day);
+      if (unit->StateEnum() == PlayerStateRetire) gone.push_back(id);
+    }
+    for (int id : gone) Del(id);
+    // The rest count on as they did: only the registry and its earliest birth changed.
+    quiet_.changes = changes_;
+    quiet_.size = datas.Size();
+    int oldest = std::numeric_limits<int>::max();
+    for (const auto& [id, unit] : datas) {
+      if (unit) oldest = std::min(oldest, unit->Birth());
+    }
+    quiet_.oldest_birth = oldest;
+    return;
+  }
+  const std::vector<int> gone = PassFigureDay(datas, changes_, day,
                                               [](const PlayerData& unit) { return unit.StateEnum() == PlayerStateRetire; });
   for (int id : gone) Del(id);
+  KeepQuiet(day);
 }
 
 void PlayerMgr::NextMonth() {
-  UnitMgr<ChiefData, PlayerData>::NextMonth();
+  // A player has no month step of his own, so the registry's pass over every player is
+  // left out: only the growth of those without a club is walked.
+  static_assert(std::is_same_v<decltype(&PlayerData::NextMonth), void (UnitData<ChiefData>::*)()>,
+                "a player's own month step would be skipped");
   const std::vector<int> ids = datas.Keys();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -48,8 +48,14 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  // The day of every player in registry order (see PassFigureDay). On the days on which
+  // every player's step only counts a day, as kept by the registry (see Quiet), the count
+  // is all that is done.
   void NextDay() override;
   void NextMonth() override;
+  // A player's state was set outside the day's pass: the days on which every step only
+  // counts are held to what his new state allows.
+  void StateMoved(const PlayerData& player);
   // Stores the player under his id (replacing any player of that id) and attaches him.
   PlayerData* Add(std::unique_ptr<PlayerData> data);
   // Detaches the player of that id and drops him.
@@ -161,4 +167,23 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   mutable std::vector<KeptBand> bands_;
   mutable std::size_t bands_used_ = 0;
   mutable std::uint64_t bands_of_ = 0;
+
+  // What the last full pass found of the days ahead: over how many passes every
+  // player's step (by his state and the state table below) only counts a day, and the
+  // earliest birth in the registry, to tell a day on which someone comes past the age.
+  // Held for the registry as it was then (any add or removal asks for a full pass);
+  // a state set since lowers the days (StateMoved), each counting pass uses one.
+  struct Quiet {
+    bool held = false;
+    std::uint64_t changes = 0;
+    std::size_t size = 0;
+    std::int64_t days = 0;
+    int oldest_birth = 0;
+    std::int64_t below[FigureDay::kPlayerBuckets] = {};
+  };
+  // The passes from the next one over which a player of that packed state only counts a
+  // day, by a table of FigureDay::player_below.
+  static std::int64_t CountingDays(int state, const std::int64_t* below);
+  void KeepQuiet(const FigureDay& day);
+  Quiet quiet_;
 };

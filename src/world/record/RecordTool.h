@@ -71,11 +71,19 @@ struct RecordTool {
     table.Set(key, JsonValue(std::move(object)));
   }
   // A history that keeps its text (RecordList, RecordMap) against a writer (see
-  // Json::TreeWriter): the text writer always takes the kept text.
+  // Json::TreeWriter): the text writer always takes the kept text, with its owner when
+  // the text is held rather than copied, so that it stays as it was while held.
   template <typename W, typename Key, typename History>
   static void WriteKept(W& w, const Key& key, const History& history) {
     if constexpr (W::kWritesText) {
-      w.PutWritten(key, history.Written());
+      w.Key(key);
+      Json::TextOut& out = w.Out();
+      const std::string_view text = history.Written();
+      if (out.Holds(text.size())) [[unlikely]] {
+        out.Put(history.Text());
+      } else {
+        out.Put(text);
+      }
     } else {
       w.Put(key, history.PackValue());
     }

@@ -93,11 +93,13 @@ constexpr std::size_t kWriteBuffers = 3;
 // member and, for every registry, unit by unit, so no single step packs or writes
 // more than one unit. The member order follows the root's Pack. Units whose pack is
 // written against the writers go straight into the text; the others through their tree.
+// The long texts the histories keep are not copied: the document holds them as they
+// are, as pieces between its own.
 class ChiefWriter {
  public:
   explicit ChiefWriter(const ChiefData& root) : root_(root) {
-    // Room for a document a little larger than the last one, so that no step has to
-    // move the whole text to grow it.
+    // Room for a document's own text a little larger than the last one's, so that no
+    // step has to move the whole text to grow it.
     text_.Reserve(last_size_ + last_size_ / 8 + 4096);
     out_.emplace(text_);
     out_->Put('{');
@@ -126,7 +128,7 @@ class ChiefWriter {
   Json::TextBuffer Take() {
     doc_.reset();
     out_.reset();  // the text ends where it was written
-    last_size_ = text_.size();
+    last_size_ = text_.OwnSize();
     return std::move(text_);
   }
 
@@ -232,11 +234,12 @@ class ChiefWriter {
     if (info) Json::PutPack(*doc_, key, *info);
   }
 
-  // The size of the last document written; games only grow slowly between saves.
+  // The size of the last document's own text; games only grow slowly between saves.
   static inline std::size_t last_size_ = 0;
 
   const ChiefData& root_;
-  // Written in place: the text goes from the units' packs straight into it.
+  // Written in place: the text goes from the units' packs straight into it, the kept
+  // texts held beside it.
   Json::TextBuffer text_;
   // The text being written and the writer of the document's own members; both live
   // from the first step to Take.
@@ -773,8 +776,9 @@ engine::Routine DataManager::SaveChief(Done done) {
       co_return;
     }
   }
+  // Its pieces are read in turn; the kept texts among them are held by the document, so
+  // they stay as they were until it is dropped.
   const Json::TextBuffer document = writer.Take();
-  const std::string_view text = document.View();
   co_yield engine::NextFrame();
   if (changed()) {
     if (done) done(false);
@@ -820,11 +824,16 @@ engine::Routine DataManager::SaveChief(Done done) {
     end = nullptr;
   };
   ok = ok && encryptor.Start(key_, &error);
-  std::size_t at = 0;
+  // The document's pieces in turn: the number of the one being encrypted, and its rest.
+  const std::size_t pieces = document.PieceCount();
+  std::size_t piece = 0;
+  std::string_view rest = document.Piece(0);
   bool whole = false;
   while (ok && !whole) {
     const auto until = Clock::now() + kFrameBudget;
-    do {
+    // The text encrypted since the clock was last read: a slice's worth, across pieces.
+    std::size_t sliced = 0;
+    for (;;) {
       if (!end) {
         Buffer& b = buffers[current];
         // The worker is behind: the next frame comes back for the buffer.
@@ -838,22 +847,29 @@ engine::Routine DataManager::SaveChief(Done done) {
         b.write = nullptr;
         end = b.text.get();
       }
-      const bool last = text.size() - at <= kCipherSlice;
-      const std::string_view slice = text.substr(at, last ? std::string_view::npos : kCipherSlice);
+      const std::string_view slice = rest.substr(0, kCipherSlice - sliced);
+      const bool last = slice.size() == rest.size() && piece + 1 == pieces;
       if (buffers[current].text.get() + kRoom - end <
           static_cast<std::ptrdiff_t>(SecretTool::Encryptor::Room(slice.size()) + SecretTool::Encryptor::kFinishRoom)) {
         hand_over();
+        if (Clock::now() >= until) break;
         continue;
       }
-      end = encryptor.Add(slice, end, &error);
+      if (!slice.empty()) end = encryptor.Add(slice, end, &error);
       if (end && last) end = encryptor.Finish(end, &error);
       ok = end != nullptr;
-      at += slice.size();
       if (ok && last) {
         hand_over();
         whole = true;
       }
-    } while (ok && !whole && Clock::now() < until);
+      if (!ok || whole) break;
+      rest.remove_prefix(slice.size());
+      if (rest.empty()) rest = document.Piece(++piece);
+      sliced += slice.size();
+      if (sliced < kCipherSlice) continue;
+      sliced = 0;
+      if (Clock::now() >= until) break;
+    }
     if (!ok) break;
     co_yield engine::NextFrame();
     if (changed()) {

@@ -107,7 +107,8 @@ OrderedMap<int, PlayerData*> TeamData::SubPlayers() const {
 float TeamData::Strength(bool attack) const {
   const FormaItem* forma = FormaRow();
   if (!forma) return 0.0f;
-  const float ratio = static_cast<float>(ConfManager::Instance().GetConstInt("SubPlayerRatio"));
+  static const ConstIntRef kRatio("SubPlayerRatio");
+  const float ratio = static_cast<float>(kRatio.Get());
   if (ratio <= 0.0f) {
     static bool told = false;
     if (!told) engine::Log::Error("SubPlayerRatio is not above 0: substitutes add nothing to team strength");

@@ -1,6 +1,7 @@
 #include "world/team/TeamMgr.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "config/ConfManager.h"
@@ -95,9 +96,68 @@ JsonObjectPtr TeamMgr::Pack() const {
   return Json::Tree(*this);
 }
 
+namespace {
+
+// A line-up as the pairs of its map, compared byte by byte (the pairs have no padding).
+bool SameLineUp(const OrderedMap<int, int>& lineup, const std::vector<std::pair<int, int>>& saved) {
+  static_assert(sizeof(std::pair<int, int>) == 2 * sizeof(int));
+  return lineup.Size() == saved.size() &&
+         (saved.empty() || std::memcmp(&*lineup.begin(), saved.data(), saved.size() * sizeof(saved[0])) == 0);
+}
+
+void SaveLineUp(const OrderedMap<int, int>& lineup, std::vector<std::pair<int, int>>& saved) {
+  saved.assign(lineup.begin(), lineup.end());
+}
+
+}  // namespace
+
+bool TeamMgr::SavedCurrent() const {
+  if (!saved_kept_ || saved_.size() != datas.Size()) return false;
+  std::size_t i = 0;
+  for (const auto& [key, team] : datas) {
+    const SavedTeam& saved = saved_[i++];
+    // A null team is written as null: never taken as kept.
+    if (!team || saved.key != key || saved.kind != team->Kind() || saved.forma != team->Forma()) return false;
+    if (!SameLineUp(team->Mains(), saved.mains) || !SameLineUp(team->Subs(), saved.subs)) return false;
+  }
+  return true;
+}
+
+std::string_view TeamMgr::Written() const {
+  // A team's pack is written from its kind, formation and line-up alone.
+  if (SavedCurrent()) return saved_text_;
+  saved_text_.clear();
+  {
+    Json::TextOut out(saved_text_);
+    Json::TextWriter(out).AddObject([this](Json::TextWriter& members) { GameTool::EncodeTo(members, "datas", datas); });
+  }
+  saved_.resize(datas.Size());
+  std::size_t i = 0;
+  bool all = true;
+  for (const auto& [key, team] : datas) {
+    SavedTeam& saved = saved_[i++];
+    all = all && team != nullptr;
+    if (!team) continue;
+    saved.key = key;
+    saved.kind = team->Kind();
+    saved.forma = team->Forma();
+    SaveLineUp(team->Mains(), saved.mains);
+    SaveLineUp(team->Subs(), saved.subs);
+  }
+  saved_kept_ = all;
+  return saved_text_;
+}
+
 template <typename W>
 void TeamMgr::PackTo(W& w) const {
-  GameTool::EncodeTo(w, "datas", datas);
+  if constexpr (!W::kWritesText) {
+    GameTool::EncodeTo(w, "datas", datas);
+  } else {
+    // The members, inside the braces.
+    const std::string_view text = Written();
+    w.Next();
+    w.Out().Put(text.substr(1, text.size() - 2));
+  }
 }
 template void TeamMgr::PackTo(Json::TreeWriter&) const;
 template void TeamMgr::PackTo(Json::TextWriter&) const;

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/Ordered.h"
@@ -22,6 +25,9 @@ class TeamMgr final : public UnitMgr<ChiefData, TeamData> {
   JsonObjectPtr Pack() const override;
   template <typename W>
   void PackTo(W& w) const;
+  // The text of the pack (the object, braces included) as the text writer writes it,
+  // brought up to date; valid until the next write.
+  std::string_view Written() const;
   void Reset() override;
 
   // Squad refresh of every team in registry order; every selected player is taken out
@@ -40,5 +46,22 @@ class TeamMgr final : public UnitMgr<ChiefData, TeamData> {
   const OrderedMap<int, int>& Players() const { return players_; }
 
  private:
+  // The values a team's pack is written from, as they were at the last text write.
+  struct SavedTeam {
+    int key = 0;
+    int kind = 0;
+    int forma = 0;
+    std::vector<std::pair<int, int>> mains;
+    std::vector<std::pair<int, int>> subs;
+  };
+  // Whether every team holds the values saved_ holds, in the same order.
+  bool SavedCurrent() const;
+
   OrderedMap<int, int> players_;
+  // The text of the pack when it was last written straight, with the values of the teams
+  // it was written from: squads are picked a few times a season and saved every
+  // month, so a save compares them and writes the text again only after a change.
+  mutable std::vector<SavedTeam> saved_;
+  mutable std::string saved_text_;
+  mutable bool saved_kept_ = false;
 };

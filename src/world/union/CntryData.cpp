@@ -158,23 +158,44 @@ void CntryData::PackTo(W& w) const {
   w.Put("id", id_);
   w.Put("rank", rank_);
   w.Put("score", score_);
-  w.Put("area_union", area_union_);
-  w.Put("cont_union", cont_union_);
-  w.Put("world_union", world_union_);
-  w.Put("pop_count", pop_count_);
-  w.Put("env_index", env_index_);
+  seat_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("area_union", area_union_);
+        m.Put("cont_union", cont_union_);
+        m.Put("world_union", world_union_);
+        m.Put("pop_count", pop_count_);
+        m.Put("env_index", env_index_);
+      },
+      area_union_, cont_union_, world_union_, pop_count_, env_index_);
   w.Put("reg_player", reg_player_);
   w.Put("reg_coach", reg_coach_);
   w.Put("reg_judge", reg_judge_);
-  w.Put("std_player", std_player_);
-  w.Put("std_coach", std_coach_);
-  w.Put("std_judge", std_judge_);
-  DataTool::EncodeTo(w, "ranks", ranks_);
-  GameTool::EncodeTo(w, "invite", invite_);
-  GameTool::EncodeTo(w, "team", *team_mgr_);
+  std_run_.Write(
+      w,
+      [this](auto& m) {
+        m.Put("std_player", std_player_);
+        m.Put("std_coach", std_coach_);
+        m.Put("std_judge", std_judge_);
+      },
+      std_player_, std_coach_, std_judge_);
+  if constexpr (W::kWritesText) {
+    w.PutWritten("ranks", ranks_text_.Text(ranks_));
+  } else {
+    DataTool::EncodeTo(w, "ranks", ranks_);
+  }
+  // The offer's pack is written from these four values alone.
+  invite_run_.Write(
+      w, [this](auto& m) { GameTool::EncodeTo(m, "invite", invite_); }, invite_.Kind(), invite_.Count(),
+      invite_.Advert(), invite_.Rivals());
+  if constexpr (W::kWritesText) {
+    w.PutWritten("team", team_mgr_->Written());
+  } else {
+    GameTool::EncodeTo(w, "team", *team_mgr_);
+  }
   RecordTool::WriteMap(w, "sponss", sponss_);
   prizes_.Write(w, "prizes");
-  DataTool::EncodeTo(w, "policys", policys_.idents);
+  policys_run_.Write(w, [this](auto& m) { DataTool::EncodeTo(m, "policys", policys_.idents); }, policys_.idents);
 }
 template void CntryData::PackTo(Json::TreeWriter&) const;
 template void CntryData::PackTo(Json::TextWriter&) const;
@@ -211,7 +232,8 @@ void CntryData::CalcImpact(bool init) {
   const int old_impact = impact_;
   // Summed in 64 bits: a loaded record may hold any impact.
   std::int64_t impact = 100 * static_cast<std::int64_t>(std_player_);
-  const int since = Main()->TimeMgr()->CurrentYear() - conf.GetConstInt("CntryImpactYear");
+  static const ConstIntRef kImpactYear("CntryImpactYear");
+  const int since = Main()->TimeMgr()->CurrentYear() - kImpactYear.Get();
   for (const auto& [match, prize] : prizes_) {
     const auto* ranks = conf.PrizeRanks.Find(match);
     for (const WPrizeInfo& info : prize.Infos()) {
@@ -245,7 +267,8 @@ void CntryData::CalcImpact(bool init) {
 void CntryData::Rank(int value) {
   rank_ = value;
   ranks_.push_back(value);
-  const int limit = ConfManager::Instance().GetConstInt("HistRankCount");
+  static const ConstIntRef kRankCount("HistRankCount");
+  const int limit = kRankCount.Get();
   if (static_cast<int>(ranks_.size()) > limit && !ranks_.empty()) ranks_.erase(ranks_.begin());
   if (IsMaster()) Main()->DoRankChange(value);
 }

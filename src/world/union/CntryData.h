@@ -12,12 +12,14 @@
 #include "config/AwardItem.h"
 #include "config/CntryItem.h"
 #include "framework/IdentSet.h"
+#include "framework/JsonOut.h"
 #include "framework/UnitData.h"
 #include "framework/UnitMgr.h"
 #include "world/match/InviteData.h"
 #include "world/record/SponsData.h"
 #include "world/record/WPrizeData.h"
 #include "world/record/RecordMap.h"
+#include "world/union/TailText.h"
 #include "world/union/UnionData.h"
 
 class AreaData;
@@ -175,6 +177,16 @@ class CntryData final : public UnionData {
   IdentSet judges_;
   IdentSet tycons_;
   IdentSet citys_;
+  // Runs of the pack kept as text with the values they were written from (see
+  // Json::MemberRun), apart from what changes every month (power, money, rank, counts):
+  // the seat and population, the standards, the friendly offer (changed with each
+  // friendly), the policies. The rank history gains a rank every month and drops its
+  // oldest.
+  Json::MemberRun<int, int, int, int, int> seat_run_;
+  Json::MemberRun<int, int, int> std_run_;
+  TailText ranks_text_;
+  Json::MemberRun<OrderedSet<int>> policys_run_;
+  Json::MemberRun<int, int, int, std::vector<int>> invite_run_;
 };
 
 // Registration limits from a population.

@@ -7,6 +7,7 @@
 
 #include "MatchWorld.h"
 #include "framework/EventMgr.h"
+#include "framework/JsonOut.h"
 #include "world/match/MatchTool.h"
 #include "world/match/ScriptedAnswerer.h"
 #include "world/record/NoteData.h"
@@ -49,6 +50,25 @@ class EditionTest : public ::testing::Test {
       }
     }
     return names;
+  }
+
+  // A cup of eight clubs of country 102: four two-legged ties, two, then a final.
+  MatchData& MakeCup() {
+    MatchItem& row = MatchWorld::Item(600, MatchMainClub, MatchKindCup, 102);
+    row.stgy = "CntryClubCupStgy";
+    row.start_date = 301;
+    row.over_date = 701;
+    for (int s = 1; s <= 3; ++s) {
+      MatchStep& step = MatchWorld::Step(600, s, s == 1 ? 4 : (s == 2 ? 2 : 1), s == 3 ? 1 : 2);
+      step.up_count = 1;
+      step.is_point = 1;
+      step.start_date = s == 1 ? 305 : -7;
+      step.note = s == 3 ? 4 : 2;
+    }
+    MatchTool::Init();
+    MatchData& cup = world.MakeMatch(600);
+    for (int id = 11; id <= 18; ++id) world.AddClub(id, 102, 50);
+    return cup;
   }
 
   static int Count(const std::vector<std::string>& names, const std::string& name) {
@@ -139,21 +159,7 @@ TEST_F(EditionTest, LeagueOfThePlayersCountryRunsToItsChampion) {
 }
 
 TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {
-  MatchItem& row = MatchWorld::Item(600, MatchMainClub, MatchKindCup, 102);
-  row.stgy = "CntryClubCupStgy";
-  row.start_date = 301;
-  row.over_date = 701;
-  for (int s = 1; s <= 3; ++s) {
-    MatchStep& step = MatchWorld::Step(600, s, s == 1 ? 4 : (s == 2 ? 2 : 1), s == 3 ? 1 : 2);
-    step.up_count = 1;
-    step.is_point = 1;
-    step.start_date = s == 1 ? 305 : -7;
-    step.note = s == 3 ? 4 : 2;
-  }
-  MatchTool::Init();
-  MatchData& cup = world.MakeMatch(600);
-  for (int id = 11; id <= 18; ++id) world.AddClub(id, 102, 50);
-
+  MatchData& cup = MakeCup();
   const auto events = RunTo(20250702);
   EXPECT_EQ(Count(events, "MatchDual"), 0);
   ASSERT_EQ(cup.Steps().size(), 3u);
@@ -179,6 +185,27 @@ TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {
   ASSERT_EQ(final_order.size(), 2u);
   EXPECT_EQ(final_order[0], *alive.begin());
   EXPECT_EQ(cup.Over(), 1);
+}
+
+// Saved every few days over two editions, the cup's text written straight is the tree's,
+// whatever its stages, ties and prizes kept from the save before.
+TEST_F(EditionTest, SaveTextFollowsTwoEditionsDayByDay) {
+  MatchData& cup = MakeCup();
+  auto straight = [&cup] {
+    std::string text;
+    Json::TextOut out(text);
+    Json::TextWriter(out).AddObject([&cup](Json::TextWriter& members) { cup.PackTo(members); });
+    out.Flush();
+    return text;
+  };
+  int saves = 0;
+  for (int date = 20250110; date < 20260710; date = MatchStgy::AddDays(date, 3)) {
+    RunTo(date);
+    ASSERT_EQ(straight(), Json::Write(JsonValue(cup.Pack()))) << "on " << date;
+    ++saves;
+  }
+  EXPECT_GT(saves, 150);
+  EXPECT_EQ(cup.Prize().Infos().size(), 2u);
 }
 
 TEST_F(EditionTest, WorldCupFedByItsQualifierThroughThePlayersMatches) {

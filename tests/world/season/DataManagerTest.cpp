@@ -13,11 +13,13 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "framework/GameToolFiles.h"
+#include "framework/JsonOut.h"
 #include "world/club/ClubData.h"
 #include "world/club/ClubMgr.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/JudgeMgr.h"
 #include "world/people/PlayerMgr.h"
+#include "world/record/WPrizeData.h"
 #include "world/union/CntryData.h"
 
 namespace fs = std::filesystem;
@@ -542,6 +544,19 @@ TEST_F(DataManagerTest, SteppedSaveWritesTheSameFileAsTheOneGoSave) {
   const int offered = offer->ID();
   dm.Chief().ClubMgr().Pends().Set(offered, std::move(offer));
   dm.Chief().ClubMgr().Pends().Set(offered + 1, nullptr);
+  // A history long enough that the stepped save's document holds its text rather than
+  // copying it: the text is encrypted as a piece of its own.
+  ClubData* club = dm.Chief().ClubMgr().GetData(dm.Chief().ClubMgr().Datas().Keys().front());
+  ASSERT_NE(club, nullptr);
+  for (int id = 900000; id < 900400; ++id) {
+    WPrizeData prize;
+    prize.Init(id, 20250101, 2, id % 97, 40);
+    club->Prizes().Set(id, prize);
+  }
+  {
+    Json::TextBuffer buffer;
+    ASSERT_TRUE(Json::TextOut(buffer).Holds(club->Prizes().Text()->size()));
+  }
   const std::string document = GameText(dm.Chief());
   EXPECT_NE(document.find("\"pends\":{\"" + std::to_string(offered) + "\":{"), std::string::npos);
   EXPECT_NE(document.find("\"" + std::to_string(offered + 1) + "\":null}"), std::string::npos);

@@ -40,8 +40,6 @@ int ClampInt(std::int64_t v) {
 
 bool Chance(int percent) { return GameTool::Random(0, 100) < percent; }
 
-int ConstInt(const char* key) { return ConfManager::Instance().GetConstInt(key); }
-
 int MonthDay(const ChiefData& root) { return root.Today() % 10000; }
 int DayOfMonth(const ChiefData& root) { return root.Today() % 100; }
 
@@ -309,7 +307,8 @@ void CntrySeason::RandUpdate(CntryData& cntry, const CntryItem* conf) {
 
 void CntrySeason::CityPolicy(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  if (DayOfMonth(root) != ConstInt("CityPolicyDay")) return;
+  static const ConstIntRef kCityPolicyDay("CityPolicyDay");
+  if (DayOfMonth(root) != kCityPolicyDay.Get()) return;
   const CntryEnvir* env = EnvRow(cntry);
   if (!env) return;
   const int c = env->city_policy;
@@ -487,7 +486,8 @@ void CntrySeason::NextMonth(CntryData& cntry) {
 
 void CntrySeason::TyconInvest(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  if (DayOfMonth(root) != ConstInt("TyconInvestDay")) return;
+  static const ConstIntRef kTyconInvestDay("TyconInvestDay");
+  if (DayOfMonth(root) != kTyconInvestDay.Get()) return;
   const CntryEnvir* env = EnvRow(cntry);
   if (!env || !Chance(env->tycon_invest)) return;
   const std::vector<ClubData*> members = cntry.Members();
@@ -505,7 +505,8 @@ void CntrySeason::TyconInvest(CntryData& cntry) {
 
 void CntrySeason::ClubCreate(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  if (DayOfMonth(root) != ConstInt("ClubCreateDay")) return;
+  static const ConstIntRef kClubCreateDay("ClubCreateDay");
+  if (DayOfMonth(root) != kClubCreateDay.Get()) return;
   const CntryEnvir* env = EnvRow(cntry);
   if (!env || !Chance(env->club_create)) return;
   std::unique_ptr<ClubData> club = ClubTool::CreateClub(cntry);
