@@ -129,9 +129,12 @@ class FlatIndex {
       for (std::size_t i = pos; i < size; ++i) Repoint(key_at(i), i);
       return;
     }
-    for (Slot& s : slots_) {
-      if (s.pos != kEmpty && s.pos > pos) --s.pos;
-    }
+    // A slot moves down when its position lies after pos and it is not empty: one
+    // unsigned comparison (below pos it wraps past the bound), and a store to every
+    // slot, so the sweep runs many slots at a time.
+    const std::uint32_t after = static_cast<std::uint32_t>(pos) + 1;
+    const std::uint32_t bound = kEmpty - after;
+    for (Slot& s : slots_) s.pos -= static_cast<std::uint32_t>(s.pos - after < bound);
   }
   void Clear() {
     if (count_ == 0) return;

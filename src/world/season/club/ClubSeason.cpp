@@ -229,6 +229,9 @@ void ClubSeason::CalcTarget(ClubData& club) {
 }
 
 void ClubSeason::NextDay(ClubData& club) {
+  // Outside a window, or in debt, neither search can act (and the player's leaves the
+  // club as it found it), so most of a club's days stop here.
+  if (club.TrfWindow() <= 0 || club.Fiscal().Money() < 0) return;
   PlayerTrf(club);
   CoachTrf(club);
 }
@@ -245,6 +248,13 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   // The rows of the states a target can be in, looked up once.
   const PlayerState* rows[4] = {nullptr, conf.PlayerStates.Find(PlayerStateFree), conf.PlayerStates.Find(PlayerStateSell),
                                 conf.PlayerStates.Find(PlayerStateContract)};
+  // For those states, the least packed state (PlayerData::State) whose days reach the
+  // row's; a state without a row is never reached.
+  constexpr std::int64_t kStd = FigureTool::PlayerStateStd;
+  std::int64_t reached[4] = {};
+  for (int state = PlayerStateFree; state <= PlayerStateContract; ++state) {
+    reached[state] = rows[state] ? state * kStd + rows[state]->trf_days : std::numeric_limits<std::int64_t>::max();
+  }
   const PlayerMgr& registry = main->PlayerMgr();
   std::vector<int>& targets = club.TgtPlayers();
   const std::size_t n = targets.size();
@@ -271,7 +281,41 @@ void ClubSeason::PlayerTrf(ClubData& club) {
 
   // The weighing GameTool::Random makes, one target at a time in the list's order (a
   // price asked of a player for sale or under contract is a draw of its own): a weight
-  // of 0 or less leaves the target out of the draw.
+  // of 0 or less leaves the target out of the draw. Returns whether the target stays,
+  // with his weight and price.
+  const std::int64_t money = club.Fiscal().Money();
+  auto weigh = [&](const PlayerData* player, int& weight, int& price) -> bool {
+    if (!player) return false;
+    // The state and its days as PlayerData::StateEnum and StateDay read them: for the
+    // usual states, by comparing with the bounds above instead of dividing.
+    const int packed = player->State();
+    int state = 0;
+    const PlayerState* row = nullptr;
+    if (packed >= PlayerStateFree * kStd && packed < (PlayerStateContract + 1) * kStd) {
+      state = PlayerStateFree + static_cast<int>(packed >= PlayerStateSell * kStd) +
+              static_cast<int>(packed >= PlayerStateContract * kStd);
+      if (packed < reached[state]) return false;
+      row = rows[state];
+    } else {
+      state = packed / FigureTool::PlayerStateStd;
+      row = state != PlayerStateRetire ? conf.PlayerStates.Find(state) : nullptr;
+      // (The days are the remainder of the division above, without dividing again.)
+      const int days = packed - state * FigureTool::PlayerStateStd;
+      if (!row || days < row->trf_days) return false;
+    }
+    // A target who has joined this club meanwhile is no longer one.
+    if (player->Club() == club_id) return false;
+    price = 0;
+    if (state == PlayerStateSell || state == PlayerStateContract) {
+      const float base = static_cast<float>(player->Price());
+      const float lo = row->trf_price.size() >= 1 ? row->trf_price[0] : 1.0f;
+      const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
+      price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
+      if (books && money < price) return false;
+    }
+    weight = ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
+    return true;
+  };
   constexpr std::size_t kAhead = 12;
   const PlayerData* const* records = found.data();
   // The buffers' memory, read once: a thread's buffer is otherwise looked up anew at
@@ -279,62 +323,48 @@ void ClubSeason::PlayerTrf(ClubData& club) {
   std::uint8_t* const drop_at = drop.data();
   int* const weight_at = weights.data();
   int* const price_at = prices.data();
-  const std::int64_t money = club.Fiscal().Money();
-  std::size_t dropped = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) {
-      if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
-    }
-    const PlayerData* player = records[i];
-    int weight = 0;
-    std::uint8_t gone = 1;
-    if (player) {
-      // The state and its days as PlayerData::StateEnum and StateDay read them.
-      const int packed = player->State();
-      const int state = packed / FigureTool::PlayerStateStd;
-      const PlayerState* row = state > PlayerStateRetire && state <= PlayerStateContract ? rows[state]
-                               : state != PlayerStateRetire                              ? conf.PlayerStates.Find(state)
-                                                                                         : nullptr;
-      // A target who has joined this club meanwhile is no longer one. (The days are the
-      // remainder of the division above, without dividing again.)
-      const int days = packed - state * FigureTool::PlayerStateStd;
-      if (row && days >= row->trf_days && player->Club() != club_id) {
-        int price = 0;
-        bool affordable = true;
-        if (state == PlayerStateSell || state == PlayerStateContract) {
-          const float base = static_cast<float>(player->Price());
-          const float lo = row->trf_price.size() >= 1 ? row->trf_price[0] : 1.0f;
-          const float hi = row->trf_price.size() >= 2 ? row->trf_price[1] : lo;
-          price = NumTool::ToInt(GameTool::Random(lo * base, hi * base, -1));
-          affordable = !books || money >= price;
-        }
-        if (affordable) {
-          gone = 0;
-          price_at[i] = price;
-          weight = ClampInt(static_cast<std::int64_t>(NumTool::ToInt(player->RawCA())) * row->trf_weight);
-        }
-      }
-    }
-    drop_at[i] = gone;
-    dropped += gone;
-    weight_at[i] = weight;
-  }
-  const int at = GameTool::RandomPlace(weights.data(), n);
-  const int drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
+  int at = -1;
+  int drawn = 0;
   int price = 0;
   if (rising) {
-    // No id twice: the dropped and the drawn leave by their places, in one pass.
-    if (at >= 0) price = prices[static_cast<std::size_t>(at)];
-    if (at >= 0) drop[static_cast<std::size_t>(at)] = 1;
-    if (dropped > 0 || at >= 0) {
-      std::size_t to = 0;
-      for (std::size_t i = 0; i < n; ++i) {
-        targets[to] = targets[i];
-        to += drop[i] ^ 1u;
+    // No id twice: the targets who stay are moved to the front as they are weighed
+    // (most are dropped), with their weights and prices, and the draw is made over
+    // them alone. It leaves out the same targets as a draw over the whole list, so the
+    // target drawn is the same; he then leaves the list by his place.
+    int* const ids = targets.data();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) {
+        if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
       }
-      targets.resize(to);
+      int weight = 0;
+      int asked = 0;
+      // Most are dropped, so the branch is seldom taken.
+      if (weigh(records[i], weight, asked)) {
+        ids[kept] = ids[i];
+        weight_at[kept] = weight;
+        price_at[kept] = asked;
+        ++kept;
+      }
+    }
+    targets.resize(kept);
+    at = GameTool::RandomPlace(weight_at, kept);
+    if (at >= 0) {
+      drawn = targets[static_cast<std::size_t>(at)];
+      price = price_at[at];
+      targets.erase(targets.begin() + at);
     }
   } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      int weight = 0;
+      int asked = 0;
+      const bool stays = weigh(records[i], weight, asked);
+      drop_at[i] = stays ? 0 : 1;
+      weight_at[i] = stays ? weight : 0;
+      price_at[i] = asked;
+    }
+    at = GameTool::RandomPlace(weight_at, n);
+    drawn = at >= 0 ? targets[static_cast<std::size_t>(at)] : 0;
     // An id listed twice is asked the price of its last weighing, and leaves with
     // every place it holds.
     std::vector<int> gone;
@@ -406,17 +436,22 @@ namespace {
     return;
   }
 
-  // By position: whether the target is dropped, and his fee. A target listed twice is
-  // weighed alike both times, so dropping by position drops every place of his id.
-  static thread_local std::vector<std::uint8_t> drop_at;
+  // The targets who stay are moved to the front as they are weighed (most are dropped
+  // on a list's first search), with their weights and fees, and the draw is made over
+  // them alone: it leaves out the same targets as a draw over the whole list, so the
+  // target drawn is the same. A target listed twice is weighed alike both times (the
+  // weighing draws nothing), so he stays or goes with every place of his id.
+  static thread_local std::vector<int> weight_at;
   static thread_local std::vector<int> price_at;
-  drop_at.assign(list->size(), 0);
-  price_at.assign(list->size(), 0);
-  bool any_dropped = false;
+  if (weight_at.size() < list->size()) {
+    weight_at.resize(list->size());
+    price_at.resize(list->size());
+  }
   // The state's row, looked up again only when the state differs from the last one.
   int row_state = CoachStateRetire;
   const CoachState* row_of_state = nullptr;
-  auto weigh = [&](std::size_t i, int id) -> int {
+  // Whether a target stays, with his weight and fee.
+  auto weigh = [&](int id, int& weight, int& fee) -> bool {
     CoachData* coach = main->CoachMgr().GetData(id);
     const int state = coach ? coach->StateEnum() : CoachStateRetire;
     if (state != row_state) {
@@ -424,35 +459,34 @@ namespace {
       row_of_state = conf.CoachStates.Find(state);
     }
     const CoachState* row = state != CoachStateRetire ? row_of_state : nullptr;
-    if (!row || coach->TeachData().Days() < row->trf_days) {
-      drop_at[i] = 1;
-      any_dropped = true;
-      return 0;
-    }
+    if (!row || coach->TeachData().Days() < row->trf_days) return false;
     if (state == CoachStateContract) {
       const int price = coach->TrfCost();
       const ::TeachData& post = coach->TeachData();
       const bool national_of_user = post.Main() == TeamMainCntry && post.Ident() == main->Chose();
       const std::int64_t need = static_cast<std::int64_t>(price) + coach->TeachWage(std_player, kind);
-      if ((books && club.Fiscal().Money() < need) || national_of_user) {
-        drop_at[i] = 1;
-        any_dropped = true;
-        return 0;
-      }
-      price_at[i] = price;
+      if ((books && club.Fiscal().Money() < need) || national_of_user) return false;
+      fee = price;
     }
-    return ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
+    weight = ClampInt(static_cast<std::int64_t>(coach->CA()) * row->trf_weight);
+    return true;
   };
-  const int at = DrawAt(*list, weigh);
+  int* const ids = list->data();
+  const std::size_t n = list->size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    int weight = 0;
+    int fee = 0;
+    if (!weigh(ids[i], weight, fee)) continue;
+    ids[kept] = ids[i];
+    weight_at[kept] = weight;
+    price_at[kept] = fee;
+    ++kept;
+  }
+  list->resize(kept);
+  const int at = GameTool::RandomPlace(weight_at.data(), kept);
   const int drawn = at >= 0 ? (*list)[static_cast<std::size_t>(at)] : 0;
   const int drawn_price = at >= 0 ? price_at[static_cast<std::size_t>(at)] : 0;
-  if (any_dropped) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      if (!drop_at[i]) (*list)[kept++] = (*list)[i];
-    }
-    list->resize(kept);
-  }
   if (at < 0) return;
   CoachData* coach = main->CoachMgr().GetData(drawn);
   if (!coach) return;
