@@ -291,6 +291,16 @@ TEST(JsonWrite, ABufferHoldsLongKeptTextsAsPiecesOfTheSameText) {
   }
 }
 
+// The text an object's pack writes straight, as the save writes it.
+template <typename T>
+std::string StraightText(const T& pack) {
+  std::string text;
+  Json::TextOut out(text);
+  Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
+  out.Flush();
+  return text;
+}
+
 // A run of members is written again only once one of its values differs, and always
 // gives the text of the tree, whether it opens the object or follows other members.
 // Reals are the same only when their bits are: -0 after 0, and a NaN after a NaN of
@@ -325,13 +335,7 @@ struct WithRuns {
 
 TEST(JsonWrite, MemberRunsAreWrittenAgainOnlyForChangedValues) {
   WithRuns pack;
-  auto straight = [&pack] {
-    std::string text;
-    Json::TextOut out(text);
-    Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
-    out.Flush();
-    return text;
-  };
+  auto straight = [&pack] { return StraightText(pack); };
   struct Step {
     int id;
     int level;
@@ -392,13 +396,7 @@ struct WithMembers {
 };
 
 TEST(JsonWrite, MemberRunsKeptMemberByMemberGiveTheTreesTextAfterEveryChange) {
-  auto straight = [](const WithMembers& pack) {
-    std::string text;
-    Json::TextOut out(text);
-    Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
-    out.Flush();
-    return text;
-  };
+  auto straight = [](const WithMembers& pack) { return StraightText(pack); };
   struct Step {
     int id;
     float ca;
