@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/PackText.h"
+
 namespace {
 
 struct WriteCase {
@@ -291,16 +293,6 @@ TEST(JsonWrite, ABufferHoldsLongKeptTextsAsPiecesOfTheSameText) {
   }
 }
 
-// The text an object's pack writes straight, as the save writes it.
-template <typename T>
-std::string StraightText(const T& pack) {
-  std::string text;
-  Json::TextOut out(text);
-  Json::TextWriter(out).AddObject([&pack](Json::TextWriter& o) { pack.PackTo(o); });
-  out.Flush();
-  return text;
-}
-
 // A run of members is written again only once one of its values differs, and always
 // gives the text of the tree, whether it opens the object or follows other members.
 // Reals are the same only when their bits are: -0 after 0, and a NaN after a NaN of
@@ -335,7 +327,7 @@ struct WithRuns {
 
 TEST(JsonWrite, MemberRunsAreWrittenAgainOnlyForChangedValues) {
   WithRuns pack;
-  auto straight = [&pack] { return StraightText(pack); };
+  auto straight = [&pack] { return testing_support::PackText(pack); };
   struct Step {
     int id;
     int level;
@@ -396,7 +388,7 @@ struct WithMembers {
 };
 
 TEST(JsonWrite, MemberRunsKeptMemberByMemberGiveTheTreesTextAfterEveryChange) {
-  auto straight = [](const WithMembers& pack) { return StraightText(pack); };
+  auto straight = [](const WithMembers& pack) { return testing_support::PackText(pack); };
   struct Step {
     int id;
     float ca;

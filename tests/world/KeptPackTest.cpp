@@ -12,18 +12,9 @@
 #include "framework/JsonOut.h"
 #include "world/team/TeamMgr.h"
 #include "world/union/TailText.h"
+#include "testing/PackText.h"
 
 namespace {
-
-template <typename T>
-std::string Straight(const T& pack) {
-  std::string text;
-  {
-    Json::TextOut out(text);
-    Json::TextWriter(out).AddObject([&pack](Json::TextWriter& members) { pack.PackTo(members); });
-  }
-  return text;
-}
 
 template <typename T>
 std::string FromTree(const T& pack) {
@@ -40,12 +31,12 @@ struct Change {
 // second time written from what the first kept.
 template <typename T>
 void CheckChanges(T& pack, const std::vector<Change<T>>& changes) {
-  EXPECT_EQ(Straight(pack), FromTree(pack));
+  EXPECT_EQ(testing_support::PackText(pack), FromTree(pack));
   for (const Change<T>& c : changes) {
     c.change(pack);
     const std::string tree = FromTree(pack);
-    EXPECT_EQ(Straight(pack), tree) << c.what;
-    EXPECT_EQ(Straight(pack), tree) << c.what << " (kept)";
+    EXPECT_EQ(testing_support::PackText(pack), tree) << c.what;
+    EXPECT_EQ(testing_support::PackText(pack), tree) << c.what << " (kept)";
   }
 }
 

@@ -19,6 +19,7 @@
 #include "world/people/DrawCount.h"
 #include "framework/GameToolRandom.h"
 #include "world/people/FigureTool.h"
+#include "testing/PackText.h"
 
 namespace {
 
@@ -447,16 +448,6 @@ TEST(PeopleTest, ASeedGivesTheSamePeople) {
   }
 }
 
-// The text a stepped save writes of a person.
-template <typename T>
-std::string SteppedText(const T& person) {
-  std::string text;
-  Json::TextOut out(text);
-  Json::TextWriter(out).AddObject([&person](Json::TextWriter& o) { person.PackTo(o); });
-  out.Flush();
-  return text;
-}
-
 // A stepped save keeps the texts of a person's members from one save to the next; after
 // any change between two saves (an ability, a day counted, a move, a record read anew
 // with 0, -0 or reals no float holds) it must still write his tree's text.
@@ -520,9 +511,9 @@ TEST(PeopleTest, APersonsSteppedPackIsHisTreeAfterEveryChange) {
   for (const Case& step : cases) {
     SCOPED_TRACE(step.what);
     step.change();
-    EXPECT_EQ(SteppedText(p), Json::Write(JsonValue(p.Pack())));
-    EXPECT_EQ(SteppedText(c), Json::Write(JsonValue(c.Pack())));
-    EXPECT_EQ(SteppedText(j), Json::Write(JsonValue(j.Pack())));
+    EXPECT_EQ(testing_support::PackText(p), Json::Write(JsonValue(p.Pack())));
+    EXPECT_EQ(testing_support::PackText(c), Json::Write(JsonValue(c.Pack())));
+    EXPECT_EQ(testing_support::PackText(j), Json::Write(JsonValue(j.Pack())));
   }
 }
 

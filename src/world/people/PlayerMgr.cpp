@@ -345,14 +345,19 @@ void PlayerMgr::KeepQuiet(const FigureDay& day) {
   quiet_.size = datas.Size();
   std::copy(std::begin(day.player_below), std::end(day.player_below), std::begin(quiet_.below));
   std::int64_t days = std::numeric_limits<std::int64_t>::max();
-  int oldest = std::numeric_limits<int>::max();
   for (const auto& [id, unit] : datas) {
-    if (!unit) continue;
-    days = std::min(days, CountingDays(unit->State(), quiet_.below));
-    oldest = std::min(oldest, unit->Birth());
+    if (unit) days = std::min(days, CountingDays(unit->State(), quiet_.below));
   }
   quiet_.days = days;
-  quiet_.oldest_birth = oldest;
+  quiet_.oldest_birth = OldestBirth();
+}
+
+int PlayerMgr::OldestBirth() const {
+  int oldest = std::numeric_limits<int>::max();
+  for (const auto& [id, unit] : datas) {
+    if (unit) oldest = std::min(oldest, unit->Birth());
+  }
+  return oldest;
 }
 
 void PlayerMgr::StateMoved(const PlayerData& player) {
@@ -397,11 +402,7 @@ void PlayerMgr::NextDay() {
     // The rest count on as they did: only the registry and its earliest birth changed.
     quiet_.changes = changes_;
     quiet_.size = datas.Size();
-    int oldest = std::numeric_limits<int>::max();
-    for (const auto& [id, unit] : datas) {
-      if (unit) oldest = std::min(oldest, unit->Birth());
-    }
-    quiet_.oldest_birth = oldest;
+    quiet_.oldest_birth = OldestBirth();
     return;
   }
   const std::vector<int> gone = PassFigureDay(datas, changes_, day,

@@ -185,5 +185,7 @@ class PlayerMgr : public UnitMgr<ChiefData, PlayerData> {
   // day, by a table of FigureDay::player_below.
   static std::int64_t CountingDays(int state, const std::int64_t* below);
   void KeepQuiet(const FigureDay& day);
+  // The earliest birth among the players.
+  int OldestBirth() const;
   Quiet quiet_;
 };

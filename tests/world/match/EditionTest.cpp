@@ -11,6 +11,7 @@
 #include "world/match/MatchTool.h"
 #include "world/match/ScriptedAnswerer.h"
 #include "world/record/NoteData.h"
+#include "testing/PackText.h"
 
 namespace {
 
@@ -191,13 +192,7 @@ TEST_F(EditionTest, CupWithTwoLeggedTiesAndAFinal) {
 // whatever its stages, ties and prizes kept from the save before.
 TEST_F(EditionTest, SaveTextFollowsTwoEditionsDayByDay) {
   MatchData& cup = MakeCup();
-  auto straight = [&cup] {
-    std::string text;
-    Json::TextOut out(text);
-    Json::TextWriter(out).AddObject([&cup](Json::TextWriter& members) { cup.PackTo(members); });
-    out.Flush();
-    return text;
-  };
+  auto straight = [&cup] { return testing_support::PackText(cup); };
   int saves = 0;
   for (int date = 20250110; date < 20260710; date = MatchStgy::AddDays(date, 3)) {
     RunTo(date);

@@ -7,18 +7,12 @@
 
 #include "MatchWorld.h"
 #include "framework/JsonOut.h"
+#include "testing/PackText.h"
 
 namespace {
 
 // The competition's save text, written straight as the save writes it.
-std::string Text(const MatchData& match) {
-  std::string text;
-  {
-    Json::TextOut out(text);
-    Json::TextWriter(out).AddObject([&match](Json::TextWriter& members) { match.PackTo(members); });
-  }
-  return text;
-}
+std::string Text(const MatchData& match) { return testing_support::PackText(match); }
 
 // The same from the tree, which is written afresh each time.
 std::string TreeText(const MatchData& match) { return Json::Write(JsonValue(match.Pack())); }
