@@ -243,7 +243,7 @@ int ClubData::CalcScore(int date) const {
 }
 
 void ClubData::AppendAward(int id, int date, int rank, int impact) {
-  if (!awards_.Change(id, [&](WAwardData& award) { award.Add(date, rank, impact); })) {
+  if (!awards_.Add(id, date, rank, impact)) {
     WAwardData fresh;
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
@@ -254,7 +254,7 @@ void ClubData::AppendAward(int id, int date, int rank, int impact) {
 }
 
 void ClubData::AppendPrize(int id, int date, int rank, int score, int impact) {
-  if (!prizes_.Change(id, [&](WPrizeData& prize) { prize.Add(date, rank, score, impact); })) {
+  if (!prizes_.Add(id, date, rank, score, impact)) {
     WPrizeData fresh;
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));

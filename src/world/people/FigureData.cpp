@@ -177,7 +177,7 @@ void FigureData::NoteDangling(const char* link, int target) const {
 }
 
 void FigureData::AppendAward(int id, int date, int rank, int impact) {
-  if (!awards_.Change(id, [&](WAwardData& record) { record.Add(date, rank, impact); })) {
+  if (!awards_.Add(id, date, rank, impact)) {
     WAwardData fresh;
     fresh.Init(id, date, rank, impact);
     awards_.Set(id, std::move(fresh));
@@ -191,7 +191,7 @@ void FigureData::AppendAward(int id, int date, int rank, int impact) {
 }
 
 void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) {
-  if (!prizes_.Change(id, [&](WPrizeData& record) { record.Add(date, rank, score, impact); })) {
+  if (!prizes_.Add(id, date, rank, score, impact)) {
     WPrizeData fresh;
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));

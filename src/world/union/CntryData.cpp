@@ -398,7 +398,7 @@ void CntryMgr::CntryUpdate() {
 }
 
 void CntryData::AppendPrize(int id, int year, int rank, int score, int impact) {
-  if (!prizes_.Change(id, [&](WPrizeData& prize) { prize.Add(year, rank, score, impact); })) {
+  if (!prizes_.Add(id, year, rank, score, impact)) {
     WPrizeData fresh;
     fresh.Init(id, year, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
