@@ -326,6 +326,108 @@ TEST(RecordTest, TheKeptTextOfAHistoryIsAlwaysItsFreshPack) {
   }
 }
 
+// Entries added through a map go into its kept text at their places: whatever the
+// sequence of additions, changes, new records and copies between saves, the text stays
+// the map's fresh pack.
+TEST(RecordTest, EntriesAddedThroughAMapKeepItsTextItsFreshPack) {
+  RecordMap<WPrizeData> placed;
+  RecordMap<WAwardData> won;
+  auto prize = [](int id, int date) {
+    WPrizeData r;
+    r.Init(id, date, 1, 10, 20);
+    return r;
+  };
+  auto award = [](int id, int date) {
+    WAwardData r;
+    r.Init(id, date, 2, 30);
+    return r;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"none to add to", [&] {
+         EXPECT_FALSE(placed.Add(1, 20240610, 1, 1, 1));
+         EXPECT_FALSE(won.Add(1, 20240101, 1, 1));
+         placed.Set(1, prize(1, 20240610));
+         placed.Set(2, WPrizeData());
+         placed.Set(3, prize(3, 20240611));
+         won.Set(1, award(1, 20240101));
+       }},
+      {"one each to the first, an empty one and the last", [&] {
+         EXPECT_TRUE(placed.Add(1, 20250610, 2, -3, 4));
+         EXPECT_TRUE(placed.Add(2, 20250610, 3, 0, 1 << 30));
+         EXPECT_TRUE(placed.Add(3, 20250611, 1, 5, 6));
+         EXPECT_TRUE(won.Add(1, 20250101, 1, 7));
+       }},
+      {"several to one, and records added at the end and added to", [&] {
+         for (int i = 0; i < 3; ++i) placed.Add(2, 20260610 + i, i, i, i);
+         placed.Set(4, prize(4, 20260612));
+         placed.Add(4, 20260613, 1, 1, 1);
+         placed.Set(5, WPrizeData());
+         placed.Add(1, 20260614, 9, 9, 9);
+         won.Set(2, award(2, 20260101));
+         won.Add(2, 20260102, 3, 3);
+       }},
+      {"a few entries to several and a record at the end, in the room the text has", [&] {
+         placed.Add(3, 20261010, 1, 1, 1);
+         placed.Add(1, 20261011, 2, 2, 2);
+         placed.Set(6, WPrizeData());
+         won.Add(1, 20261012, 3, 3);
+         won.Add(2, 20261013, 4, 4);
+       }},
+      {"added to beside a change and a replacement", [&] {
+         placed.Add(3, 20270610, 1, 2, 3);
+         placed.Change(3, [](WPrizeData& r) { r.Add(20270611, 4, 5, 6); });
+         placed.Add(1, 20270612, 7, 8, 9);
+         placed.Set(4, prize(4, 20270613));
+         placed.Add(4, 20270614, 1, 1, 1);
+       }},
+      {"past the room a text keeps for more", [&] {
+         for (int i = 0; i < 40; ++i) placed.Add(1 + i % 5, 20280000 - i, i, -i, i * 1000);
+         for (int i = 0; i < 40; ++i) won.Add(1 + i % 2, 20280000 + i, i, i);
+       }},
+      {"a copy added to while it shares the text", [&] {
+         RecordMap<WPrizeData> copy = placed;
+         copy.Add(2, 20290610, 1, 1, 1);
+         placed.Add(3, 20290611, 2, 2, 2);
+         copy.Set(6, prize(6, 20290612));
+         {
+           const Json::TextScope scope;
+           EXPECT_EQ(Json::Write(copy.PackValue()).size(), copy.Written().size());
+         }
+         EXPECT_EQ(copy.Written(), Json::Write(copy.PackValue()));
+         EXPECT_NE(copy.Written(), placed.Written());
+       }},
+      {"read and added to", [&] {
+         auto holder = Json::ParseObject(R"({"prizes": {"3": {"id": 3, "infos": [{"date": 1}]}, "5": {"id": 5}}})");
+         placed.Read(holder.get(), "prizes");
+         placed.Add(5, 20300610, 1, 1, 1);
+         placed.Add(3, 20300611, 1, 1, 1);
+       }},
+      {"cleared and started again", [&] {
+         placed.Clear();
+         EXPECT_FALSE(placed.Add(3, 20310610, 1, 1, 1));
+         placed.Set(7, prize(7, 20310610));
+         placed.Add(7, 20310611, 1, 1, 1);
+       }},
+  };
+  auto kept = [](const auto& map) {
+    const Json::TextScope scope;
+    return Json::Write(map.PackValue());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    // Twice: once as the change leaves the text, once from the text the first made.
+    for (int save = 0; save < 2; ++save) {
+      EXPECT_EQ(kept(placed), Json::Write(placed.PackValue()));
+      EXPECT_EQ(kept(won), Json::Write(won.PackValue()));
+    }
+  }
+}
+
 TEST(RecordTest, ASaveHoldingTheTextKeepsItWhileTheHistoryGrows) {
   RecordList<NoteData> notes;
   notes.Emplace(1, "a", std::vector<std::string>{});
@@ -368,6 +470,11 @@ TEST(RecordTest, ADocumentHoldsALongHistoryAsItWasWrittenWhateverFollows) {
       {"entries appended", [](std::unique_ptr<Holder>& h) {
          h->notes.Emplace(20300101, "n", std::vector<std::string>{});
          h->prizes.Change(3, [](WPrizeData& r) { r.Add(20300610, 3, 5, 6); });
+       }},
+      {"entries added through the map and a record at its end", [](std::unique_ptr<Holder>& h) {
+         h->prizes.Add(3, 20300610, 3, 5, 6);
+         h->prizes.Add(399, 20300610, 1, 1, 1);
+         h->prizes.Set(1000, WPrizeData());
        }},
       {"the oldest dropped", [](std::unique_ptr<Holder>& h) {
          h->notes.EraseFront(10);

@@ -259,8 +259,10 @@ void ClubData::AppendPrize(int id, int date, int rank, int score, int impact) {
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
   }
-  const MatchItem* row = ConfManager::Instance().MatchItems.Find(id);
-  MasterNote("GameNote2005", {name_, row ? row->name : std::string(), std::to_string(rank)});
+  if (OfMaster()) {
+    const MatchItem* row = ConfManager::Instance().MatchItems.Find(id);
+    MasterNote("GameNote2005", {name_, row ? row->name : std::string(), std::to_string(rank)});
+  }
   CalcImpact(false);
 }
 

@@ -559,7 +559,7 @@ void MatchData::Placing(int mark, const std::vector<int>& order) {
         if (PlayerData* data = Main()->PlayerMgr().GetData(player)) data->AppendPrize(id_, today, static_cast<int>(p), hs, ha);
       }
     }
-    names.push_back(FightName(id));
+    if (news) names.push_back(FightName(id));
   }
   if (!news) return;
   const std::string n = Str(static_cast<std::int64_t>(names.size()));

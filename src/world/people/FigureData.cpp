@@ -196,7 +196,8 @@ void FigureData::AppendPrize(int id, int date, int rank, int score, int impact) 
     fresh.Init(id, date, rank, score, impact);
     prizes_.Set(id, std::move(fresh));
   }
-  honour_known_ = false;
+  // The honour sum is of whole numbers, in any order the same: the new placing adds to it.
+  if (honour_known_) honour_impact_ += impact;
   CalcImpact(false);
 }
 

@@ -101,7 +101,13 @@ class RecordMap {
   }
   // The same, valid until the map changes: no owner taken for a text that is copied at once.
   std::string_view Written() const {
-    if (text_ && !stale_) return *text_;
+    if (text_ && !stale_) [[likely]] return *text_;
+    return Rewritten();
+  }
+
+ private:
+  // The text brought up to date after a change.
+  std::string_view Rewritten() const {
     if (text_ && changed_.empty() && Spliced()) return *text_;
     // Written straight, the records' entries handing over their own kept text, into a
     // buffer reused from one map to the next; the kept text takes just its size.
@@ -143,7 +149,6 @@ class RecordMap {
     return *text_;
   }
 
- private:
   // A record whose list has grown by appends since the text was written, from the
   // given number of entries.
   struct Growth {
@@ -236,7 +241,8 @@ class RecordMap {
     if (text_.use_count() > 1 || text.capacity() < size + grown) {
       // A copy, with room for the next few entries: a save may still hold the text.
       auto copy = std::make_shared<std::string>();
-      copy->reserve(size + grown + (size + grown) / 8);
+      const std::size_t need = size + grown;
+      copy->reserve(need + std::max<std::size_t>(need / 8, kRoom));
       std::size_t from = 0;
       std::size_t taken = 0;
       for (const Insert& in : inserts) {
@@ -281,6 +287,9 @@ class RecordMap {
   }
 
   static constexpr std::size_t kChangesKept = 8;
+  // The least room a text copied to take entries is given for the next ones: a few of
+  // them.
+  static constexpr std::size_t kRoom = 256;
 
   Map map_;
   // The text of the map when it was last written (out of date while stale_), where each

@@ -236,7 +236,11 @@ void CntryData::CalcImpact(bool init) {
   const int since = Main()->TimeMgr()->CurrentYear() - kImpactYear.Get();
   for (const auto& [match, prize] : prizes_) {
     const auto* ranks = conf.PrizeRanks.Find(match);
-    for (const WPrizeInfo& info : prize.Infos()) {
+    // Placings are dated by year: the walk starts at the first of the years counted
+    // where they are in date order.
+    const std::vector<WPrizeInfo>& infos = prize.Infos();
+    for (std::size_t i = prize.From(since); i < infos.size(); ++i) {
+      const WPrizeInfo& info = infos[i];
       if (info.Date() < since) continue;
       if (ranks && ranks->Has(info.Rank())) impact = NumTool::SatAdd(impact, info.Impact());
     }
