@@ -8,9 +8,9 @@
 // never removed but with all the others, so each keeps its place), the others packed
 // from the text their own entries keep.
 //
-// Records are reached read-only; every change goes through the map and drops the
-// text. The text depends only on the records, whose Pack must depend only on their
-// own fields.
+// Records are reached read-only; every change goes through the map, which marks the
+// text out of date. The text depends only on the records, whose Pack must depend only
+// on their own fields.
 #pragma once
 
 #include <algorithm>
