@@ -437,7 +437,7 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     std::snprintf(expected, sizeof expected, "%.15G", d);
     const std::string got = Json::NumberText(d, 15);
     EXPECT_EQ(got, expected) << std::hexfloat << d;
-    // Asked again, the text comes from the memo of the texts written last: the same.
+    // Asked again: the same.
     const std::string again = Json::NumberText(d, 15);
     EXPECT_EQ(again, expected) << std::hexfloat << d;
     return got == expected && again == expected;
@@ -456,8 +456,12 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     std::memcpy(&f, &bits, sizeof f);
     bad += !check(f);
   }
-  // Reals that are no floats, and whole ones, through the same memo.
-  for (double d : {0.1, 2.0 / 3.0, 1e300, -123456789.125, 4.0, 1e15, 1e-7}) {
+  // Reals that are no floats, whole ones, and floats at the ends of the plain form
+  // written from the float's digits: 1E-04 and 2^23, and the smallest and largest fraction.
+  for (double d : {0.1, 2.0 / 3.0, 1e300, -123456789.125, 4.0, 1e15, 1e-7, static_cast<double>(1e-4f),
+                   static_cast<double>(std::nextafter(1e-4f, 0.0f)), static_cast<double>(std::nextafter(1e-4f, 1.0f)),
+                   std::ldexp(1.0, -14), std::ldexp(1.0, 23), std::ldexp(1.0, 23) - 0.5, -(std::ldexp(1.0, 23) - 1.0),
+                   std::ldexp(1.0, 22) + 0.5, 0.5, -0.25, 1234567.5, std::ldexp(1.0, -23), 9.99999904632568}) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.15G", d);
     EXPECT_EQ(Json::NumberText(d, 15), expected);
