@@ -397,9 +397,14 @@ TEST(JsonWrite, MemberRunsKeptMemberByMemberGiveTheTreesTextAfterEveryChange) {
     double ratio;
   };
   const double nan = std::nan("1");
+  // Names longer than a writer's piece and than its room: their text is written anew
+  // past the room.
+  const std::string long_name(600, 'x');
+  const std::string longer_name(3000, '\n');
   const Step steps[] = {
       {1, 0.0f, "a", 0, 0.0},          {1, 0.0f, "a", 0, 0.0},           {1, 0.5f, "a", 1, 0.0},
       {1234567, 0.5f, "a", 1, 0.0},    {7, 0.5f, "a", 1, 0.0},           {7, 0.5f, "abcdefghijklmnopq", 1, 0.0},
+      {7, 0.5f, long_name.c_str(), 1, 0.0}, {7, 0.5f, longer_name.c_str(), 1, 0.0}, {7, 0.5f, long_name.c_str(), 1, 0.0},
       {7, 0.5f, "", 1, 0.0},           {7, 0.5f, "q\"\\\n\xC3\xA9", 1, -0.0}, {7, -0.0f, "q", 2, 0.0},
       {8, 1.0f, "r", 3, 1e300},        {8, 1.0f, "r", 3, nan},           {8, 1.0f, "r", 3, std::nan("2")},
       {-9, 1.0f, "r", 3, -1e-300},     {-9, 1.0f, "r", 3, -1e-300},
