@@ -276,7 +276,7 @@ void CoachData::DetachData() {
 }
 
 DayLeft CoachData::DayCountRest(const FigureDay& day) {
-  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
+  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.CountTo(teach_.Days() + 1);
   if (teach_.Days() >= day.due[teach_.Main() != TeamMainNone ? CoachStateContract : CoachStateFree]) return DayLeft::kDue;
   return state_ == CoachStateRetire ? DayLeft::kRetired : DayLeft::kNone;
 }
