@@ -396,8 +396,8 @@ TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {
 // The registry's day against each coach's own step in registry order (the retired
 // removed after), over changes made between days: posts taken up and given up, a
 // renewal and days set by hand, a step taken outside the day, coaches added and removed,
-// a renewal and a retirement coming due, and a birthday past the age: every coach must
-// end each day as his own steps leave him.
+// a renewal and a retirement coming due, a birthday past the age, a post copied over and
+// a birth given anew: every coach must end each day as his own steps leave him.
 TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
   constexpr int kClub = 900001;
   struct Side {
@@ -441,6 +441,8 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
       {14, "a post given up", [](Side& s) { s.C(3).DoLeave(); }},
       {16, "a post taken up again", [](Side& s) { s.C(3).DealTeach(&s.Club(), 2, 1000); }},
       {17, "a post near its renewal copied over", [](Side& s) { s.C(3).TeachData() = s.near_due; }},
+      {18, "a coach given anew a birth past the age",
+       [](Side& s) { s.C(6).Init(6, 90, "Given1a&Family1a", 1, 1, 0, PeopleWorld::kOther, 19570120, 1, 60, 60, 60, 60, 50.0f); }},
   };
   Side kept;
   Side walked;
@@ -475,6 +477,7 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
   // The changes were met: the free coach and the old one retired, the posts renewed.
   EXPECT_EQ(kept.Coachs().GetData(1), nullptr);
   EXPECT_EQ(kept.Coachs().GetData(4), nullptr);
+  EXPECT_EQ(kept.Coachs().GetData(6), nullptr);
   EXPECT_LT(kept.C(2).TeachData().Days(), 20);
   // The copied post's year came to its end.
   EXPECT_LT(kept.C(3).TeachData().Days(), 5);

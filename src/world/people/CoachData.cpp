@@ -46,6 +46,7 @@ CoachData::CoachData(ChiefData* main) : FigureData(main, FigureKindCoach) { teac
 
 void CoachData::Init(int id, int pa, std::string name, int icon, int kind, int city, int cntry, int birth, int forma,
                      float attack, float defend, float foster, float admin, float ambit) {
+  ++moves_;
   Reset();
   FigureData::Init(id, pa, std::move(name), icon, city, cntry, birth, ambit);
   forma_ = forma;
@@ -64,6 +65,7 @@ void CoachData::Init(int id, int pa, std::string name, int icon, int kind, int c
 
 void CoachData::Init(const JsonObject* table) {
   if (!table) return;
+  ++moves_;
   Reset();
   FigureData::Init(table);
   DataTool::Parse(table, "kind", kind_, 0);

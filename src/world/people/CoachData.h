@@ -112,13 +112,14 @@ class CoachData final : public FigureData {
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
   // Most days only count a day at the post: that stays inline, the rest is StateDue's.
-  // Counted (see OwnSteps): it is a step outside the registry's pass.
+  // Counted (see Moves): it is a step outside the registry's pass.
   void StateUpd(const FigureDay& day) {
-    ++own_steps_;
+    ++moves_;
     if (DayCount(day) == DayLeft::kDue) DayDue(day);
   }
-  // Counts the day steps taken by any coach outside his registry's pass.
-  static std::uint64_t OwnSteps() { return own_steps_; }
+  // Counts what changes any coach's day step outside his registry's pass: a step of his
+  // own, an identity given anew (his Init).
+  static std::uint64_t Moves() { return moves_; }
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }
@@ -137,7 +138,7 @@ class CoachData final : public FigureData {
 
  private:
   static inline std::uint64_t ability_changes_ = 0;
-  static inline std::uint64_t own_steps_ = 0;
+  static inline std::uint64_t moves_ = 0;
   // The rest of the day step once his days may call for retirement or renewal.
   void StateDue(const FigureDay& day, bool posted);
   // DayCount on any other day than the usual one.

@@ -149,7 +149,7 @@ void CoachMgr::KeepSchedule(const FigureDay& day) {
   s.size = datas.Size();
   s.posts = TeachData::Changes();
   s.sets = TeachData::Sets();
-  s.own_steps = CoachData::OwnSteps();
+  s.moves = CoachData::Moves();
   s.long_days = TeachData::LongDays();
   s.below[0] = day.coach_below[0];
   s.below[1] = day.coach_below[1];
@@ -166,7 +166,7 @@ void CoachMgr::KeepSchedule(const FigureDay& day) {
 bool CoachMgr::ScheduleHolds(const FigureDay& day) {
   Schedule& s = schedule_;
   if (!s.held || SlicedWork::Sliced() || s.changes != changes_ || s.size != datas.Size() ||
-      s.sets != TeachData::Sets() || s.own_steps != CoachData::OwnSteps() || s.long_days != TeachData::LongDays() ||
+      s.sets != TeachData::Sets() || s.moves != CoachData::Moves() || s.long_days != TeachData::LongDays() ||
       s.below[0] != day.coach_below[0] || s.below[1] != day.coach_below[1]) {
     return false;
   }

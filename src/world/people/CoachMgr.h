@@ -82,9 +82,10 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
     std::int64_t pass = 0;  // the passes made
     std::int64_t until = 0;  // the first pass it no longer holds for
     std::uint64_t posts = 0;  // TeachData::Changes() when last looked at
-    // Day counts set by hand and steps outside the pass since: any asks for a full pass.
+    // Day counts set by hand or copied, and steps or identities given outside the pass
+    // since: any asks for a full pass.
     std::uint64_t sets = 0;
-    std::uint64_t own_steps = 0;
+    std::uint64_t moves = 0;
     int long_days = 0;
     std::int64_t below[2] = {};
     int oldest_birth = 0;
