@@ -32,6 +32,7 @@ constexpr std::size_t kNumberRoom = 24 + kMantRoom / 2;
 
 std::size_t NumberChars(double value, int digits, char* out);
 std::size_t FloatChars(double value, char* out);
+std::size_t FloatChars(float value, char* out);
 
 // Powers of ten that fit 64 bits, 10^0 to 10^19.
 constexpr std::uint64_t kPow10[20] = {1ull,
@@ -473,6 +474,12 @@ void TextOut::Name(std::string_view key) {
   Wrote(n + 3);
 }
 
+void TextOut::Real(float v) {
+  char* p = Room(kNumberRoom);
+  if (const std::size_t size = FloatChars(v, p)) return Wrote(size);
+  Real(static_cast<double>(v));
+}
+
 void TextOut::Real(double v) {
   char* p = Room(kNumberRoom);
   // Most reals are floats widened, in the plain form.
@@ -558,17 +565,26 @@ std::size_t NumberChars(double value, int digits, char* out) {
   return MakeNumberChars(value, digits, out);
 }
 
-// The powers of ten 1E-05 to 1E+15 as doubles. Compared with a float, each answers as the
-// exact power would: a float m / 2^s (m below 2^24, s at most 40) is never nearer to a
-// power of ten than 2^-40 of it, far beyond the double's rounding of the power.
-constexpr double kTens[21] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
-                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// For each binary exponent from -14 to 22 (2^binary <= m / 2^s < 2^(binary+1), s = 23 -
+// binary), the least m from which m / 2^s reaches the power of ten after
+// floor(binary * log10(2)), the decimal exponent or one short of it.
+struct TenFrom {
+  std::uint64_t at[37];
+  constexpr TenFrom() : at() {
+    for (int binary = -14; binary <= 22; ++binary) {
+      const int s = 23 - binary;
+      const int j = ((binary * 78913) >> 18) + 1;
+      at[binary + 14] = j >= 0 ? kPow10[j] << s : ((std::uint64_t{1} << s) + kPow10[-j] - 1) / kPow10[-j];
+    }
+  }
+};
+constexpr TenFrom kTenFrom;
+
+[[gnu::always_inline]] inline std::size_t FloatText(std::uint64_t m, int binary, bool negative, char* out);
 
 // The text of a real that is a float widened and no whole number, from 1E-04 to below
 // 2^23 (the plain decimal form, most reals of a save), at out (kNumberRoom characters);
-// gives its length, or 0 for any other value. Its 15 significant digits are those of
-// FloatDigits: value = m / 2^s exactly (m below 2^24, s from 1 to 37), the digits the
-// quotient of m * 10^(14 - e) by 2^s rounded with ties to even, e the decimal exponent.
+// gives its length, or 0 for any other value.
 std::size_t FloatChars(double value, char* out) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
@@ -577,13 +593,26 @@ std::size_t FloatChars(double value, char* out) {
   const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
   if (binary < -14 || binary > 22 || static_cast<double>(static_cast<float>(value)) != value) return 0;
   const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
+  return FloatText(m, binary, (bits >> 63) != 0, out);
+}
+// The same for a float.
+std::size_t FloatChars(float value, char* out) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int binary = static_cast<int>((bits >> 23) & 0xFF) - 127;
+  if (binary < -14 || binary > 22) return 0;
+  return FloatText((bits & 0x7FFFFFu) | 0x800000u, binary, (bits >> 31) != 0, out);
+}
+
+// The text of FloatChars for m / 2^s (m from 2^23 to below 2^24, s = 23 - binary from 1
+// to 37), negative or not. Its 15 significant digits are those of FloatDigits: the
+// quotient of m * 10^(14 - e) by 2^s rounded with ties to even, e the decimal exponent.
+[[gnu::always_inline]] inline std::size_t FloatText(std::uint64_t m, int binary, bool negative, char* out) {
   const int s = 23 - binary;
   const std::uint64_t below = (std::uint64_t{1} << s) - 1;
   if ((m & below) == 0) return 0;  // a whole number
-  // floor(binary * log10(2)) is the decimal exponent or one short of it.
   int e = (binary * 78913) >> 18;
-  const double size = std::fabs(value);
-  if (size >= kTens[e + 6]) ++e;
+  if (m >= kTenFrom.at[binary + 14]) ++e;
   if (e < -4) return 0;
   using U128 = unsigned __int128;
   const U128 scaled = static_cast<U128>(m) * kPow10[14 - e];
@@ -602,7 +631,7 @@ std::size_t FloatChars(double value, char* out) {
   const auto high = static_cast<std::uint32_t>(q / kPow10[8]);
   const int n = SixteenDigits(high, static_cast<std::uint32_t>(q - high * kPow10[8]), d);
   char* o = out;
-  if (value < 0) *o++ = '-';
+  if (negative) *o++ = '-';
   if (e < 0) {
     std::memcpy(o, "0.000000", 8);
     std::memcpy(o + 1 - e, d + 1, 16);

@@ -445,7 +445,14 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     // Asked again: the same.
     const std::string again = Json::NumberText(d, 15);
     EXPECT_EQ(again, expected) << std::hexfloat << d;
-    return got == expected && again == expected;
+    // Written from the float itself, as a pack's float member is: the same.
+    std::string from_float;
+    {
+      Json::TextOut out(from_float);
+      out.Real(f);
+    }
+    EXPECT_EQ(from_float, expected) << std::hexfloat << d;
+    return got == expected && again == expected && from_float == expected;
   };
   int bad = 0;
   for (int shift = 1; shift <= 40 && bad < 5; ++shift) {
