@@ -203,7 +203,12 @@ void CoachMgr::NextDay() {
     const std::vector<int> gone = PassFigureDay(datas, changes_, day, retired);
     for (int id : gone) Del(id);
     ++schedule_.pass;
-    KeepSchedule(day);
+    // A day in slices may stop between coaches: it keeps to the full pass.
+    if (SlicedWork::Sliced()) {
+      schedule_.held = false;
+    } else {
+      KeepSchedule(day);
+    }
     return;
   }
   // The pass counts the days of those the schedule knows only count, and steps the
