@@ -205,6 +205,8 @@ class TextOut {
   }
   // null for a value JSON has no form for, as the tree's writer does.
   void Real(double v);
+  // The same for a float (as the double it widens to).
+  void Real(float v);
   void Bool(bool b) { Put(b ? std::string_view("true") : std::string_view("false")); }
 
  private:
@@ -256,7 +258,7 @@ class TextWriter {
   template <typename K>
   void Put(const K& key, long long v) { Key(key); out_->Int(v); }
   template <typename K>
-  void Put(const K& key, float v) { Key(key); out_->Real(static_cast<double>(v)); }
+  void Put(const K& key, float v) { Key(key); out_->Real(v); }
   template <typename K>
   void Put(const K& key, double v) { Key(key); out_->Real(v); }
   template <typename K>
@@ -296,7 +298,7 @@ class TextWriter {
   void Add(unsigned v) { Next(); out_->Int(v); }
   void Add(long v) { Next(); out_->Int(v); }
   void Add(long long v) { Next(); out_->Int(v); }
-  void Add(float v) { Next(); out_->Real(static_cast<double>(v)); }
+  void Add(float v) { Next(); out_->Real(v); }
   void Add(double v) { Next(); out_->Real(v); }
   void Add(const std::string& v) { Next(); out_->String(v); }
   void Add(std::string_view v) { Next(); out_->String(v); }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/Log.h"
 #include "framework/Json.h"
@@ -28,6 +31,8 @@ constexpr std::size_t kMantRoom = 48;
 constexpr std::size_t kNumberRoom = 24 + kMantRoom / 2;
 
 std::size_t NumberChars(double value, int digits, char* out);
+std::size_t FloatChars(double value, char* out);
+std::size_t FloatChars(float value, char* out);
 
 // Powers of ten that fit 64 bits, 10^0 to 10^19.
 constexpr std::uint64_t kPow10[20] = {1ull,
@@ -111,9 +116,39 @@ char* FewDigits(std::uint32_t n, int count, char* out) {
   return out;
 }
 
-// Writes v (below 10^8) as exactly eight digits, leading zeros included: FewDigits's
-// steps for eight, in place.
+#if defined(__SSE2__)
+// The digits (values 0 to 9) of the two numbers of four digits held times four in the
+// 16-bit lanes 0 and 1 of fours, in eight 16-bit lanes: the first number's, then the second's.
+inline __m128i QuadDigits(__m128i fours) {
+  // Each number in four lanes, then x / 1000, x / 100, x / 10 and x: a product's high
+  // half by ceil(2^k / 10^j), then a shift by the rest of k + 2.
+  const __m128i wide = _mm_unpacklo_epi16(fours, fours);
+  const __m128i x = _mm_unpacklo_epi32(wide, wide);
+  const __m128i div = _mm_setr_epi16(8389, 5243, 13108, static_cast<short>(32768), 8389, 5243, 13108,
+                                     static_cast<short>(32768));
+  const __m128i shift = _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, static_cast<short>(1 << 15), 1 << 7, 1 << 11,
+                                       1 << 13, static_cast<short>(1 << 15));
+  const __m128i parts = _mm_mulhi_epu16(_mm_mulhi_epu16(x, div), shift);
+  // Each less ten times the one before it: the digit.
+  return _mm_sub_epi16(parts, _mm_slli_epi64(_mm_mullo_epi16(parts, _mm_set1_epi16(10)), 16));
+}
+// Numbers below 10^8 in the 64-bit lanes of n split into their two halves of four digits
+// (n / 10^4 as n * ceil(2^45 / 10^4) >> 45), held times four in the lanes' first two 16-bit
+// lanes.
+inline __m128i Halves(__m128i n) {
+  const __m128i high = _mm_srli_epi64(_mm_mul_epu32(n, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
+  const __m128i low = _mm_sub_epi32(n, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+  return _mm_slli_epi64(_mm_or_si128(high, _mm_slli_epi64(low, 16)), 2);
+}
+#endif
+
+// Writes v (below 10^8) as exactly eight digits, leading zeros included.
 inline void EightDigits(std::uint32_t v, char* out) {
+#if defined(__SSE2__)
+  const __m128i digits = QuadDigits(Halves(_mm_cvtsi32_si128(static_cast<int>(v))));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_add_epi8(_mm_packus_epi16(digits, digits), _mm_set1_epi8('0')));
+#else
+  // FewDigits's steps for eight, in place.
   constexpr std::uint64_t kFraction = (std::uint64_t{1} << 56) - 1;
   std::uint64_t t = v * kHundredths[2];
   std::memcpy(out, kPairs + 2 * (t >> 56), 2);
@@ -123,6 +158,25 @@ inline void EightDigits(std::uint32_t v, char* out) {
   std::memcpy(out + 4, kPairs + 2 * (t >> 56), 2);
   t = (t & kFraction) * 100;
   std::memcpy(out + 6, kPairs + 2 * (t >> 56), 2);
+#endif
+}
+
+// Writes hi and lo (each below 10^8) at out as sixteen digits, eight each with leading
+// zeros; gives the place of the last digit other than 0 (0 when there is none).
+inline int SixteenDigits(std::uint32_t hi, std::uint32_t lo, char* out) {
+#if defined(__SSE2__)
+  const __m128i fours = Halves(_mm_set_epi64x(lo, hi));
+  const __m128i all = _mm_packus_epi16(QuadDigits(fours), QuadDigits(_mm_srli_si128(fours, 8)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(all, _mm_set1_epi8('0')));
+  const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(all, _mm_setzero_si128())));
+  return std::bit_width((~zeros & 0xFFFFu) | 1u) - 1;
+#else
+  EightDigits(hi, out);
+  EightDigits(lo, out + 8);
+  int last = 15;
+  while (last > 0 && out[last] == '0') --last;
+  return last;
+#endif
 }
 
 // Writes n (100 to below 10^8) at out, as FewDigits does for its count of digits, the
@@ -153,6 +207,13 @@ inline char* SmallDigits(std::uint32_t n, char* out) {
 // Writes u (10^8 or more) at out; gives the end. Apart, so that the short numbers' way
 // saves no registers for it.
 [[gnu::noinline]] char* LongDigits(std::uint64_t u, char* out) {
+  // Nine digits, the most common (a state packed with its days): the lead and eight.
+  if (u < kPow10[9]) {
+    const auto lead = static_cast<std::uint32_t>(u / kPow10[8]);
+    *out = static_cast<char>('0' + lead);
+    EightDigits(static_cast<std::uint32_t>(u - lead * kPow10[8]), out + 1);
+    return out + 9;
+  }
   // The number of digits, from the number of bits: one more than the powers of ten not above u.
   const int guess = (std::bit_width(u) * 1233) >> 12;
   const int count = guess + 1 - (u < kPow10[guess] ? 1 : 0);
@@ -413,13 +474,21 @@ void TextOut::Name(std::string_view key) {
   Wrote(n + 3);
 }
 
+void TextOut::Real(float v) {
+  char* p = Room(kNumberRoom);
+  if (const std::size_t size = FloatChars(v, p)) return Wrote(size);
+  Real(static_cast<double>(v));
+}
+
 void TextOut::Real(double v) {
+  char* p = Room(kNumberRoom);
+  // Most reals are floats widened, in the plain form.
+  if (const std::size_t size = FloatChars(v, p)) return Wrote(size);
   // JSON has no form for these; null keeps the document readable (and reads as 0).
   if (!std::isfinite(v)) {
     Put("null");
     return;
   }
-  char* p = Room(kNumberRoom);
   Wrote(NumberChars(v, 15, p));
 }
 
@@ -481,25 +550,7 @@ bool FloatDigits(double value, char* digits, int& exp10) {
   return true;
 }
 
-// The texts of the reals written last, by their bits, for 15 digits: most reals of a
-// save were in the one before (the people who no longer train, say), and a text is
-// found far quicker than made.
-struct RealMemo {
-  static constexpr int kBits = 14;
-  struct Slot {
-    std::uint64_t bits = 0;  // none yet: 0 is written without the memo
-    std::uint8_t size = 0;
-    char text[23] = {};
-  };
-  static_assert(kNumberRoom >= sizeof(Slot::text));
-  // Two slots for the texts of each hash: a real whose slot another took in the last
-  // save is still found in the other (the newer first, the older after it).
-  Slot* Pair(std::uint64_t bits) { return &slots[((bits * 0x9E3779B97F4A7C15ull) >> (64 - kBits)) & ~std::size_t{1}]; }
-  Slot slots[std::size_t{1} << kBits];
-};
-
 std::size_t MakeNumberChars(double value, int digits, char* out);
-std::size_t FloatChars(double value, char* out);
 
 // The text of NumberText for a finite value, put at out (kNumberRoom characters); gives
 // its length.
@@ -508,91 +559,90 @@ std::size_t NumberChars(double value, int digits, char* out) {
     *out = '0';
     return 1;
   }
-  if (digits != 15) return MakeNumberChars(value, digits, out);
-  thread_local std::unique_ptr<RealMemo> memo;
-  if (!memo) memo = std::make_unique<RealMemo>();
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  RealMemo::Slot* const pair = memo->Pair(bits);
-  for (int i = 0; i < 2; ++i) {
-    if (pair[i].bits == bits) {
-      std::memcpy(out, pair[i].text, sizeof pair[i].text);
-      return pair[i].size;
-    }
+  if (digits == 15) {
+    if (const std::size_t size = FloatChars(value, out)) return size;
   }
-  std::size_t size = FloatChars(value, out);
-  if (size == 0) size = MakeNumberChars(value, digits, out);
-  if (size <= sizeof pair[0].text) {
-    pair[1] = pair[0];
-    pair[0].bits = bits;
-    pair[0].size = static_cast<std::uint8_t>(size);
-    std::memcpy(pair[0].text, out, sizeof pair[0].text);
-  }
-  return size;
+  return MakeNumberChars(value, digits, out);
 }
 
-// The powers of ten 1E-05 to 1E+15 as doubles. Compared with a float, each answers as the
-// exact power would: a float m / 2^s (m below 2^24, s at most 40) is never nearer to a
-// power of ten than 2^-40 of it, far beyond the double's rounding of the power.
-constexpr double kTens[21] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
-                              1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// For each binary exponent from -14 to 22 (2^binary <= m / 2^s < 2^(binary+1), s = 23 -
+// binary), the least m from which m / 2^s reaches the power of ten after
+// floor(binary * log10(2)), the decimal exponent or one short of it.
+struct TenFrom {
+  std::uint64_t at[37];
+  constexpr TenFrom() : at() {
+    for (int binary = -14; binary <= 22; ++binary) {
+      const int s = 23 - binary;
+      const int j = ((binary * 78913) >> 18) + 1;
+      at[binary + 14] = j >= 0 ? kPow10[j] << s : ((std::uint64_t{1} << s) + kPow10[-j] - 1) / kPow10[-j];
+    }
+  }
+};
+constexpr TenFrom kTenFrom;
+
+[[gnu::always_inline]] inline std::size_t FloatText(std::uint64_t m, int binary, bool negative, char* out);
 
 // The text of a real that is a float widened and no whole number, from 1E-04 to below
-// 1E+15 (the plain decimal form, most reals of a save), at out (kNumberRoom characters);
-// gives its length, or 0 for any other value. Its 15 significant digits are those of
-// FloatDigits, found with one product and the decimal exponent from one comparison.
+// 2^23 (the plain decimal form, most reals of a save), at out (kNumberRoom characters);
+// gives its length, or 0 for any other value.
 std::size_t FloatChars(double value, char* out) {
-  const double size = std::fabs(value);
-  if (!(size >= 1e-4 && size < 1e15) || static_cast<double>(static_cast<float>(value)) != value) return 0;
   std::uint64_t bits = 0;
-  std::memcpy(&bits, &size, sizeof bits);
-  const int binary = static_cast<int>(bits >> 52) - 1023;  // 2^binary <= size < 2^(binary+1)
-  std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
-  int s = 23 - binary;
-  if (s <= 0) return 0;
-  const int zeros = std::min(std::countr_zero(m), s);
-  m >>= zeros;
-  s -= zeros;
-  if (s == 0) return 0;
-  // floor(binary * log10(2)) is the decimal exponent or one short of it.
+  std::memcpy(&bits, &value, sizeof bits);
+  // 2^binary <= |value| < 2^(binary+1); from 2^23 on a float is a whole number, below
+  // 2^-14 under 1E-04.
+  const int binary = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  if (binary < -14 || binary > 22 || static_cast<double>(static_cast<float>(value)) != value) return 0;
+  const std::uint64_t m = ((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52)) >> 29;
+  return FloatText(m, binary, (bits >> 63) != 0, out);
+}
+// The same for a float.
+std::size_t FloatChars(float value, char* out) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int binary = static_cast<int>((bits >> 23) & 0xFF) - 127;
+  if (binary < -14 || binary > 22) return 0;
+  return FloatText((bits & 0x7FFFFFu) | 0x800000u, binary, (bits >> 31) != 0, out);
+}
+
+// The text of FloatChars for m / 2^s (m from 2^23 to below 2^24, s = 23 - binary from 1
+// to 37), negative or not. Its 15 significant digits are those of FloatDigits: the
+// quotient of m * 10^(14 - e) by 2^s rounded with ties to even, e the decimal exponent.
+[[gnu::always_inline]] inline std::size_t FloatText(std::uint64_t m, int binary, bool negative, char* out) {
+  const int s = 23 - binary;
+  const std::uint64_t below = (std::uint64_t{1} << s) - 1;
+  if ((m & below) == 0) return 0;  // a whole number
   int e = (binary * 78913) >> 18;
-  if (size >= kTens[e + 6]) ++e;
+  if (m >= kTenFrom.at[binary + 14]) ++e;
+  if (e < -4) return 0;
   using U128 = unsigned __int128;
   const U128 scaled = static_cast<U128>(m) * kPow10[14 - e];
-  std::uint64_t q = static_cast<std::uint64_t>(scaled >> s);
-  const std::uint64_t rest = static_cast<std::uint64_t>(scaled) & ((std::uint64_t{1} << s) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (s - 1);
-  if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+  const auto low = static_cast<std::uint64_t>(scaled);
+  std::uint64_t q = (low >> s) | (static_cast<std::uint64_t>(scaled >> 64) << (64 - s));
+  // Up past the half, or at it onto an even last digit.
+  const std::uint64_t rest = low & below;
+  q += rest + (q & 1) > (std::uint64_t{1} << (s - 1)) ? 1 : 0;
   if (q == kPow10[15]) {
     q = kPow10[14];
     ++e;
   }
-  if (e < -4 || e > 14) return 0;
-  // The 15 digits at d + 1 (d[0] is the leading zero of the first eight), room after them
-  // for fixed-width copies.
+  // The 15 digits at d + 1 (d[0] is the leading zero of the first eight), n of them up to
+  // the last other than 0; room after them for fixed-width copies.
   char d[40];
   const auto high = static_cast<std::uint32_t>(q / kPow10[8]);
-  EightDigits(high, d);
-  EightDigits(static_cast<std::uint32_t>(q - high * kPow10[8]), d + 8);
-  int n = 15;
-  while (n > 1 && d[n] == '0') --n;
+  const int n = SixteenDigits(high, static_cast<std::uint32_t>(q - high * kPow10[8]), d);
   char* o = out;
-  if (value < 0) *o++ = '-';
+  if (negative) *o++ = '-';
   if (e < 0) {
-    o[0] = '0';
-    o[1] = '.';
-    std::memset(o + 2, '0', 4);
-    o += 1 - e;
-    std::memcpy(o, d + 1, 16);
-    o += n;
+    std::memcpy(o, "0.000000", 8);
+    std::memcpy(o + 1 - e, d + 1, 16);
+    o += 1 - e + n;
   } else {
     const int whole = e + 1;
     if (n <= whole) return 0;
     std::memcpy(o, d + 1, 16);
-    o += whole;
-    *o++ = '.';
-    std::memcpy(o, d + 1 + whole, 16);
-    o += n - whole;
+    o[whole] = '.';
+    std::memcpy(o + whole + 1, d + 1 + whole, 16);
+    o += n + 1;
   }
   return static_cast<std::size_t>(o - out);
 }

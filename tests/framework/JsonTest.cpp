@@ -397,9 +397,14 @@ TEST(JsonWrite, MemberRunsKeptMemberByMemberGiveTheTreesTextAfterEveryChange) {
     double ratio;
   };
   const double nan = std::nan("1");
+  // Names longer than a writer's piece and than its room: their text is written anew
+  // past the room.
+  const std::string long_name(600, 'x');
+  const std::string longer_name(3000, '\n');
   const Step steps[] = {
       {1, 0.0f, "a", 0, 0.0},          {1, 0.0f, "a", 0, 0.0},           {1, 0.5f, "a", 1, 0.0},
       {1234567, 0.5f, "a", 1, 0.0},    {7, 0.5f, "a", 1, 0.0},           {7, 0.5f, "abcdefghijklmnopq", 1, 0.0},
+      {7, 0.5f, long_name.c_str(), 1, 0.0}, {7, 0.5f, longer_name.c_str(), 1, 0.0}, {7, 0.5f, long_name.c_str(), 1, 0.0},
       {7, 0.5f, "", 1, 0.0},           {7, 0.5f, "q\"\\\n\xC3\xA9", 1, -0.0}, {7, -0.0f, "q", 2, 0.0},
       {8, 1.0f, "r", 3, 1e300},        {8, 1.0f, "r", 3, nan},           {8, 1.0f, "r", 3, std::nan("2")},
       {-9, 1.0f, "r", 3, -1e-300},     {-9, 1.0f, "r", 3, -1e-300},
@@ -437,10 +442,17 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     std::snprintf(expected, sizeof expected, "%.15G", d);
     const std::string got = Json::NumberText(d, 15);
     EXPECT_EQ(got, expected) << std::hexfloat << d;
-    // Asked again, the text comes from the memo of the texts written last: the same.
+    // Asked again: the same.
     const std::string again = Json::NumberText(d, 15);
     EXPECT_EQ(again, expected) << std::hexfloat << d;
-    return got == expected && again == expected;
+    // Written from the float itself, as a pack's float member is: the same.
+    std::string from_float;
+    {
+      Json::TextOut out(from_float);
+      out.Real(f);
+    }
+    EXPECT_EQ(from_float, expected) << std::hexfloat << d;
+    return got == expected && again == expected && from_float == expected;
   };
   int bad = 0;
   for (int shift = 1; shift <= 40 && bad < 5; ++shift) {
@@ -456,8 +468,12 @@ TEST(JsonWrite, FloatRealsHaveTheLibrarysDigits) {
     std::memcpy(&f, &bits, sizeof f);
     bad += !check(f);
   }
-  // Reals that are no floats, and whole ones, through the same memo.
-  for (double d : {0.1, 2.0 / 3.0, 1e300, -123456789.125, 4.0, 1e15, 1e-7}) {
+  // Reals that are no floats, whole ones, and floats at the ends of the plain form
+  // written from the float's digits: 1E-04 and 2^23, and the smallest and largest fraction.
+  for (double d : {0.1, 2.0 / 3.0, 1e300, -123456789.125, 4.0, 1e15, 1e-7, static_cast<double>(1e-4f),
+                   static_cast<double>(std::nextafter(1e-4f, 0.0f)), static_cast<double>(std::nextafter(1e-4f, 1.0f)),
+                   std::ldexp(1.0, -14), std::ldexp(1.0, 23), std::ldexp(1.0, 23) - 0.5, -(std::ldexp(1.0, 23) - 1.0),
+                   std::ldexp(1.0, 22) + 0.5, 0.5, -0.25, 1234567.5, std::ldexp(1.0, -23), 9.99999904632568}) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.15G", d);
     EXPECT_EQ(Json::NumberText(d, 15), expected);

@@ -396,8 +396,8 @@ TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {
 // The registry's day against each coach's own step in registry order (the retired
 // removed after), over changes made between days: posts taken up and given up, a
 // renewal and days set by hand, a step taken outside the day, coaches added and removed,
-// a renewal and a retirement coming due, and a birthday past the age: every coach must
-// end each day as his own steps leave him.
+// a renewal and a retirement coming due, a birthday past the age, a post copied over and
+// a birth given anew: every coach must end each day as his own steps leave him.
 TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
   constexpr int kClub = 900001;
   struct Side {
@@ -414,7 +414,14 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
       CoachData& old = w.AddCoach(4, PeopleWorld::kOther, 60.0f);
       old.Init(4, 90, "Given1a&Family1a", 1, 1, 0, PeopleWorld::kOther, 19570120, 1, 60, 60, 60, 60, 50.0f);
       w.AddCoach(5, PeopleWorld::kMaster, 60.0f);
+      auto post = JsonObject::Make();
+      for (const auto& [key, value] : {std::pair<const char*, int>{"main", TeamMainClub}, {"kind", 2}, {"ident", +kClub},
+                                       {"wage", 1000}, {"days", 365 - 3}}) {
+        post->Set(key, value);
+      }
+      near_due.Init(post.get());
     }
+    TeachData near_due;  // a post whose renewal comes due on the third day after it is copied
     CoachMgr& Coachs() { return w.root->CoachMgr(); }
     CoachData& C(int id) { return *Coachs().GetData(id); }
     ClubData& Club() { return *w.root->ClubMgr().GetData(kClub); }
@@ -433,6 +440,9 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
       {12, "a renewal by hand", [](Side& s) { s.C(2).TeachData().Upd(2000); }},
       {14, "a post given up", [](Side& s) { s.C(3).DoLeave(); }},
       {16, "a post taken up again", [](Side& s) { s.C(3).DealTeach(&s.Club(), 2, 1000); }},
+      {17, "a post near its renewal copied over", [](Side& s) { s.C(3).TeachData() = s.near_due; }},
+      {18, "a coach given anew a birth past the age",
+       [](Side& s) { s.C(6).Init(6, 90, "Given1a&Family1a", 1, 1, 0, PeopleWorld::kOther, 19570120, 1, 60, 60, 60, 60, 50.0f); }},
   };
   Side kept;
   Side walked;
@@ -467,5 +477,8 @@ TEST(CoachTest, TheRegistrysDayLeavesEveryCoachAsHisOwnStepsWould) {
   // The changes were met: the free coach and the old one retired, the posts renewed.
   EXPECT_EQ(kept.Coachs().GetData(1), nullptr);
   EXPECT_EQ(kept.Coachs().GetData(4), nullptr);
+  EXPECT_EQ(kept.Coachs().GetData(6), nullptr);
   EXPECT_LT(kept.C(2).TeachData().Days(), 20);
+  // The copied post's year came to its end.
+  EXPECT_LT(kept.C(3).TeachData().Days(), 5);
 }

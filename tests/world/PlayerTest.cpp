@@ -34,6 +34,14 @@ TEST(PlayerTest, TheRegistryFindsExactlyItsPlayersThroughAddsReplacementsAndRemo
         ASSERT_EQ(found[i], slot ? slot->get() : nullptr) << "id " << ids[i];
         ASSERT_EQ(reg.GetData(ids[i]), slot ? slot->get() : nullptr) << "id " << ids[i];
       }
+      // Short lists, of every length a group of four leaves over, from each place.
+      for (std::size_t from = 0; from + 7 <= ids.size(); from += 97) {
+        for (std::size_t n = 1; n <= 7; ++n) {
+          std::vector<const PlayerData*> some(n);
+          reg.FindAll(ids.data() + from, n, some.data());
+          for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(some[i], found[from + i]) << "id " << ids[from + i];
+        }
+      }
     };
     std::uint32_t r = 12345;
     auto next = [&r](int n) {

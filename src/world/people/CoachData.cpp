@@ -46,6 +46,7 @@ CoachData::CoachData(ChiefData* main) : FigureData(main, FigureKindCoach) { teac
 
 void CoachData::Init(int id, int pa, std::string name, int icon, int kind, int city, int cntry, int birth, int forma,
                      float attack, float defend, float foster, float admin, float ambit) {
+  ++moves_;
   Reset();
   FigureData::Init(id, pa, std::move(name), icon, city, cntry, birth, ambit);
   forma_ = forma;
@@ -64,6 +65,7 @@ void CoachData::Init(int id, int pa, std::string name, int icon, int kind, int c
 
 void CoachData::Init(const JsonObject* table) {
   if (!table) return;
+  ++moves_;
   Reset();
   FigureData::Init(table);
   DataTool::Parse(table, "kind", kind_, 0);
@@ -276,7 +278,7 @@ void CoachData::DetachData() {
 }
 
 DayLeft CoachData::DayCountRest(const FigureDay& day) {
-  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.Days(teach_.Days() + 1);
+  if (teach_.Days() < std::numeric_limits<int>::max()) teach_.CountTo(teach_.Days() + 1);
   if (teach_.Days() >= day.due[teach_.Main() != TeamMainNone ? CoachStateContract : CoachStateFree]) return DayLeft::kDue;
   return state_ == CoachStateRetire ? DayLeft::kRetired : DayLeft::kNone;
 }

@@ -4,6 +4,7 @@
 // his contract each day, and removes those who retire.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -46,12 +47,24 @@ class CoachData final : public FigureData {
     const std::uint32_t next = static_cast<std::uint32_t>(teach_.Days()) + 1u;
     if (static_cast<std::int64_t>(next) < day.coach_below[teach_.Main() != TeamMainNone] &&
         state_ != CoachStateRetire) [[likely]] {
-      teach_.Days(static_cast<int>(next));
+      teach_.CountTo(static_cast<int>(next));
       return DayLeft::kNone;
     }
     return DayCountRest(day);
   }
   void DayDue(const FigureDay& day) { StateDue(day, teach_.Main() != TeamMainNone); }
+  // The passes from the next one on which, as he stands, DayCount only counts a day
+  // (whatever his age: the registry watches births itself), none of them making his
+  // post long; and that day step alone, for a day the registry knows it is all of it.
+  std::int64_t CountingDays(const FigureDay& day) const {
+    if (state_ == CoachStateRetire) return 0;
+    const bool posted = teach_.Main() != TeamMainNone;
+    std::int64_t below = day.coach_below[posted];
+    if (posted) below = std::min<std::int64_t>(below, ::TeachData::LongDays());
+    const std::int64_t next = static_cast<std::int64_t>(static_cast<std::uint32_t>(teach_.Days())) + 1;
+    return below > next ? below - next : 0;
+  }
+  void CountDay() { teach_.CountDay(); }
 
   void AttachData() override;
   void DetachData() override;
@@ -99,9 +112,14 @@ class CoachData final : public FigureData {
   void GrowHandle(float std);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
   // Most days only count a day at the post: that stays inline, the rest is StateDue's.
+  // Counted (see Moves): it is a step outside the registry's pass.
   void StateUpd(const FigureDay& day) {
+    ++moves_;
     if (DayCount(day) == DayLeft::kDue) DayDue(day);
   }
+  // Counts what changes any coach's day step outside his registry's pass: a step of his
+  // own, an identity given anew (his Init).
+  static std::uint64_t Moves() { return moves_; }
 
   int Kind() const { return kind_; }
   int StateEnum() const { return state_; }
@@ -120,6 +138,7 @@ class CoachData final : public FigureData {
 
  private:
   static inline std::uint64_t ability_changes_ = 0;
+  static inline std::uint64_t moves_ = 0;
   // The rest of the day step once his days may call for retirement or renewal.
   void StateDue(const FigureDay& day, bool posted);
   // DayCount on any other day than the usual one.

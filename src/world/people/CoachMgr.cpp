@@ -1,11 +1,15 @@
 #include "world/people/CoachMgr.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "framework/GameToolSave.h"
+#include "framework/SlicedWork.h"
 #include "world/ChiefData.h"
 
 void CoachMgr::Init() { Reset(); }
@@ -131,8 +135,119 @@ void CoachMgr::NextMonth() {
                 "a coach's own month step would be skipped");
 }
 
+std::int64_t CoachMgr::FreshDays() const {
+  // A post from nought is stepped first when its count reaches the least bound.
+  const std::int64_t least =
+      std::min({schedule_.below[0], schedule_.below[1], static_cast<std::int64_t>(schedule_.long_days)});
+  return least > 1 ? least - 1 : 0;
+}
+
+void CoachMgr::KeepSchedule(const FigureDay& day) {
+  Schedule& s = schedule_;
+  s.held = true;
+  s.changes = changes_;
+  s.size = datas.Size();
+  s.posts = TeachData::Changes();
+  s.sets = TeachData::Sets();
+  s.moves = CoachData::Moves();
+  s.long_days = TeachData::LongDays();
+  s.below[0] = day.coach_below[0];
+  s.below[1] = day.coach_below[1];
+  s.until = std::numeric_limits<std::int64_t>::max();
+  s.oldest_birth = std::numeric_limits<int>::max();
+  s.step_at.resize(datas.Size());
+  std::size_t k = 0;
+  for (const auto& [id, coach] : datas) {
+    s.step_at[k++] = coach ? s.pass + 1 + coach->CountingDays(day) : 0;
+    if (coach) s.oldest_birth = std::min(s.oldest_birth, coach->Birth());
+  }
+}
+
+bool CoachMgr::ScheduleHolds(const FigureDay& day) {
+  Schedule& s = schedule_;
+  if (!s.held || SlicedWork::Sliced() || s.changes != changes_ || s.size != datas.Size() ||
+      s.sets != TeachData::Sets() || s.moves != CoachData::Moves() || s.long_days != TeachData::LongDays() ||
+      s.below[0] != day.coach_below[0] || s.below[1] != day.coach_below[1]) {
+    return false;
+  }
+  if (s.posts != TeachData::Changes()) {
+    // Posts taken up since the last pass: none needs a step for the fresh count's days.
+    s.until = std::min(s.until, s.pass + FreshDays());
+    s.posts = TeachData::Changes();
+  }
+  return s.pass < s.until && !day.Over(s.oldest_birth);
+}
+
+namespace {
+
+// Counts the day of each coach from place k on whose step the schedule knows only counts,
+// up to the first that needs his step (or a place without a coach); gives that place, or
+// n. Apart, so that the loop keeps its few values in registers.
+template <typename Entry>
+[[gnu::noinline]] std::size_t CountUntilStep(Entry* entries, const std::int64_t* step_at, std::size_t k,
+                                             std::size_t n, std::int64_t pass) {
+  for (; k < n; ++k) {
+    CoachData* unit = entries[k].second.get();
+    if (!unit || step_at[k] <= pass) break;
+    unit->CountDay();
+  }
+  return k;
+}
+
+}  // namespace
+
 void CoachMgr::NextDay() {
-  const std::vector<int> gone = PassFigureDay(datas, changes_, FigureDay::Of(*Main(), FigureKindCoach),
-                                              [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; });
+  const FigureDay day = FigureDay::Of(*Main(), FigureKindCoach);
+  auto retired = [](const CoachData& unit) { return unit.StateEnum() == CoachStateRetire; };
+  if (!ScheduleHolds(day)) {
+    const std::vector<int> gone = PassFigureDay(datas, changes_, day, retired);
+    for (int id : gone) Del(id);
+    ++schedule_.pass;
+    // A day in slices may stop between coaches: it keeps to the full pass.
+    if (SlicedWork::Sliced()) {
+      schedule_.held = false;
+    } else {
+      KeepSchedule(day);
+    }
+    return;
+  }
+  // The pass counts the days of those the schedule knows only count, and steps the
+  // others as PassFigureDay does, in registry order.
+  const std::int64_t pass = ++schedule_.pass;
+  std::vector<int> gone;
+  const std::uint64_t before = changes_;
+  const std::size_t n = datas.Size();
+  const auto first = datas.begin();
+  std::int64_t* const step_at = schedule_.step_at.data();
+  for (std::size_t k = 0; k < n; ++k) {
+    k = CountUntilStep(std::to_address(first), step_at, k, n, pass);
+    if (k >= n) break;
+    CoachData* unit = first[static_cast<std::ptrdiff_t>(k)].second.get();
+    if (!unit) [[unlikely]] continue;
+    const int id = first[static_cast<std::ptrdiff_t>(k)].first;
+    const DayLeft left = unit->DayCount(day);
+    if (left == DayLeft::kDue) {
+      // A step that changes the registry leaves the rest to the walk over their ids.
+      std::vector<int> ids(n - k - 1);
+      for (std::size_t j = 0; j < ids.size(); ++j) ids[j] = first[static_cast<std::ptrdiff_t>(k + 1 + j)].first;
+      unit->DayDue(day);
+      if (retired(*unit)) gone.push_back(id);
+      if (changes_ != before || datas.Size() != n) {
+        for (std::size_t j = 0; j < ids.size(); ++j) {
+          const std::unique_ptr<CoachData>* slot = datas.FindNear(k + 1 + j, ids[j]);
+          CoachData* rest = slot ? slot->get() : nullptr;
+          if (!rest) continue;
+          if (rest->DayCount(day) == DayLeft::kDue) rest->DayDue(day);
+          if (retired(*rest)) [[unlikely]] gone.push_back(ids[j]);
+        }
+        schedule_.held = false;
+        break;
+      }
+    } else if (left == DayLeft::kRetired) {
+      if (retired(*unit)) gone.push_back(id);
+    }
+    step_at[k] = pass + 1 + unit->CountingDays(day);
+  }
   for (int id : gone) Del(id);
+  if (!schedule_.held || changes_ != before) KeepSchedule(day);
 }

@@ -36,6 +36,9 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   void Init();
   void Init(const JsonObject* table) override;
   JsonObjectPtr Pack() const override;
+  // The day of every coach in registry order (see PassFigureDay). Between full passes the
+  // registry keeps, for each coach, the pass from which his step may do more than count a
+  // day (see Schedule): a pass then counts the days of the others and steps only those.
   void NextDay() override;
   // A coach has no month step of his own: the month passes over nobody.
   void NextMonth() override;
@@ -63,6 +66,37 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   void Changed() { ++changes_; }
 
   std::uint64_t changes_ = 0;
+
+  // What the last full pass found of the passes ahead, for the registry as it was then
+  // (any add or removal asks for a full pass): by place in the registry, the first pass
+  // on which each coach's step may do more than count (CoachData::CountingDays); the
+  // earliest birth, to tell a day on which someone comes past the age; the day's bounds
+  // and the watched length of posts it was made with. A post taken up since counts
+  // from nought, so it needs no step before the bounds' least count from there: the
+  // schedule holds up to that many passes after the first such post it has not seen
+  // (a renewal, from nought too, only comes later than the schedule expects).
+  struct Schedule {
+    bool held = false;
+    std::uint64_t changes = 0;
+    std::size_t size = 0;
+    std::int64_t pass = 0;  // the passes made
+    std::int64_t until = 0;  // the first pass it no longer holds for
+    std::uint64_t posts = 0;  // TeachData::Changes() when last looked at
+    // Day counts set by hand or copied, and steps or identities given outside the pass
+    // since: any asks for a full pass.
+    std::uint64_t sets = 0;
+    std::uint64_t moves = 0;
+    int long_days = 0;
+    std::int64_t below[2] = {};
+    int oldest_birth = 0;
+    std::vector<std::int64_t> step_at;
+  };
+  void KeepSchedule(const FigureDay& day);
+  bool ScheduleHolds(const FigureDay& day);
+  // The passes a post taken up today counts only, by the bounds of the schedule.
+  std::int64_t FreshDays() const;
+  Schedule schedule_;
+
   mutable CoachRoster roster_;
   mutable bool roster_made_ = false;
   mutable std::uint64_t roster_changes_ = 0;

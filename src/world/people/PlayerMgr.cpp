@@ -163,10 +163,19 @@ void PlayerMgr::FindAll(const int* ids, std::size_t n, const PlayerData** out) c
   if (dense_on_) {
     PlayerData* const* table = dense_.data();
     const std::uint64_t size = dense_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    auto find = [&](std::size_t i) {
       const std::uint64_t k = DensePlace(ids[i]);
       out[i] = k < size ? table[k] : nullptr;
+    };
+    // Four at a time: the loop's own steps would cost nearly as much as the look-ups.
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+      find(i);
+      find(i + 1);
+      find(i + 2);
+      find(i + 3);
     }
+    for (; i < n; ++i) find(i);
     return;
   }
   for (std::size_t i = 0; i < n; ++i) out[i] = index_[IndexFind(ids[i])].unit;

@@ -36,6 +36,7 @@ class TeachData final : public SaveData {
   TeachData(const TeachData& other) : SaveData(other) { Assign(other); }
   TeachData& operator=(const TeachData& other) {
     SaveData::operator=(other);
+    ++sets_;
     Assign(other);
     NoteFree();
     NoteLong();
@@ -51,12 +52,22 @@ class TeachData final : public SaveData {
   int Ident() const { return ident_; }
   int Wage() const { return wage_; }
   int Days() const { return days_; }
-  // The day count is raised once a day for every coach: the check for a post reaching
-  // the watched length stays one comparison on the way.
+  // The day count set by hand (counted, see Sets), and as the day's step raises it for
+  // every coach: the check for a post reaching the watched length stays one comparison
+  // on the way.
   void Days(int value) {
+    ++sets_;
+    CountTo(value);
+  }
+  void CountTo(int value) {
     if (value >= long_days_) [[unlikely]] Lengthen();
     days_ = value;
   }
+  // Counts the day counts set by hand or copied over anywhere.
+  static std::uint64_t Sets() { return sets_; }
+  // A day counted that neither makes the post long nor saturates (what the registry's
+  // schedule of its coaches knows of a day that only counts).
+  void CountDay() { ++days_; }
   // Counts the posts taken up or read anywhere, so that what is derived from the posts
   // of many knows when to derive it again.
   static std::uint64_t Changes() { return changes_; }
@@ -105,6 +116,7 @@ class TeachData final : public SaveData {
   }
 
   static inline std::uint64_t changes_ = 0;
+  static inline std::uint64_t sets_ = 0;
   static inline std::uint64_t freed_ = 0;
   // No length is watched until a search asks for one.
   static inline int long_days_ = std::numeric_limits<int>::max();
