@@ -185,6 +185,29 @@ void ClubSeason::CalcTarget(ClubData& club) {
     }
     kind_taken[k].clear();
   }
+  if (kinds.size() == 1) {
+    // One kind wanted, as most clubs want: its band is the coaches considered, kept by
+    // the registry for every club of the same limit, and each is taken or not by a
+    // single test, in roster order.
+    if (!kind_limits[0] || band < 0) return;
+    const CoachBand& coaches = main->CoachMgr().Band(*kind_limits[0], band);
+    std::vector<int>& got = kind_taken[0];
+    const std::size_t m = coaches.ids.size();
+    if (!books) {
+      got.resize(m);
+      got.resize(club_flips::Flip(GameTool::random_detail::Engine(), coaches.idents.data(), coaches.ids.data(), m,
+                                  club_id, got.data(), club_flips::Wide()));
+    } else if (kind_wages[0] != 0) {
+      const std::int64_t money = fiscal.Money();
+      for (std::size_t i = 0; i < m; ++i) {
+        if (coaches.idents[i] == club_id) continue;
+        if (money >= coaches.coaches[i]->TeachWage(kind_terms[0])) got.push_back(coaches.ids[i]);
+      }
+    }
+    if (got.empty()) return;
+    if (std::vector<int>* list = club.TgtCoachs().Find(kinds[0])) list->insert(list->end(), got.begin(), got.end());
+    return;
+  }
   // Only a coach within the band of some wanted kind is considered, so the roster's
   // places within each kind's band are marked and read in roster order, as a walk of
   // the roster would meet them (the coin flips follow that order).
