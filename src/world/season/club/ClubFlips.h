@@ -54,6 +54,83 @@ struct Packs {
 };
 inline constexpr Packs kPacks{};
 
+// The same for eight 32-bit lanes and an 8-bit mask, as lane numbers for a permute.
+struct Packs8 {
+  std::array<std::array<std::uint32_t, 8>, 256> at{};
+  constexpr Packs8() {
+    for (int mask = 0; mask < 256; ++mask) {
+      int to = 0;
+      for (int lane = 0; lane < 8; ++lane) {
+        if (mask & (1 << lane)) at[mask][to++] = static_cast<std::uint32_t>(lane);
+      }
+      for (; to < 8; ++to) at[mask][to] = 0;
+    }
+  }
+};
+inline constexpr Packs8 kPacks8{};
+
+// Flips players eight at a time in 256-bit lanes, as Fours does four. Whether an output
+// is rejected is told first by the low 32 bits of its product by 100, which are under
+// 16 whenever the whole low half is: a group where any 32-bit lane looks so (an upper
+// half may, very seldom) stops for the exact test one at a time. The kept ids are
+// packed in a register and stored whole (the eight places from out + *kept are free).
+__attribute__((target("avx2"))) inline std::size_t Eights2(const int* clubs, const int* ids, const std::uint64_t* p,
+                                                          std::size_t most, int own, int* out, std::size_t* kept) {
+  static_assert(kRejected == 16);
+  const __m256i owner = _mm256_set1_epi32(own);
+  const __m256i span = _mm256_set1_epi32(static_cast<int>(kSpan));
+  const __m256i zero = _mm256_setzero_si256();
+  std::size_t done = 0;
+  std::size_t got = *kept;
+  for (; done + 8 <= most; done += 8) {
+    const __m256i raw0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + done));
+    const __m256i raw1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + done + 4));
+    const __m256i low0 = _mm256_srli_epi32(_mm256_mullo_epi32(raw0, span), 4);
+    const __m256i low1 = _mm256_srli_epi32(_mm256_mullo_epi32(raw1, span), 4);
+    const __m256i club = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(clubs + done));
+    const __m256i stop = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi32(low0, zero), _mm256_cmpeq_epi32(low1, zero)),
+                                         _mm256_cmpeq_epi32(club, owner));
+    if (!_mm256_testz_si256(stop, stop)) break;
+    const unsigned up = static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(raw0))) |
+                        (static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(raw1))) << 4);
+    const __m256i id = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ids + done));
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kPacks8.at[up].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + got), _mm256_permutevar8x32_epi32(id, pick));
+    got += static_cast<std::size_t>(__builtin_popcount(up));
+  }
+  *kept = got;
+  return done;
+}
+
+// Of the players (clubs[i], prices[i], ids[i]) at another club than own whose price is
+// at most money (money >= 0), writes the ids to out (which holds n) and returns how
+// many, in order; eight at a time in 256-bit lanes.
+__attribute__((target("avx2"))) inline std::size_t AffordWide(const int* clubs, const int* prices, const int* ids,
+                                                             std::size_t n, int own, std::int64_t money, int* out) {
+  // Every price is an int: a sum above the largest affords them all.
+  const int most = static_cast<int>(std::min<std::int64_t>(money, 0x7FFFFFFF));
+  const __m256i owner = _mm256_set1_epi32(own);
+  const __m256i bound = _mm256_set1_epi32(most);
+  std::size_t got = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i club = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(clubs + i));
+    const __m256i price = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(prices + i));
+    const __m256i left = _mm256_or_si256(_mm256_cmpeq_epi32(club, owner), _mm256_cmpgt_epi32(price, bound));
+    const unsigned take = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(left))) & 0xFFu;
+    const __m256i id = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ids + i));
+    const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kPacks8.at[take].data()));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + got), _mm256_permutevar8x32_epi32(id, pick));
+    got += static_cast<std::size_t>(__builtin_popcount(take));
+  }
+  for (; i < n; ++i) {
+    if (clubs[i] == own) continue;
+    out[got] = ids[i];
+    got += static_cast<std::size_t>(money >= prices[i]);
+  }
+  return got;
+}
+
 // Flips players of other clubs than own four at a time with outputs none of which is
 // rejected, from the start of at most most players and outputs, while the groups are
 // plain: returns how many were flipped (a multiple of four, one output each) and
@@ -139,8 +216,9 @@ std::size_t Flip(Gen& gen, const int* clubs, const int* ids, std::size_t n, int 
 #ifdef TOLMAR_CLUB_FLIPS_WIDE
       if (wide) {
         std::size_t most = std::min(n - i, static_cast<std::size_t>(end - p));
-        if (Widest()) {
-          const std::size_t done = Eights(clubs + i, ids + i, p, most, own, out, &kept);
+        {
+          const std::size_t done = Widest() ? Eights(clubs + i, ids + i, p, most, own, out, &kept)
+                                            : Eights2(clubs + i, ids + i, p, most, own, out, &kept);
           i += done;
           p += done;
           most -= done;
@@ -167,6 +245,25 @@ std::size_t Flip(Gen& gen, const int* clubs, const int* ids, std::size_t n, int 
     gen.Skip(static_cast<int>(p - begin));
   }
   return kept;
+}
+
+// Of the players (clubs[i], prices[i], ids[i]) at another club than own, in order,
+// writes to out the ids of those whose price is at most money (money >= 0) and returns
+// how many; out holds n ids. wide uses the vector lanes (only where the processor has
+// them).
+inline std::size_t Afford(const int* clubs, const int* prices, const int* ids, std::size_t n, int own,
+                          std::int64_t money, int* out, bool wide) {
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+  if (wide) return AffordWide(clubs, prices, ids, n, own, money, out);
+#endif
+  std::size_t got = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (clubs[i] == own) continue;
+    // Written either way and kept by the comparison, without a branch.
+    out[got] = ids[i];
+    got += static_cast<std::size_t>(money >= prices[i]);
+  }
+  return got;
 }
 
 // Whether the vector lanes can be used on this processor.

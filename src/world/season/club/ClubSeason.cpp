@@ -130,12 +130,8 @@ void ClubSeason::CalcTarget(ClubData& club) {
     kept = club_flips::Flip(GameTool::random_detail::Engine(), band_players.clubs.data(), band_players.ids.data(), n,
                             club_id, taken.data(), club_flips::Wide());
   } else {
-    const std::int64_t money = fiscal.Money();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (band_players.clubs[i] == club_id) continue;
-      taken[kept] = band_players.ids[i];
-      kept += static_cast<std::size_t>(money >= band_players.prices[i]);
-    }
+    kept = club_flips::Afford(band_players.clubs.data(), band_players.prices.data(), band_players.ids.data(), n,
+                              club_id, fiscal.Money(), taken.data(), club_flips::Wide());
   }
   std::vector<int>& targets = club.TgtPlayers();
   targets.insert(targets.end(), taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept));
