@@ -78,18 +78,21 @@ __attribute__((target("avx2"))) inline std::size_t Eights2(const int* clubs, con
                                                           std::size_t most, int own, int* out, std::size_t* kept) {
   static_assert(kRejected == 16);
   const __m256i owner = _mm256_set1_epi32(own);
-  const __m256i span = _mm256_set1_epi32(static_cast<int>(kSpan));
+  __m256i span = _mm256_set1_epi32(static_cast<int>(kSpan));
+  // One multiply a lane, rather than the shifts and adds the compiler would make of a
+  // known factor.
+  __asm__("" : "+x"(span));
   const __m256i zero = _mm256_setzero_si256();
   std::size_t done = 0;
   std::size_t got = *kept;
   for (; done + 8 <= most; done += 8) {
     const __m256i raw0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + done));
     const __m256i raw1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + done + 4));
-    const __m256i low0 = _mm256_srli_epi32(_mm256_mullo_epi32(raw0, span), 4);
-    const __m256i low1 = _mm256_srli_epi32(_mm256_mullo_epi32(raw1, span), 4);
+    // Any lane of either under 16 is in the lesser of the two.
+    const __m256i low = _mm256_min_epu32(_mm256_mullo_epi32(raw0, span), _mm256_mullo_epi32(raw1, span));
     const __m256i club = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(clubs + done));
-    const __m256i stop = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi32(low0, zero), _mm256_cmpeq_epi32(low1, zero)),
-                                         _mm256_cmpeq_epi32(club, owner));
+    const __m256i stop =
+        _mm256_or_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(low, 4), zero), _mm256_cmpeq_epi32(club, owner));
     if (!_mm256_testz_si256(stop, stop)) break;
     const unsigned up = static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(raw0))) |
                         (static_cast<unsigned>(_mm256_movemask_pd(_mm256_castsi256_pd(raw1))) << 4);
