@@ -236,10 +236,15 @@ void CoachData::DoLeave(::CntryData* data) {
 }
 
 void CoachData::GrowHandle(float std) {
-  const CoachKind* row = KindRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindCoach);
-  if (!row || !kind) return;
-  if (ca_ >= static_cast<float>(pa_) || Age() >= kind->peak_age) return;
+  if (!kind) return;
+  GrowHandle(std, *kind, Today());
+}
+
+void CoachData::GrowHandle(float std, const FigureKind& kind, int today) {
+  const CoachKind* row = KindRow();
+  if (!row) return;
+  if (ca_ >= static_cast<float>(pa_) || AgeAt(birth_, today) >= kind.peak_age) return;
   const int key = FigureTool::DrawProp(*this, row->ability_grow);
   if (key == 0) return;
   const float weight = row->ability_calc.Get(key, 0.0f);

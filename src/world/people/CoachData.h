@@ -14,6 +14,7 @@
 
 class ClubData;
 struct CoachKind;
+struct FigureKind;
 
 // Coach states: the bare value, without a day count.
 enum CoachStateEnum { CoachStateRetire = 0, CoachStateFree = 1, CoachStateContract = 2 };
@@ -97,6 +98,9 @@ class CoachData final : public FigureData {
   void DoLeave(::ClubData* data);
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
+  // The same with the kind row of its people and the day looked up once by the caller,
+  // for a walk over many.
+  void GrowHandle(float std, const FigureKind& kind, int today);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
   // Most days only count a day at the post: that stays inline, the rest is StateDue's.
   void StateUpd(const FigureDay& day) {

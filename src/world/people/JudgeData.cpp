@@ -94,10 +94,15 @@ void JudgeData::CalcAbility() {
 }
 
 void JudgeData::GrowHandle(float std) {
-  const JudgeKind* row = KindRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindJudge);
-  if (!row || !kind) return;
-  if (ca_ >= static_cast<float>(pa_) || Age() >= kind->peak_age) return;
+  if (!kind) return;
+  GrowHandle(std, *kind, Today());
+}
+
+void JudgeData::GrowHandle(float std, const FigureKind& kind, int today) {
+  const JudgeKind* row = KindRow();
+  if (!row) return;
+  if (ca_ >= static_cast<float>(pa_) || AgeAt(birth_, today) >= kind.peak_age) return;
   const int key = FigureTool::DrawProp(*this, row->ability_grow);
   if (key == 0) return;
   const float weight = row->ability_calc.Get(key, 0.0f);

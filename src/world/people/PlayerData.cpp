@@ -175,11 +175,17 @@ void PlayerData::CalcPrice(const PlayerPlace* row) {
 }
 
 void PlayerData::GrowHandle(float std, float ratio) {
-  const PlayerPlace* conf = PlaceRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
-  if (!conf || !kind) return;
+  if (!kind) return;
+  GrowHandle(std, ratio, *kind, Today());
+}
+
+void PlayerData::GrowHandle(float std, float ratio, const FigureKind& kind_row, int today) {
+  const PlayerPlace* conf = PlaceRow();
+  if (!conf) return;
+  const FigureKind* kind = &kind_row;
   const float s = std / 200.0f;
-  if (Age() >= kind->peak_age) {
+  if (AgeAt(birth_, today) >= kind->peak_age) {
     // A physique weight of 0 would divide into infinity (or NaN): no decline then.
     const float weight = conf->ability_calc.Get(PlayerPropPhysic, 0.0f);
     if (weight <= 0.0f) return;

@@ -11,6 +11,7 @@
 #include "world/people/FigureTool.h"
 
 class ClubData;
+struct FigureKind;
 struct PlayerPlace;
 
 // Player states, packed with their day count as state × PlayerStateStd + days.
@@ -90,6 +91,9 @@ class PlayerData final : public FigureData {
   float GetDefend(int place) const;
   void CalcPrice();
   void GrowHandle(float std, float ratio);
+  // The same with the players' kind row and the day looked up once by the caller, for a
+  // walk over many players.
+  void GrowHandle(float std, float ratio, const FigureKind& kind, int today);
   void SetupClub(int id);
   void StartSell();
   void StopSell();

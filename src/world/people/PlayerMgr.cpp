@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/ConfManager.h"
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -417,6 +418,10 @@ void PlayerMgr::NextMonth() {
   static_assert(std::is_same_v<decltype(&PlayerData::NextMonth), void (UnitData<ChiefData>::*)()>,
                 "a player's own month step would be skipped");
   const std::vector<int> ids = datas.Keys();
+  // The players' kind row and the day, looked up once for the walk.
+  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!kind) return;
+  const int today = Main()->Today();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     // The records are asked for a few players ahead of their growth.
@@ -426,7 +431,7 @@ void PlayerMgr::NextMonth() {
     PlayerData* unit = GetData(ids[i]);
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
-    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f);
+    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f, *kind, today);
     SlicedWork::Yield();
   }
 }

@@ -473,11 +473,18 @@ const std::vector<T*>& Present(const Mgr& mgr, const IdentSet& set) {
 
 void CntrySeason::NextMonth(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
-    coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
+  // The kind rows and the day, looked up once for the association's people.
+  const auto& kinds = ConfManager::Instance().FigureKinds;
+  const int today = root.Today();
+  if (const FigureKind* kind = kinds.Find(FigureKindCoach)) {
+    for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
+      coach->GrowHandle(static_cast<float>(cntry.StdCoach()), *kind, today);
+    }
   }
-  for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
-    judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  if (const FigureKind* kind = kinds.Find(FigureKindJudge)) {
+    for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
+      judge->GrowHandle(static_cast<float>(cntry.StdJudge()), *kind, today);
+    }
   }
   if (!cntry.IsMaster()) return;
   TyconInvest(cntry);
