@@ -177,15 +177,28 @@ void PlayerData::CalcPrice(const PlayerPlace* row) {
 void PlayerData::GrowHandle(float std, float ratio) {
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
   if (!kind) return;
-  GrowHandle(std, ratio, *kind, Today());
+  GrowRows rows;
+  rows.kind = kind;
+  rows.today = Today();
+  GrowHandle(std, ratio, rows);
 }
 
-void PlayerData::GrowHandle(float std, float ratio, const FigureKind& kind_row, int today) {
-  const PlayerPlace* conf = PlaceRow();
+void PlayerData::GrowHandle(float std, float ratio, GrowRows& rows) {
+  const PlayerPlace* conf = nullptr;
+  if (place_ >= 0 && static_cast<std::size_t>(place_) < rows.places.size()) {
+    const auto at = static_cast<std::size_t>(place_);
+    if (!rows.known[at]) {
+      rows.places[at] = PlaceRow();
+      rows.known[at] = true;
+    }
+    conf = rows.places[at];
+  } else {
+    conf = PlaceRow();
+  }
   if (!conf) return;
-  const FigureKind* kind = &kind_row;
+  const FigureKind* kind = rows.kind;
   const float s = std / 200.0f;
-  if (AgeAt(birth_, today) >= kind->peak_age) {
+  if (AgeAt(birth_, rows.today) >= kind->peak_age) {
     // A physique weight of 0 would divide into infinity (or NaN): no decline then.
     const float weight = conf->ability_calc.Get(PlayerPropPhysic, 0.0f);
     if (weight <= 0.0f) return;

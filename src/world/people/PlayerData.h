@@ -3,6 +3,7 @@
 // advances day by day until he retires.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -91,9 +92,17 @@ class PlayerData final : public FigureData {
   float GetDefend(int place) const;
   void CalcPrice();
   void GrowHandle(float std, float ratio);
-  // The same with the players' kind row and the day looked up once by the caller, for a
-  // walk over many players.
-  void GrowHandle(float std, float ratio, const FigureKind& kind, int today);
+  // What the growth reads of the configuration and the day, looked up once for a walk
+  // over many players: the players' kind row, the day, and the rows of the positions met
+  // (each looked up when first met; a position outside the few usual ones every time).
+  struct GrowRows {
+    const FigureKind* kind = nullptr;
+    int today = 0;
+    std::array<const PlayerPlace*, 32> places{};
+    std::array<bool, 32> known{};
+  };
+  // The same with those rows; kind must not be null.
+  void GrowHandle(float std, float ratio, GrowRows& rows);
   void SetupClub(int id);
   void StartSell();
   void StopSell();

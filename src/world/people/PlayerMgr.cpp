@@ -418,10 +418,11 @@ void PlayerMgr::NextMonth() {
   static_assert(std::is_same_v<decltype(&PlayerData::NextMonth), void (UnitData<ChiefData>::*)()>,
                 "a player's own month step would be skipped");
   const std::vector<int> ids = datas.Keys();
-  // The players' kind row and the day, looked up once for the walk.
-  const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
-  if (!kind) return;
-  const int today = Main()->Today();
+  // The players' kind row, the day and the rows of positions, looked up once for the walk.
+  PlayerData::GrowRows rows;
+  rows.kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!rows.kind) return;
+  rows.today = Main()->Today();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     // The records are asked for a few players ahead of their growth.
@@ -431,7 +432,7 @@ void PlayerMgr::NextMonth() {
     PlayerData* unit = GetData(ids[i]);
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
-    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f, *kind, today);
+    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f, rows);
     SlicedWork::Yield();
   }
 }

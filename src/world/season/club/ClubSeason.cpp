@@ -634,16 +634,18 @@ void ClubSeason::PlayerGrow(ClubData& club) {
   for (int id : club.PlayerSet().idents) {
     if (PlayerData* player = registry.Find(id)) players.push_back(player);
   }
-  // The players' kind row and the day, looked up once for the squad.
-  const FigureKind* figure_kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
-  if (!figure_kind) return;
-  const int today = main->Today();
+  if (players.empty()) return;
+  // The players' kind row, the day and the rows of positions, looked up once for the squad.
+  PlayerData::GrowRows rows;
+  rows.kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!rows.kind) return;
+  rows.today = main->Today();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < players.size(); ++i) {
     if (i + kAhead < players.size()) players[i + kAhead]->PrefetchAll();
     PlayerData* player = players[i];
     const int kind = club.TeamMgr().GetTeam(player->ID());
-    player->GrowHandle(std_player, kind >= 0 ? bonus_of(kind) : 0.0f, *figure_kind, today);
+    player->GrowHandle(std_player, kind >= 0 ? bonus_of(kind) : 0.0f, rows);
   }
 }
 

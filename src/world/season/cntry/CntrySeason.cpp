@@ -473,17 +473,18 @@ const std::vector<T*>& Present(const Mgr& mgr, const IdentSet& set) {
 
 void CntrySeason::NextMonth(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  // The kind rows and the day, looked up once for the association's people.
-  const auto& kinds = ConfManager::Instance().FigureKinds;
-  const int today = root.Today();
-  if (const FigureKind* kind = kinds.Find(FigureKindCoach)) {
-    for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
-      coach->GrowHandle(static_cast<float>(cntry.StdCoach()), *kind, today);
+  // The kind rows and the day, looked up once for the association's people (when it
+  // has any).
+  if (const auto& coaches = Present<CoachData>(root.CoachMgr(), cntry.CoachSet()); !coaches.empty()) {
+    if (const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindCoach)) {
+      const int today = root.Today();
+      for (CoachData* coach : coaches) coach->GrowHandle(static_cast<float>(cntry.StdCoach()), *kind, today);
     }
   }
-  if (const FigureKind* kind = kinds.Find(FigureKindJudge)) {
-    for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
-      judge->GrowHandle(static_cast<float>(cntry.StdJudge()), *kind, today);
+  if (const auto& judges = Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet()); !judges.empty()) {
+    if (const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindJudge)) {
+      const int today = root.Today();
+      for (JudgeData* judge : judges) judge->GrowHandle(static_cast<float>(cntry.StdJudge()), *kind, today);
     }
   }
   if (!cntry.IsMaster()) return;
