@@ -68,6 +68,9 @@ class PlayerData final : public FigureData {
     __builtin_prefetch(&ca_);
     __builtin_prefetch(&club_);
   }
+  // Where his packed state (FigureData::State) is kept, for a loop that reads many
+  // players' at once.
+  const int* StateAt() const { return &state_; }
   // Asks ahead for the whole record, for a walk over many players that reads most of it
   // (the monthly growth).
   void PrefetchAll() const {

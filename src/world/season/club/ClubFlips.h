@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -190,6 +191,44 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) inline std::size_t Eights(c
     got += static_cast<std::size_t>(__builtin_popcount(static_cast<unsigned>(up)));
   }
   *kept = got;
+  return done;
+}
+
+// The first of the n records (null for someone gone) that is not left out at once by the
+// daily weighing of targets (from the front, four at a time; n when all are, or fewer
+// than four are left): left out are the gone and those whose packed state, read
+// state_at bytes into the record, is of a state from 1 to 3 (each std packed values
+// wide) with a count short of reached[state].
+template <typename T>
+__attribute__((target("avx2"))) inline std::size_t ShortOfDays(const T* const* records, std::size_t n,
+                                                               std::ptrdiff_t state_at, int std,
+                                                               const std::int64_t* reached) {
+  auto narrow = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
+  const __m128i first = _mm_set1_epi32(narrow(reached[1]));
+  const __m128i second = _mm_set1_epi32(narrow(reached[2]));
+  const __m128i third = _mm_set1_epi32(narrow(reached[3]));
+  const __m128i below = _mm_set1_epi32(std - 1);
+  const __m128i above = _mm_set1_epi32(4 * std);
+  const __m128i second_below = _mm_set1_epi32(2 * std - 1);
+  const __m128i third_below = _mm_set1_epi32(3 * std - 1);
+  const __m128i all = _mm_set1_epi32(-1);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low_halves = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  // The gather adds each record's address to this base.
+  const int* const base = reinterpret_cast<const int*>(state_at);
+  std::size_t done = 0;
+  for (; done + 4 <= n; done += 4) {
+    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
+    const __m128i gone =
+        _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_cmpeq_epi64(at, zero), low_halves));
+    const __m128i packed = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, at, _mm_xor_si128(gone, all), 1);
+    const __m128i usual = _mm_and_si128(_mm_cmpgt_epi32(packed, below), _mm_cmpgt_epi32(above, packed));
+    const __m128i reach = _mm_blendv_epi8(_mm_blendv_epi8(first, second, _mm_cmpgt_epi32(packed, second_below)), third,
+                                          _mm_cmpgt_epi32(packed, third_below));
+    const __m128i out = _mm_or_si128(gone, _mm_and_si128(usual, _mm_cmpgt_epi32(reach, packed)));
+    const unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(out)));
+    if (bits != 0xFu) return done + static_cast<std::size_t>(__builtin_ctz(~bits));
+  }
   return done;
 }
 

@@ -352,7 +352,23 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     // target drawn is the same; he then leaves the list by his place.
     int* const ids = targets.data();
     std::size_t kept = 0;
+    // Most targets are left out at once by their state's days, which the lanes read four
+    // at a time (with the gone): only the others are weighed one by one.
+    std::ptrdiff_t state_at = -1;
+    if (club_flips::Wide()) {
+      for (std::size_t i = 0; i < n && state_at < 0; ++i) {
+        if (const PlayerData* p = records[i]) {
+          state_at = reinterpret_cast<const char*>(p->StateAt()) - reinterpret_cast<const char*>(p);
+        }
+      }
+    }
     for (std::size_t i = 0; i < n; ++i) {
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+      if (state_at >= 0) {
+        i += club_flips::ShortOfDays(records + i, n - i, state_at, static_cast<int>(kStd), reached);
+        if (i == n) break;
+      }
+#endif
       if (i + kAhead < n) {
         if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
       }

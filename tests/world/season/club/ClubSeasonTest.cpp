@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -393,6 +395,57 @@ TEST(ClubFlipsTest, TheAffordablePlayersAreTheSameInTheLanes) {
         }
         EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept)), expected);
       }
+    }
+  }
+}
+
+// The lanes leave out at once the gone and those short of their state's days, and stop
+// at the first other, at the edges of each state's range and of its days, with a state
+// that is never reached and with states outside the range.
+TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
+  if (!club_flips::Wide()) GTEST_SKIP() << "no vector lanes";
+  struct Record {
+    std::int64_t pad = 0;
+    int state = 0;
+  };
+  constexpr int kStd = 1000;
+  // State 1 is reached at 30 days, 2 at 10, 3 never.
+  const std::int64_t reached[4] = {0, kStd + 30, 2 * kStd + 10, std::numeric_limits<std::int64_t>::max()};
+  auto short_of_days = [&](const Record* r) {
+    if (!r) return true;
+    if (r->state < kStd || r->state >= 4 * kStd) return false;
+    const int state = r->state / kStd;
+    return r->state < reached[state];
+  };
+  const std::vector<int> states = {kStd + 29, kStd + 30, kStd - 1, kStd, 2 * kStd - 1, 2 * kStd, 2 * kStd + 10, 3 * kStd - 1, 3 * kStd,
+                                   4 * kStd - 1, 4 * kStd, 0, -5, kStd + 3};
+  std::vector<Record> records(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) records[i].state = states[i];
+  const std::ptrdiff_t state_at = offsetof(Record, state);
+  std::uint64_t seed = 88172645463325252ULL;
+  for (int run = 0; run < 200; ++run) {
+    SCOPED_TRACE(run);
+    std::vector<const Record*> list(static_cast<std::size_t>(run % 13) + 1);
+    auto next = [&seed] {
+      seed ^= seed << 13;
+      seed ^= seed >> 7;
+      seed ^= seed << 17;
+      return seed >> 8;
+    };
+    for (const Record*& r : list) {
+      const std::size_t pick = next() % (records.size() + 1);
+      r = pick == records.size() ? nullptr : &records[pick];
+      // Mostly those left out, so that runs of them are met.
+      if (next() % 3 != 0) r = next() % 2 == 0 ? nullptr : &records[0];
+    }
+    std::size_t expected = 0;
+    while (expected < list.size() && short_of_days(list[expected])) ++expected;
+    const std::size_t got = club_flips::ShortOfDays(list.data(), list.size(), state_at, kStd, reached);
+    // Either the first other, or the start of the last group of fewer than four.
+    if (expected / 4 * 4 + 4 <= list.size()) {
+      EXPECT_EQ(got, expected);
+    } else {
+      EXPECT_EQ(got, expected / 4 * 4);
     }
   }
 }
