@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "config/ConfManager.h"
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
@@ -158,13 +162,50 @@ void PlayerMgr::IndexDrop(int id) {
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// The look-ups of FindAll in a dense table four at a time in 256-bit lanes, from the
+// start of the ids while four are left: returns how many were written.
+__attribute__((target("avx2"))) std::size_t FindDenseWide(const int* ids, std::size_t n, PlayerData* const* table,
+                                                          std::int64_t base, std::uint64_t size,
+                                                          const PlayerData** out) {
+  const __m256i from = _mm256_set1_epi64x(base);
+  // The table is far smaller than 2^63 entries, so places compare as signed.
+  const __m256i bound = _mm256_set1_epi64x(static_cast<long long>(size));
+  const __m256i before = _mm256_set1_epi64x(-1);
+  const __m256i none = _mm256_setzero_si256();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256i id = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + i)));
+    const __m256i k = _mm256_sub_epi64(id, from);
+    const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi64(k, before), _mm256_cmpgt_epi64(bound, k));
+    const __m256i found =
+        _mm256_mask_i64gather_epi64(none, reinterpret_cast<const long long*>(table), k, inside, 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), found);
+  }
+  return i;
+}
+
+bool FindWide() {
+  static const bool wide = __builtin_cpu_supports("avx2") != 0;
+  return wide;
+}
+
+}  // namespace
+#endif
+
 void PlayerMgr::FindAll(const int* ids, std::size_t n, const PlayerData** out) const {
   if (n == 0) return;
   if (!index_made_ || index_size_ != datas.Size()) MakeIndex();
   if (dense_on_) {
     PlayerData* const* table = dense_.data();
     const std::uint64_t size = dense_.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (FindWide()) i = FindDenseWide(ids, n, table, dense_base_, size, out);
+#endif
+    for (; i < n; ++i) {
       const std::uint64_t k = DensePlace(ids[i]);
       out[i] = k < size ? table[k] : nullptr;
     }
