@@ -15,6 +15,7 @@
 #endif
 
 #include "config/ConfManager.h"
+#include "framework/LanePacks.h"
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -187,6 +188,32 @@ __attribute__((target("avx2"))) std::size_t FindDenseWide(const int* ids, std::s
   return i;
 }
 
+// The places marked in the bitmap, read in order: their clubs, prices and ids written from
+// out_at, eight places at a time in 256-bit lanes while eight places of the registry
+// (m of them) are left; returns where the writing reached and sets *upto to the first
+// place left for one at a time (a multiple of eight). Each list written to holds eight
+// places more than are marked.
+__attribute__((target("avx2"))) std::size_t PackMarked(const std::vector<std::uint64_t>& marks, std::size_t m,
+                                                       const PlayerTrades& t, PlayerBand& band, std::size_t* upto) {
+  std::size_t at = 0;
+  std::size_t pos = 0;
+  for (; pos + 8 <= m; pos += 8) {
+    const auto mask = static_cast<unsigned>((marks[pos >> 6] >> (pos & 63)) & 0xFFu);
+    if (mask == 0) continue;
+    const __m256i pick =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane_packs::kPacks8.at[mask].data()));
+    const std::vector<int>* const from[3] = {&t.clubs, &t.prices, &t.ids};
+    std::vector<int>* const to[3] = {&band.clubs, &band.prices, &band.ids};
+    for (int list = 0; list < 3; ++list) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from[list]->data() + pos));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[list]->data() + at), _mm256_permutevar8x32_epi32(v, pick));
+    }
+    at += static_cast<std::size_t>(__builtin_popcount(mask));
+  }
+  *upto = pos;
+  return at;
+}
+
 bool FindWide() {
   static const bool wide = __builtin_cpu_supports("avx2") != 0;
   return wide;
@@ -324,7 +351,8 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   // In each age the players within the band are a run of its ability order; their
   // places are marked in a bitmap of the registry, which is then read in order.
   static thread_local std::vector<std::uint64_t> marks;
-  marks.assign((t.ids.size() + 63) / 64, 0);
+  static thread_local std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+  runs.clear();
   std::size_t marked = 0;
   for (std::size_t a = 0; a < t.ages.size(); ++a) {
     const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
@@ -347,19 +375,54 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
       last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
     }
     marked += static_cast<std::size_t>(last - it);
-    for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
+    runs.emplace_back(static_cast<std::uint32_t>(it - t.by_age.begin()), static_cast<std::uint32_t>(last - t.by_age.begin()));
+  }
+  // A band usually holds most of the registry: then every place is marked and those
+  // outside the runs are cleared, which reads fewer places.
+  const std::size_t m = t.ids.size();
+  if (marked * 2 > m) {
+    marks.assign((m + 63) / 64, ~std::uint64_t{0});
+    if (m % 64 != 0) marks.back() = (std::uint64_t{1} << (m % 64)) - 1;
+    std::uint32_t from = 0;
+    auto clear = [&](std::uint32_t lo, std::uint32_t hi) {
+      for (std::uint32_t k = lo; k < hi; ++k) {
+        const std::uint32_t pos = t.by_age[k];
+        marks[pos >> 6] &= ~(std::uint64_t{1} << (pos & 63));
+      }
+    };
+    for (const auto& [lo, hi] : runs) {
+      clear(from, lo);
+      from = hi;
+    }
+    clear(from, static_cast<std::uint32_t>(m));
+  } else {
+    marks.assign((m + 63) / 64, 0);
+    for (const auto& [lo, hi] : runs) {
+      for (std::uint32_t k = lo; k < hi; ++k) {
+        const std::uint32_t pos = t.by_age[k];
+        marks[pos >> 6] |= std::uint64_t{1} << (pos & 63);
+      }
+    }
   }
   // Grown only, never shrunk: every place of the band is written below, and memory
-  // kept from an earlier band clears only what it grows by.
-  if (band.ids.size() < marked) {
-    band.clubs.resize(marked);
-    band.prices.resize(marked);
-    band.ids.resize(marked);
+  // kept from an earlier band clears only what it grows by. Eight places more are held
+  // for the lanes, which write eight at a time.
+  if (band.ids.size() < marked + 8) {
+    band.clubs.resize(marked + 8);
+    band.prices.resize(marked + 8);
+    band.ids.resize(marked + 8);
   }
   band.size = marked;
   std::size_t at = 0;
-  for (std::size_t w = 0; w < marks.size(); ++w) {
-    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {
+  std::size_t from = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (FindWide()) at = PackMarked(marks, m, t, band, &from);
+#endif
+  for (std::size_t w = from / 64; w < marks.size(); ++w) {
+    // The places before from are packed already.
+    std::uint64_t bits = marks[w];
+    if (w == from / 64 && from % 64 != 0) bits &= ~std::uint64_t{0} << (from % 64);
+    for (; bits != 0; bits &= bits - 1, ++at) {
       const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
       band.clubs[at] = t.clubs[pos];
       band.prices[at] = t.prices[pos];

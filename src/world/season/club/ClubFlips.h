@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/GameToolRandom.h"
+#include "framework/LanePacks.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -55,20 +56,8 @@ struct Packs {
 };
 inline constexpr Packs kPacks{};
 
-// The same for eight 32-bit lanes and an 8-bit mask, as lane numbers for a permute.
-struct Packs8 {
-  std::array<std::array<std::uint32_t, 8>, 256> at{};
-  constexpr Packs8() {
-    for (int mask = 0; mask < 256; ++mask) {
-      int to = 0;
-      for (int lane = 0; lane < 8; ++lane) {
-        if (mask & (1 << lane)) at[mask][to++] = static_cast<std::uint32_t>(lane);
-      }
-      for (; to < 8; ++to) at[mask][to] = 0;
-    }
-  }
-};
-inline constexpr Packs8 kPacks8{};
+// The same for eight lanes.
+using lane_packs::kPacks8;
 
 // Flips players eight at a time in 256-bit lanes, as Fours does four. Whether an output
 // is rejected is told first by the low 32 bits of its product by 100, which are under
