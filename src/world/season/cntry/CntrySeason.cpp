@@ -164,21 +164,24 @@ void CntrySeason::CoachTrf(CntryData& cntry) {
   static thread_local std::vector<int> abilities;
   eligible.clear();
   abilities.clear();
+  const std::int64_t money = cntry.Money();
   auto look_at = [&](CoachData* coach) {
     if (coach->StateEnum() == CoachStateRetire) return;
     const ::TeachData& post = coach->TeachData();
     if (free) {
       if (post.Main() != TeamMainNone) return;
+      // Most free coaches ask more than the country has (ever more of them as the
+      // registry grows): the wage is weighed before the ability.
+      if (money < coach->TeachWage(terms) || !coach->CanTeach(terms)) return;
     } else {
       if (post.Main() == TeamMainNone || post.Days() < state->trf_days) return;
       if (post.Main() == TeamMainCntry && (post.Ident() == cntry.ID() || post.Ident() == root.Chose())) return;
+      if (!coach->CanTeach(terms) || money < coach->TrfCost() + static_cast<std::int64_t>(coach->TeachWage(terms))) {
+        return;
+      }
     }
-    if (!coach->CanTeach(terms)) return;
-    const std::int64_t wage = coach->TeachWage(terms);
-    if (cntry.Money() >= (free ? wage : coach->TrfCost() + wage)) {
-      eligible.push_back(coach);
-      abilities.push_back(coach->CA());
-    }
+    eligible.push_back(coach);
+    abilities.push_back(coach->CA());
   };
   // A free coach is one without a post, a coach under contract one whose post has lasted
   // the state's days: the registry lists both kinds apart, in its order (the second list

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "world/club/TyconData.h"
 #include "world/match/MatchData.h"
 #include "world/match/StepData.h"
+#include "world/NumTool.h"
 #include "world/people/CoachMgr.h"
 #include "world/people/JudgeMgr.h"
 #include "world/place/CityData.h"
@@ -293,6 +295,45 @@ TEST_F(CoachMarketTest, AnAgreedMovePaysTheFeeToTheEmployerAndSignsTheCoach) {
   EXPECT_EQ(employer->Fiscal().Money(), fee);
   EXPECT_EQ(money - w.Cntry(102).Money(), fee + wanted().TeachData().Wage());
   EXPECT_EQ(w.CountNews("GameNote3011"), 1u);
+}
+
+// A free coach is signed only when he is able enough for the team and the country can
+// pay his wage: the cheapest who is not able enough and the able one who asks too much
+// are passed over, whichever test they fail first.
+TEST_F(CntrySeasonTest, AFreeCoachIsSignedOnlyWhenAbleAndAffordable) {
+  OrgWorld::SetConst("CntryCoachTrf", 100);
+  for (auto& [state, row] : ConfManager::Instance().CoachStates) row.trf_weight = state == CoachStateFree ? 1 : 0;
+  w.DropClubs();
+  for (auto& [id, coach] : w.root->CoachMgr().Datas()) ASSERT_NE(coach->TeachData().Main(), TeamMainNone) << id;
+  CntryData& c = w.Cntry(102);
+  for (int kind : c.TeamMgr().Datas().Keys()) {
+    if (kind != TeamKindSenior) c.TeamMgr().Remove(kind);
+  }
+  const CoachData::TeachTerms terms = CoachData::Terms(c.StdPlayer(), TeamKindSenior);
+  const int need = NumTool::ToInt(terms.divisor);
+  CoachData& weak = w.AddCoach(31, 102, static_cast<float>(need) - 4.0f);
+  CoachData& fit = w.AddCoach(32, 102, static_cast<float>(need) + 4.0f);
+  CoachData& dear = w.AddCoach(33, 102, static_cast<float>(need) + 20.0f);
+  ASSERT_FALSE(weak.CanTeach(terms));
+  ASSERT_TRUE(fit.CanTeach(terms));
+  ASSERT_TRUE(dear.CanTeach(terms));
+  ASSERT_LT(weak.TeachWage(terms), fit.TeachWage(terms));
+  ASSERT_LT(fit.TeachWage(terms), dear.TeachWage(terms));
+  TeamData& senior = *c.TeamMgr().GetData(TeamKindSenior);
+  struct Case {
+    std::int64_t money;
+    int signed_coach;
+  };
+  // One short of the able one's wage first, as a signing ends the search for good.
+  for (const Case& k : {Case{fit.TeachWage(terms) - 1, 0}, Case{fit.TeachWage(terms), fit.ID()}}) {
+    SCOPED_TRACE(k.money);
+    UnitWorld::SetMoney(c, k.money);
+    for (int i = 0; i < 20 && senior.Coach() == 0; ++i) CntrySeason::CoachTrf(c);
+    EXPECT_EQ(senior.Coach(), k.signed_coach);
+  }
+  EXPECT_EQ(weak.TeachData().Main(), TeamMainNone);
+  EXPECT_EQ(dear.TeachData().Main(), TeamMainNone);
+  EXPECT_EQ(fit.TeachData().Ident(), 102);
 }
 
 TEST_F(CntrySeasonTest, ANewYearRenewsTheFriendlies) {
