@@ -117,6 +117,10 @@ class CoachData final : public FigureData {
   int Admin() const;
   float RawFoster() const { return foster_; }
   const CoachKind* KindRow() const;
+  // AddProp, CalcAbility and CalcPrice with the kind's row read once by the caller.
+  void AddProp(int key, float value, const CoachKind* row);
+  void CalcAbility(const CoachKind* row);
+  void CalcPrice(const CoachKind* row);
 
   // Declared last: the name is also the name of the class it returns.
   ::TeachData& TeachData() { return teach_; }

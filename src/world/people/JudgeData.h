@@ -70,6 +70,9 @@ class JudgeData final : public FigureData {
   int Govern() const;
   int Moral() const;
   const JudgeKind* KindRow() const;
+  // AddProp and CalcAbility with the kind's row read once by the caller.
+  void AddProp(int key, float value, const JudgeKind* row);
+  void CalcAbility(const JudgeKind* row);
 
  private:
   static inline std::uint64_t changes_ = 0;
