@@ -1,7 +1,9 @@
 // The coin flips of a club without books over the players it looks at when its window
 // opens: thousands in a row, so they are read straight from the generator's block
-// instead of a bounded draw each, with the same draws in the same order, four at a
-// time in vector lanes where the processor has them.
+// instead of a bounded draw each, with the same draws in the same order, four or eight
+// at a time in vector lanes where the processor has them. Beside them, the other tests
+// a club makes of many players in a row: which it can afford when its window opens,
+// and which of its targets the daily weighing leaves out at once.
 #pragma once
 
 #include <algorithm>
