@@ -186,12 +186,9 @@ void PlayerData::GrowHandle(float std, float ratio) {
 void PlayerData::GrowHandle(float std, float ratio, GrowRows& rows) {
   const PlayerPlace* conf = nullptr;
   if (place_ >= 0 && static_cast<std::size_t>(place_) < rows.places.size()) {
-    const auto at = static_cast<std::size_t>(place_);
-    if (!rows.known[at]) {
-      rows.places[at] = PlaceRow();
-      rows.known[at] = true;
-    }
-    conf = rows.places[at];
+    const PlayerPlace*& row = rows.places[static_cast<std::size_t>(place_)];
+    if (!row) row = PlaceRow();
+    conf = row;
   } else {
     conf = PlaceRow();
   }

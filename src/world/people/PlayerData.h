@@ -97,12 +97,12 @@ class PlayerData final : public FigureData {
   void GrowHandle(float std, float ratio);
   // What the growth reads of the configuration and the day, looked up once for a walk
   // over many players: the players' kind row, the day, and the rows of the positions met
-  // (each looked up when first met; a position outside the few usual ones every time).
+  // (each looked up when first met; one without a row, or outside the few usual ones,
+  // every time).
   struct GrowRows {
     const FigureKind* kind = nullptr;
     int today = 0;
-    std::array<const PlayerPlace*, 32> places{};
-    std::array<bool, 32> known{};
+    std::array<const PlayerPlace*, 16> places{};
   };
   // The same with those rows; kind must not be null.
   void GrowHandle(float std, float ratio, GrowRows& rows);
