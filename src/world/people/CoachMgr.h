@@ -87,7 +87,7 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   struct KeptBand {
     int lim = 0;
     int width = 0;
-    std::uint64_t posts = 0;           // TeachData::Changes() when the owners were read
+    std::uint64_t posts = 0;          // TeachData::Changes() when the owners were read
     std::vector<std::uint32_t> pos;   // the places in the roster
     CoachBand band;
   };
