@@ -186,10 +186,10 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) inline std::size_t Eights(c
 }
 
 // The first of the n records (null for someone gone) that is not left out at once by the
-// daily weighing of targets (from the front, four at a time; n when all are, or fewer
-// than four are left): left out are the gone and those whose packed state, read
-// state_at bytes into the record, is of a state from 1 to 3 (each std packed values
-// wide) with a count short of reached[state].
+// daily weighing of targets (from the front, eight or four at a time; n when all are,
+// or else the first of the fewer than four left): left out are the gone and those whose
+// packed state, read state_at bytes into the record, is of a state from 1 to 3 (each
+// std packed values wide) with a count short of reached[state].
 template <typename T>
 __attribute__((target("avx2"))) inline std::size_t ShortOfDays(const T* const* records, std::size_t n,
                                                                std::ptrdiff_t state_at, int std,
@@ -207,8 +207,33 @@ __attribute__((target("avx2"))) inline std::size_t ShortOfDays(const T* const* r
   const __m256i low_halves = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
   // The gather adds each record's address to this base.
   const int* const base = reinterpret_cast<const int*>(state_at);
+  const __m256i first8 = _mm256_set1_epi32(narrow(reached[1]));
+  const __m256i second8 = _mm256_set1_epi32(narrow(reached[2]));
+  const __m256i third8 = _mm256_set1_epi32(narrow(reached[3]));
+  const __m256i below8 = _mm256_set1_epi32(std - 1);
+  const __m256i above8 = _mm256_set1_epi32(4 * std);
+  const __m256i second_below8 = _mm256_set1_epi32(2 * std - 1);
+  const __m256i third_below8 = _mm256_set1_epi32(3 * std - 1);
   std::size_t done = 0;
-  for (; done + 4 <= n; done += 4) {
+  while (true) {
+    // Eight at a time while none of them is gone (the gather reads every record).
+    for (; done + 8 <= n; done += 8) {
+      const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
+      const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done + 4));
+      const __m256i gone = _mm256_or_si256(_mm256_cmpeq_epi64(at0, zero), _mm256_cmpeq_epi64(at1, zero));
+      if (!_mm256_testz_si256(gone, gone)) break;
+      const __m256i packed =
+          _mm256_set_m128i(_mm256_i64gather_epi32(base, at1, 1), _mm256_i64gather_epi32(base, at0, 1));
+      const __m256i usual = _mm256_and_si256(_mm256_cmpgt_epi32(packed, below8), _mm256_cmpgt_epi32(above8, packed));
+      const __m256i reach =
+          _mm256_blendv_epi8(_mm256_blendv_epi8(first8, second8, _mm256_cmpgt_epi32(packed, second_below8)), third8,
+                             _mm256_cmpgt_epi32(packed, third_below8));
+      const __m256i out = _mm256_and_si256(usual, _mm256_cmpgt_epi32(reach, packed));
+      const unsigned bits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(out)));
+      if (bits != 0xFFu) return done + static_cast<std::size_t>(__builtin_ctz(~bits));
+    }
+    // Then a group of four, some of whom may be gone.
+    if (done + 4 > n) return done;
     const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
     const __m128i gone =
         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_cmpeq_epi64(at, zero), low_halves));
@@ -219,8 +244,8 @@ __attribute__((target("avx2"))) inline std::size_t ShortOfDays(const T* const* r
     const __m128i out = _mm_or_si128(gone, _mm_and_si128(usual, _mm_cmpgt_epi32(reach, packed)));
     const unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(out)));
     if (bits != 0xFu) return done + static_cast<std::size_t>(__builtin_ctz(~bits));
+    done += 4;
   }
-  return done;
 }
 
 // Whether the 512-bit lanes can be used on this processor.

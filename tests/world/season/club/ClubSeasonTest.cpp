@@ -401,7 +401,8 @@ TEST(ClubFlipsTest, TheAffordablePlayersAreTheSameInTheLanes) {
 
 // The lanes leave out at once the gone and those short of their state's days, and stop
 // at the first other, at the edges of each state's range and of its days, with a state
-// that is never reached and with states outside the range.
+// that is never reached and with states outside the range, eight at a time where none
+// is gone and four at a time among the gone.
 TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
   if (!club_flips::Wide()) GTEST_SKIP() << "no vector lanes";
   struct Record {
@@ -423,9 +424,9 @@ TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
   for (std::size_t i = 0; i < states.size(); ++i) records[i].state = states[i];
   const std::ptrdiff_t state_at = offsetof(Record, state);
   std::uint64_t seed = 88172645463325252ULL;
-  for (int run = 0; run < 200; ++run) {
+  for (int run = 0; run < 400; ++run) {
     SCOPED_TRACE(run);
-    std::vector<const Record*> list(static_cast<std::size_t>(run % 13) + 1);
+    std::vector<const Record*> list(static_cast<std::size_t>(run % 29) + 1);
     auto next = [&seed] {
       seed ^= seed << 13;
       seed ^= seed >> 7;
@@ -435,8 +436,9 @@ TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
     for (const Record*& r : list) {
       const std::size_t pick = next() % (records.size() + 1);
       r = pick == records.size() ? nullptr : &records[pick];
-      // Mostly those left out, so that runs of them are met.
-      if (next() % 3 != 0) r = next() % 2 == 0 ? nullptr : &records[0];
+      // Mostly those left out, so that runs of them are met; in every other run the gone
+      // only as seldom as the others.
+      if (next() % 4 != 0) r = run % 2 == 0 && next() % 2 == 0 ? nullptr : &records[0];
     }
     std::size_t expected = 0;
     while (expected < list.size() && short_of_days(list[expected])) ++expected;
