@@ -185,67 +185,88 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) inline std::size_t Eights(c
   return done;
 }
 
-// The first of the n records (null for someone gone) that is not left out at once by the
-// daily weighing of targets (from the front, eight or four at a time; n when all are,
-// or else the first of the fewer than four left): left out are the gone and those whose
-// packed state, read state_at bytes into the record, is of a state from 1 to 3 (each
-// std packed values wide) with a count short of reached[state].
+// The bounds NotShortOfDays compares the packed states with, in 32-bit lanes.
+struct DayBounds {
+  __m256i first, second, third;  // reached[1] to reached[3]
+  __m256i below, above;          // std - 1 and 4 × std: the states from 1 to 3
+  __m256i second_below, third_below;
+};
+
+// Whether each of eight packed states is of a state from 1 to 3 with a count short of
+// the one it must reach.
+__attribute__((target("avx2"))) inline __m256i ShortOfDays(__m256i packed, const DayBounds& b) {
+  const __m256i usual = _mm256_and_si256(_mm256_cmpgt_epi32(packed, b.below), _mm256_cmpgt_epi32(b.above, packed));
+  const __m256i reach =
+      _mm256_blendv_epi8(_mm256_blendv_epi8(b.first, b.second, _mm256_cmpgt_epi32(packed, b.second_below)), b.third,
+                         _mm256_cmpgt_epi32(packed, b.third_below));
+  return _mm256_and_si256(usual, _mm256_cmpgt_epi32(reach, packed));
+}
+
+// Of the n records (null for someone gone), writes to out the places of those the
+// daily weighing of targets does not leave out at once, in order, and returns how many
+// (out holds n + 8): left out are the gone and those whose packed state, read state_at
+// bytes into the record, is of a state from 1 to 3 (each std packed values wide) with a
+// count short of reached[state]. Eight at a time where none of them is gone, four at a
+// time among the gone, one at a time at the end.
 template <typename T>
-__attribute__((target("avx2"))) inline std::size_t ShortOfDays(const T* const* records, std::size_t n,
-                                                               std::ptrdiff_t state_at, int std,
-                                                               const std::int64_t* reached) {
+__attribute__((target("avx2"))) inline std::size_t NotShortOfDays(const T* const* records, std::size_t n,
+                                                                  std::ptrdiff_t state_at, int std,
+                                                                  const std::int64_t* reached, std::uint32_t* out) {
   auto narrow = [](std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
-  const __m128i first = _mm_set1_epi32(narrow(reached[1]));
-  const __m128i second = _mm_set1_epi32(narrow(reached[2]));
-  const __m128i third = _mm_set1_epi32(narrow(reached[3]));
-  const __m128i below = _mm_set1_epi32(std - 1);
-  const __m128i above = _mm_set1_epi32(4 * std);
-  const __m128i second_below = _mm_set1_epi32(2 * std - 1);
-  const __m128i third_below = _mm_set1_epi32(3 * std - 1);
-  const __m128i all = _mm_set1_epi32(-1);
+  const DayBounds bounds{_mm256_set1_epi32(narrow(reached[1])), _mm256_set1_epi32(narrow(reached[2])),
+                         _mm256_set1_epi32(narrow(reached[3])), _mm256_set1_epi32(std - 1),
+                         _mm256_set1_epi32(4 * std),           _mm256_set1_epi32(2 * std - 1),
+                         _mm256_set1_epi32(3 * std - 1)};
   const __m256i zero = _mm256_setzero_si256();
   const __m256i low_halves = _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
   // The gather adds each record's address to this base.
   const int* const base = reinterpret_cast<const int*>(state_at);
-  const __m256i first8 = _mm256_set1_epi32(narrow(reached[1]));
-  const __m256i second8 = _mm256_set1_epi32(narrow(reached[2]));
-  const __m256i third8 = _mm256_set1_epi32(narrow(reached[3]));
-  const __m256i below8 = _mm256_set1_epi32(std - 1);
-  const __m256i above8 = _mm256_set1_epi32(4 * std);
-  const __m256i second_below8 = _mm256_set1_epi32(2 * std - 1);
-  const __m256i third_below8 = _mm256_set1_epi32(3 * std - 1);
+  std::size_t got = 0;
   std::size_t done = 0;
-  while (true) {
-    // Eight at a time while none of them is gone (the gather reads every record).
-    for (; done + 8 <= n; done += 8) {
-      const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
+  while (done + 4 <= n) {
+    const __m256i at0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
+    const __m256i gone0 = _mm256_cmpeq_epi64(at0, zero);
+    unsigned keep = 0;
+    std::size_t step = 4;
+    if (done + 8 <= n) {
       const __m256i at1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done + 4));
-      const __m256i gone = _mm256_or_si256(_mm256_cmpeq_epi64(at0, zero), _mm256_cmpeq_epi64(at1, zero));
-      if (!_mm256_testz_si256(gone, gone)) break;
-      const __m256i packed =
-          _mm256_set_m128i(_mm256_i64gather_epi32(base, at1, 1), _mm256_i64gather_epi32(base, at0, 1));
-      const __m256i usual = _mm256_and_si256(_mm256_cmpgt_epi32(packed, below8), _mm256_cmpgt_epi32(above8, packed));
-      const __m256i reach =
-          _mm256_blendv_epi8(_mm256_blendv_epi8(first8, second8, _mm256_cmpgt_epi32(packed, second_below8)), third8,
-                             _mm256_cmpgt_epi32(packed, third_below8));
-      const __m256i out = _mm256_and_si256(usual, _mm256_cmpgt_epi32(reach, packed));
-      const unsigned bits = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(out)));
-      if (bits != 0xFFu) return done + static_cast<std::size_t>(__builtin_ctz(~bits));
+      const __m256i gone = _mm256_or_si256(gone0, _mm256_cmpeq_epi64(at1, zero));
+      if (_mm256_testz_si256(gone, gone)) {
+        // None gone: the gather reads every record.
+        const __m256i packed =
+            _mm256_set_m128i(_mm256_i64gather_epi32(base, at1, 1), _mm256_i64gather_epi32(base, at0, 1));
+        keep = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(ShortOfDays(packed, bounds)))) & 0xFFu;
+        step = 8;
+      }
     }
-    // Then a group of four, some of whom may be gone.
-    if (done + 4 > n) return done;
-    const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(records + done));
-    const __m128i gone =
-        _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(_mm256_cmpeq_epi64(at, zero), low_halves));
-    const __m128i packed = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, at, _mm_xor_si128(gone, all), 1);
-    const __m128i usual = _mm_and_si128(_mm_cmpgt_epi32(packed, below), _mm_cmpgt_epi32(above, packed));
-    const __m128i reach = _mm_blendv_epi8(_mm_blendv_epi8(first, second, _mm_cmpgt_epi32(packed, second_below)), third,
-                                          _mm_cmpgt_epi32(packed, third_below));
-    const __m128i out = _mm_or_si128(gone, _mm_and_si128(usual, _mm_cmpgt_epi32(reach, packed)));
-    const unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(out)));
-    if (bits != 0xFu) return done + static_cast<std::size_t>(__builtin_ctz(~bits));
-    done += 4;
+    if (step == 4) {
+      const __m128i gone = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(gone0, low_halves));
+      const __m128i packed = _mm256_mask_i64gather_epi32(_mm_setzero_si128(), base, at0,
+                                                         _mm_xor_si128(gone, _mm_set1_epi32(-1)), 1);
+      const __m256i left =
+          _mm256_or_si256(_mm256_castsi128_si256(gone), ShortOfDays(_mm256_castsi128_si256(packed), bounds));
+      keep = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(left))) & 0xFu;
+    }
+    if (keep != 0) {
+      const __m256i pick = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kPacks8.at[keep].data()));
+      const __m256i places = _mm256_add_epi32(lanes, _mm256_set1_epi32(static_cast<int>(done)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + got), _mm256_permutevar8x32_epi32(places, pick));
+      got += static_cast<std::size_t>(__builtin_popcount(keep));
+    }
+    done += step;
   }
+  for (; done < n; ++done) {
+    const T* record = records[done];
+    if (!record) continue;
+    const int packed = *reinterpret_cast<const int*>(reinterpret_cast<const char*>(record) + state_at);
+    if (packed >= std && packed < 4 * std) {
+      const int state = 1 + static_cast<int>(packed >= 2 * std) + static_cast<int>(packed >= 3 * std);
+      if (packed < reached[state]) continue;
+    }
+    out[got++] = static_cast<std::uint32_t>(done);
+  }
+  return got;
 }
 
 // Whether the 512-bit lanes can be used on this processor.

@@ -352,7 +352,7 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     // target drawn is the same; he then leaves the list by his place.
     int* const ids = targets.data();
     std::size_t kept = 0;
-    // Most targets are left out at once by their state's days, which the lanes read four
+    // Most targets are left out at once by their state's days, which the lanes read many
     // at a time (with the gone): only the others are weighed one by one.
     std::ptrdiff_t state_at = -1;
     if (club_flips::Wide()) {
@@ -362,16 +362,7 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         }
       }
     }
-    for (std::size_t i = 0; i < n; ++i) {
-#ifdef TOLMAR_CLUB_FLIPS_WIDE
-      if (state_at >= 0) {
-        i += club_flips::ShortOfDays(records + i, n - i, state_at, static_cast<int>(kStd), reached);
-        if (i == n) break;
-      }
-#endif
-      if (i + kAhead < n) {
-        if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
-      }
+    auto weigh_at = [&](std::size_t i) {
       int weight = 0;
       int asked = 0;
       // Most are dropped, so the branch is seldom taken.
@@ -380,6 +371,23 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         weight_at[kept] = weight;
         price_at[kept] = asked;
         ++kept;
+      }
+    };
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+    if (state_at >= 0) {
+      static thread_local std::vector<std::uint32_t> others;
+      if (others.size() < n + 8) others.resize(n + 8);
+      const std::size_t m =
+          club_flips::NotShortOfDays(records, n, state_at, static_cast<int>(kStd), reached, others.data());
+      for (std::size_t j = 0; j < m; ++j) weigh_at(others[j]);
+    }
+#endif
+    if (state_at < 0) {
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+          if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
+        }
+        weigh_at(i);
       }
     }
     targets.resize(kept);

@@ -399,10 +399,10 @@ TEST(ClubFlipsTest, TheAffordablePlayersAreTheSameInTheLanes) {
   }
 }
 
-// The lanes leave out at once the gone and those short of their state's days, and stop
-// at the first other, at the edges of each state's range and of its days, with a state
-// that is never reached and with states outside the range, eight at a time where none
-// is gone and four at a time among the gone.
+// The lanes leave out at once the gone and those short of their state's days and keep
+// the places of the others in order, at the edges of each state's range and of its
+// days, with a state that is never reached and with states outside the range, eight at
+// a time where none is gone, four at a time among the gone and one at a time at the end.
 TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
   if (!club_flips::Wide()) GTEST_SKIP() << "no vector lanes";
   struct Record {
@@ -440,15 +440,13 @@ TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
       // only as seldom as the others.
       if (next() % 4 != 0) r = run % 2 == 0 && next() % 2 == 0 ? nullptr : &records[0];
     }
-    std::size_t expected = 0;
-    while (expected < list.size() && short_of_days(list[expected])) ++expected;
-    const std::size_t got = club_flips::ShortOfDays(list.data(), list.size(), state_at, kStd, reached);
-    // Either the first other, or the start of the last group of fewer than four.
-    if (expected / 4 * 4 + 4 <= list.size()) {
-      EXPECT_EQ(got, expected);
-    } else {
-      EXPECT_EQ(got, expected / 4 * 4);
+    std::vector<std::uint32_t> expected;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!short_of_days(list[i])) expected.push_back(static_cast<std::uint32_t>(i));
     }
+    std::vector<std::uint32_t> got(list.size() + 8);
+    got.resize(club_flips::NotShortOfDays(list.data(), list.size(), state_at, kStd, reached, got.data()));
+    EXPECT_EQ(got, expected);
   }
 }
 
