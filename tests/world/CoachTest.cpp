@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -379,6 +380,51 @@ TEST(CoachTest, TheRosterFollowsPostsAbilitiesAndTheRegistry) {
   EXPECT_EQ(ranked().back().first, 2);
   w.AddCoach(4, PeopleWorld::kOther, 10.0f);
   EXPECT_EQ(ranked().front().first, 4);
+}
+
+// The bands a club's target search reads are kept between calls: after each change,
+// every band kept (two limits at once, and one of no width) must be the one a walk of
+// the registry makes afresh.
+TEST(CoachTest, TheKeptBandsAreTheBandsMadeAfresh) {
+  PeopleWorld w;
+  ClubData& club = w.AddClub(900001, PeopleWorld::kOther, 30);
+  for (int id = 1; id <= 40; ++id) w.AddCoach(id, PeopleWorld::kOther, 20.0f + static_cast<float>((id * 7) % 30));
+  CoachMgr& coaches = w.root->CoachMgr();
+  auto check = [&] {
+    for (const auto& [lim, width] : {std::pair{30, 8}, std::pair{38, 8}, std::pair{30, 8}, std::pair{25, 0}}) {
+      SCOPED_TRACE(std::to_string(lim) + "+" + std::to_string(width));
+      std::vector<int> idents;
+      std::vector<int> ids;
+      std::vector<CoachData*> units;
+      for (const auto& [id, coach] : coaches.Datas()) {
+        if (coach->CA() < lim || coach->CA() > lim + width) continue;
+        idents.push_back(coach->TeachData().Ident());
+        ids.push_back(id);
+        units.push_back(coach.get());
+      }
+      const CoachBand& band = coaches.Band(lim, width);
+      EXPECT_EQ(band.ids, ids);
+      EXPECT_EQ(band.idents, idents);
+      EXPECT_EQ(band.coaches, units);
+    }
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}},
+      {"a post taken", [&] { coaches.GetData(3)->DealTeach(&club, 2, 1000); }},
+      {"the post given up", [&] { coaches.GetData(3)->DoLeave(&club); }},
+      {"an ability raised", [&] { coaches.GetData(4)->AddProp(1, 9.0f); }},
+      {"a coach added", [&] { w.AddCoach(41, PeopleWorld::kOther, 33.0f); }},
+      {"a coach gone", [&] { coaches.Del(9); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    check();
+  }
 }
 
 TEST(CoachTest, FreeCoachesRetireAfterTheirStateDays) {

@@ -336,8 +336,12 @@ TEST(PlayerTest, ABandHoldsExactlyThePlayersWithinItInRegistryOrder) {
     float std;
     int width;
   };
-  const Case cases[] = {{40.0f, 30}, {40.0f, 30}, {10.0f, 5}, {90.0f, 200}, {55.5f, 0}, {90.0f, 200}, {10.0f, 5}, {70.0f, -1}};
+  // Bands of most of the registry (made by clearing those outside) and of few of it.
+  const Case cases[] = {{40.0f, 30}, {40.0f, 30}, {10.0f, 5},  {90.0f, 200}, {55.5f, 0},
+                        {90.0f, 200}, {10.0f, 5}, {70.0f, -1}, {5.0f, 60},  {20.0f, 45}};
   std::size_t seen = 0;
+  std::size_t most = 0;
+  std::size_t few = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.std << " " << c.width);
     const FigureTool::Limit limit(c.std);
@@ -352,6 +356,7 @@ TEST(PlayerTest, ABandHoldsExactlyThePlayersWithinItInRegistryOrder) {
       want_prices.push_back(p->Price());
     }
     seen += want_ids.size();
+    (want_ids.size() * 2 > reg.Datas().Size() ? most : few) += 1;
     const PlayerBand& band = reg.Band(today, limit, c.width);
     ASSERT_EQ(band.size, want_ids.size());
     EXPECT_EQ(std::vector<int>(band.ids.begin(), band.ids.begin() + static_cast<std::ptrdiff_t>(band.size)), want_ids);
@@ -359,6 +364,8 @@ TEST(PlayerTest, ABandHoldsExactlyThePlayersWithinItInRegistryOrder) {
     EXPECT_EQ(std::vector<int>(band.prices.begin(), band.prices.begin() + static_cast<std::ptrdiff_t>(band.size)), want_prices);
   }
   EXPECT_GT(seen, 0u);
+  EXPECT_GT(most, 1u);
+  EXPECT_GT(few, 1u);
 }
 
 }  // namespace

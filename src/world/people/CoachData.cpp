@@ -105,7 +105,9 @@ int CoachData::Defend() const { return NumTool::ToInt(defend_); }
 int CoachData::Foster() const { return NumTool::ToInt(foster_); }
 int CoachData::Admin() const { return NumTool::ToInt(admin_); }
 
-void CoachData::AddProp(int key, float value) {
+void CoachData::AddProp(int key, float value) { AddProp(key, value, KindRow()); }
+
+void CoachData::AddProp(int key, float value, const CoachKind* row) {
   switch (key) {
     case CoachPropAttack: attack_ = Clamp100(attack_ + value); break;
     case CoachPropDefend: defend_ = Clamp100(defend_ + value); break;
@@ -114,22 +116,25 @@ void CoachData::AddProp(int key, float value) {
     case CoachPropAmbit: ambit_ = Clamp100(ambit_ + value); break;
     default: break;
   }
-  CalcAbility();
+  CalcAbility(row);
   CalcImpact(false);
-  CalcPrice();
+  CalcPrice(row);
 }
 
-void CoachData::CalcAbility() {
+void CoachData::CalcAbility() { CalcAbility(KindRow()); }
+
+void CoachData::CalcAbility(const CoachKind* row) {
   float sum = 0.0f;
-  if (const CoachKind* row = KindRow()) {
+  if (row) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
   if (sum != ca_ || !(sum == sum)) ++ability_changes_;
   ca_ = sum;
 }
 
-void CoachData::CalcPrice() {
-  const CoachKind* row = KindRow();
+void CoachData::CalcPrice() { CalcPrice(KindRow()); }
+
+void CoachData::CalcPrice(const CoachKind* row) {
   const float ratio = row ? row->price_ratio : 0.0f;
   const float half = ca_ * 0.5f;
   const float value = half * half * half * half * (static_cast<float>(pa_) / 100.0f + 1.0f) *
@@ -238,17 +243,22 @@ void CoachData::DoLeave(::CntryData* data) {
 }
 
 void CoachData::GrowHandle(float std) {
-  const CoachKind* row = KindRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindCoach);
-  if (!row || !kind) return;
-  if (ca_ >= static_cast<float>(pa_) || Age() >= kind->peak_age) return;
+  if (!kind) return;
+  GrowHandle(std, *kind, Today());
+}
+
+void CoachData::GrowHandle(float std, const FigureKind& kind, int today) {
+  const CoachKind* row = KindRow();
+  if (!row) return;
+  if (ca_ >= static_cast<float>(pa_) || AgeAt(birth_, today) >= kind.peak_age) return;
   const int key = FigureTool::DrawProp(*this, row->ability_grow);
   if (key == 0) return;
   const float weight = row->ability_calc.Get(key, 0.0f);
   if (weight <= 0.0f) return;
   const float gain = std / 200.0f * ambit_ / 100.0f / weight;
   const float now = GetProp(key);
-  AddProp(key, now + gain > 100.0f ? 100.0f - now : gain);
+  AddProp(key, now + gain > 100.0f ? 100.0f - now : gain, row);
 }
 
 void CoachData::DealFoster() {

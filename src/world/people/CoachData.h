@@ -15,6 +15,7 @@
 
 class ClubData;
 struct CoachKind;
+struct FigureKind;
 
 // Coach states: the bare value, without a day count.
 enum CoachStateEnum { CoachStateRetire = 0, CoachStateFree = 1, CoachStateContract = 2 };
@@ -110,6 +111,9 @@ class CoachData final : public FigureData {
   void DoLeave(::ClubData* data);
   void DoLeave(::CntryData* data);
   void GrowHandle(float std);
+  // The same with the kind row of its people and the day looked up once by the caller,
+  // for a walk over many.
+  void GrowHandle(float std, const FigureKind& kind, int today);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindCoach)); }
   // Most days only count a day at the post: that stays inline, the rest is StateDue's.
   // Counted (see Moves): it is a step outside the registry's pass.
@@ -131,6 +135,10 @@ class CoachData final : public FigureData {
   int Admin() const;
   float RawFoster() const { return foster_; }
   const CoachKind* KindRow() const;
+  // AddProp, CalcAbility and CalcPrice with the kind's row read once by the caller.
+  void AddProp(int key, float value, const CoachKind* row);
+  void CalcAbility(const CoachKind* row);
+  void CalcPrice(const CoachKind* row);
 
   // Declared last: the name is also the name of the class it returns.
   ::TeachData& TeachData() { return teach_; }

@@ -88,7 +88,51 @@ const CoachRoster& CoachMgr::Roster() const {
   roster_abilities_ = CoachData::AbilityChanges();
   roster_posts_ = TeachData::Changes();
   roster_size_ = datas.Size();
+  ++roster_made_count_;
   return roster_;
+}
+
+const CoachBand& CoachMgr::Band(int lim, int width) const {
+  const CoachRoster& roster = Roster();
+  if (bands_of_ != roster_made_count_) {
+    bands_used_ = 0;
+    bands_of_ = roster_made_count_;
+  }
+  auto owners = [&roster](KeptBand& kept) {
+    for (std::size_t i = 0; i < kept.pos.size(); ++i) kept.band.idents[i] = roster.at[kept.pos[i]].ident;
+    kept.posts = TeachData::Changes();
+  };
+  for (std::size_t b = 0; b < bands_used_; ++b) {
+    KeptBand& kept = bands_[b];
+    if (kept.lim != lim || kept.width != width) continue;
+    if (kept.posts != TeachData::Changes()) owners(kept);
+    return kept.band;
+  }
+  // A day sees a few limits; an odd day with many keeps the memory bounded.
+  if (bands_used_ >= 64) bands_used_ = 0;
+  if (bands_used_ == bands_.size()) bands_.emplace_back();
+  KeptBand& kept = bands_[bands_used_++];
+  kept.lim = lim;
+  kept.width = width;
+  kept.pos.clear();
+  if (width >= 0) {
+    const std::int64_t top = static_cast<std::int64_t>(lim) + width;
+    auto it = std::lower_bound(roster.by_ca.begin(), roster.by_ca.end(), lim,
+                               [](const CoachRoster::Rank& r, int ca) { return r.ca < ca; });
+    for (; it != roster.by_ca.end() && it->ca <= top; ++it) kept.pos.push_back(it->pos);
+    std::sort(kept.pos.begin(), kept.pos.end());
+  }
+  const std::size_t n = kept.pos.size();
+  kept.band.idents.resize(n);
+  kept.band.ids.resize(n);
+  kept.band.coaches.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const CoachRoster::Entry& entry = roster.at[kept.pos[i]];
+    kept.band.ids[i] = entry.id;
+    kept.band.coaches[i] = entry.coach;
+  }
+  owners(kept);
+  return kept.band;
 }
 
 const std::vector<CoachData*>& CoachMgr::Unposted() const {

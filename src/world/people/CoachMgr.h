@@ -29,6 +29,15 @@ struct CoachRoster {
   std::vector<Rank> by_ca;
 };
 
+// The coaches whose ability lies within a band (from a limit to width above it), in
+// roster order, each with the owner of his post and his id as in CoachRoster: what a
+// club wanting a coach whose limit this is looks at when its window opens.
+struct CoachBand {
+  std::vector<int> idents;
+  std::vector<int> ids;
+  std::vector<CoachData*> coaches;
+};
+
 class CoachMgr : public UnitMgr<ChiefData, CoachData> {
  public:
   explicit CoachMgr(ChiefData* main) : UnitMgr<ChiefData, CoachData>(main) {}
@@ -52,6 +61,10 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   // The roster, kept between calls and made again only when the registry, any coach's
   // ability or any post has changed since, so it always matches the coaches as they are.
   const CoachRoster& Roster() const;
+  // The band over the limit in the roster. Kept for each limit and width until the roster
+  // is made again (the owners of posts are read again when a post has changed), so clubs
+  // with the same limit share one list. Valid until the next call.
+  const CoachBand& Band(int lim, int width) const;
   // The coaches without a post, in registry order: kept between calls and made again
   // only when the registry or any post has changed since.
   const std::vector<CoachData*>& Unposted() const;
@@ -103,6 +116,20 @@ class CoachMgr : public UnitMgr<ChiefData, CoachData> {
   mutable std::uint64_t roster_abilities_ = 0;
   mutable std::uint64_t roster_posts_ = 0;
   mutable std::size_t roster_size_ = 0;
+  // How many times the roster has been made, for the bands kept over it.
+  mutable std::uint64_t roster_made_count_ = 0;
+  struct KeptBand {
+    int lim = 0;
+    int width = 0;
+    std::uint64_t posts = 0;          // TeachData::Changes() when the owners were read
+    std::vector<std::uint32_t> pos;   // the places in the roster
+    CoachBand band;
+  };
+  // The bands kept for the roster made roster_made_count_-th (the first bands_used_;
+  // the others keep their memory for the next roster's).
+  mutable std::vector<KeptBand> bands_;
+  mutable std::size_t bands_used_ = 0;
+  mutable std::uint64_t bands_of_ = 0;
   mutable std::vector<CoachData*> unposted_;
   mutable bool unposted_made_ = false;
   mutable std::uint64_t unposted_changes_ = 0;

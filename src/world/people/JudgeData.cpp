@@ -72,7 +72,9 @@ int JudgeData::Decide() const { return NumTool::ToInt(decide_); }
 int JudgeData::Govern() const { return NumTool::ToInt(govern_); }
 int JudgeData::Moral() const { return NumTool::ToInt(moral_); }
 
-void JudgeData::AddProp(int key, float value) {
+void JudgeData::AddProp(int key, float value) { AddProp(key, value, KindRow()); }
+
+void JudgeData::AddProp(int key, float value, const JudgeKind* row) {
   switch (key) {
     case JudgePropRegula: regula_ = Clamp100(regula_ + value); break;
     case JudgePropDecide: decide_ = Clamp100(decide_ + value); break;
@@ -81,30 +83,37 @@ void JudgeData::AddProp(int key, float value) {
     case JudgePropAmbit: ambit_ = Clamp100(ambit_ + value); break;
     default: break;
   }
-  CalcAbility();
+  CalcAbility(row);
   CalcImpact(false);
 }
 
-void JudgeData::CalcAbility() {
+void JudgeData::CalcAbility() { CalcAbility(KindRow()); }
+
+void JudgeData::CalcAbility(const JudgeKind* row) {
   float sum = 0.0f;
-  if (const JudgeKind* row = KindRow()) {
+  if (row) {
     for (const auto& [key, weight] : row->ability_calc) sum += weight * GetProp(key);
   }
   ca_ = sum;
 }
 
 void JudgeData::GrowHandle(float std) {
-  const JudgeKind* row = KindRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindJudge);
-  if (!row || !kind) return;
-  if (ca_ >= static_cast<float>(pa_) || Age() >= kind->peak_age) return;
+  if (!kind) return;
+  GrowHandle(std, *kind, Today());
+}
+
+void JudgeData::GrowHandle(float std, const FigureKind& kind, int today) {
+  const JudgeKind* row = KindRow();
+  if (!row) return;
+  if (ca_ >= static_cast<float>(pa_) || AgeAt(birth_, today) >= kind.peak_age) return;
   const int key = FigureTool::DrawProp(*this, row->ability_grow);
   if (key == 0) return;
   const float weight = row->ability_calc.Get(key, 0.0f);
   if (weight <= 0.0f) return;
   const float gain = std / 200.0f * ambit_ / 100.0f / weight;
   const float now = GetProp(key);
-  AddProp(key, now + gain > 100.0f ? 100.0f - now : gain);
+  AddProp(key, now + gain > 100.0f ? 100.0f - now : gain, row);
 }
 
 void JudgeData::DealFoster() {

@@ -8,6 +8,7 @@
 
 #include "world/people/FigureData.h"
 
+struct FigureKind;
 struct JudgeKind;
 
 enum JudgeStateEnum { JudgeStateRetire = 0, JudgeStateActive = 1 };
@@ -56,6 +57,9 @@ class JudgeData final : public FigureData {
   void AddProp(int key, float value) override;
 
   void GrowHandle(float std);
+  // The same with the kind row of its people and the day looked up once by the caller,
+  // for a walk over many.
+  void GrowHandle(float std, const FigureKind& kind, int today);
   void StateUpd() { StateUpd(FigureDay::Of(*Main(), FigureKindJudge)); }
   void StateUpd(const FigureDay& day) { DayCount(day); }
 
@@ -66,6 +70,9 @@ class JudgeData final : public FigureData {
   int Govern() const;
   int Moral() const;
   const JudgeKind* KindRow() const;
+  // AddProp and CalcAbility with the kind's row read once by the caller.
+  void AddProp(int key, float value, const JudgeKind* row);
+  void CalcAbility(const JudgeKind* row);
 
  private:
   static inline std::uint64_t changes_ = 0;

@@ -175,11 +175,27 @@ void PlayerData::CalcPrice(const PlayerPlace* row) {
 }
 
 void PlayerData::GrowHandle(float std, float ratio) {
-  const PlayerPlace* conf = PlaceRow();
   const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
-  if (!conf || !kind) return;
+  if (!kind) return;
+  GrowRows rows;
+  rows.kind = kind;
+  rows.today = Today();
+  GrowHandle(std, ratio, rows);
+}
+
+void PlayerData::GrowHandle(float std, float ratio, GrowRows& rows) {
+  const PlayerPlace* conf = nullptr;
+  if (place_ >= 0 && static_cast<std::size_t>(place_) < rows.places.size()) {
+    const PlayerPlace*& row = rows.places[static_cast<std::size_t>(place_)];
+    if (!row) row = PlaceRow();
+    conf = row;
+  } else {
+    conf = PlaceRow();
+  }
+  if (!conf) return;
+  const FigureKind* kind = rows.kind;
   const float s = std / 200.0f;
-  if (Age() >= kind->peak_age) {
+  if (AgeAt(birth_, rows.today) >= kind->peak_age) {
     // A physique weight of 0 would divide into infinity (or NaN): no decline then.
     const float weight = conf->ability_calc.Get(PlayerPropPhysic, 0.0f);
     if (weight <= 0.0f) return;

@@ -3,6 +3,7 @@
 // advances day by day until he retires.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,6 +12,7 @@
 #include "world/people/FigureTool.h"
 
 class ClubData;
+struct FigureKind;
 struct PlayerPlace;
 
 // Player states, packed with their day count as state × PlayerStateStd + days.
@@ -66,6 +68,9 @@ class PlayerData final : public FigureData {
     __builtin_prefetch(&ca_);
     __builtin_prefetch(&club_);
   }
+  // Where his packed state (FigureData::State) is kept, for a loop that reads many
+  // players' at once.
+  const int* StateAt() const { return &state_; }
   // Asks ahead for the whole record, for a walk over many players that reads most of it
   // (the monthly growth).
   void PrefetchAll() const {
@@ -90,6 +95,17 @@ class PlayerData final : public FigureData {
   float GetDefend(int place) const;
   void CalcPrice();
   void GrowHandle(float std, float ratio);
+  // What the growth reads of the configuration and the day, looked up once for a walk
+  // over many players: the players' kind row, the day, and the rows of the positions met
+  // (each looked up when first met; one without a row, or outside the few usual ones,
+  // every time).
+  struct GrowRows {
+    const FigureKind* kind = nullptr;
+    int today = 0;
+    std::array<const PlayerPlace*, 16> places{};
+  };
+  // The same with those rows; kind must not be null.
+  void GrowHandle(float std, float ratio, GrowRows& rows);
   void SetupClub(int id);
   void StartSell();
   void StopSell();

@@ -10,6 +10,12 @@
 #include <utility>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+#include "config/ConfManager.h"
+#include "framework/LanePacks.h"
 #include "framework/GameToolSave.h"
 #include "world/ChiefData.h"
 #include "world/NumTool.h"
@@ -157,25 +163,79 @@ void PlayerMgr::IndexDrop(int id) {
   }
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+namespace {
+
+// The look-ups of FindAll in a dense table four at a time in 256-bit lanes, from the
+// start of the ids while four are left: returns how many were written.
+__attribute__((target("avx2"))) std::size_t FindDenseWide(const int* ids, std::size_t n, PlayerData* const* table,
+                                                          std::int64_t base, std::uint64_t size,
+                                                          const PlayerData** out) {
+  const __m256i from = _mm256_set1_epi64x(base);
+  // The table is far smaller than 2^63 entries, so places compare as signed.
+  const __m256i bound = _mm256_set1_epi64x(static_cast<long long>(size));
+  const __m256i before = _mm256_set1_epi64x(-1);
+  const __m256i none = _mm256_setzero_si256();
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m256i id = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ids + i)));
+    const __m256i k = _mm256_sub_epi64(id, from);
+    const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi64(k, before), _mm256_cmpgt_epi64(bound, k));
+    const __m256i found =
+        _mm256_mask_i64gather_epi64(none, reinterpret_cast<const long long*>(table), k, inside, 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), found);
+  }
+  return i;
+}
+
+// The places marked in the bitmap, read in order: their clubs, prices and ids written from
+// out_at, eight places at a time in 256-bit lanes while eight places of the registry
+// (m of them) are left; returns where the writing reached and sets *upto to the first
+// place left for one at a time (a multiple of eight). Each list written to holds eight
+// places more than are marked.
+__attribute__((target("avx2"))) std::size_t PackMarked(const std::vector<std::uint64_t>& marks, std::size_t m,
+                                                       const PlayerTrades& t, PlayerBand& band, std::size_t* upto) {
+  std::size_t at = 0;
+  std::size_t pos = 0;
+  for (; pos + 8 <= m; pos += 8) {
+    const auto mask = static_cast<unsigned>((marks[pos >> 6] >> (pos & 63)) & 0xFFu);
+    if (mask == 0) continue;
+    const __m256i pick =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane_packs::kPacks8.at[mask].data()));
+    const std::vector<int>* const from[3] = {&t.clubs, &t.prices, &t.ids};
+    std::vector<int>* const to[3] = {&band.clubs, &band.prices, &band.ids};
+    for (int list = 0; list < 3; ++list) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from[list]->data() + pos));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to[list]->data() + at), _mm256_permutevar8x32_epi32(v, pick));
+    }
+    at += static_cast<std::size_t>(__builtin_popcount(mask));
+  }
+  *upto = pos;
+  return at;
+}
+
+bool FindWide() {
+  static const bool wide = __builtin_cpu_supports("avx2") != 0;
+  return wide;
+}
+
+}  // namespace
+#endif
+
 void PlayerMgr::FindAll(const int* ids, std::size_t n, const PlayerData** out) const {
   if (n == 0) return;
   if (!index_made_ || index_size_ != datas.Size()) MakeIndex();
   if (dense_on_) {
     PlayerData* const* table = dense_.data();
     const std::uint64_t size = dense_.size();
-    auto find = [&](std::size_t i) {
+    std::size_t i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (FindWide()) i = FindDenseWide(ids, n, table, dense_base_, size, out);
+#endif
+    for (; i < n; ++i) {
       const std::uint64_t k = DensePlace(ids[i]);
       out[i] = k < size ? table[k] : nullptr;
-    };
-    // Four at a time: the loop's own steps would cost nearly as much as the look-ups.
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-      find(i);
-      find(i + 1);
-      find(i + 2);
-      find(i + 3);
     }
-    for (; i < n; ++i) find(i);
     return;
   }
   for (std::size_t i = 0; i < n; ++i) out[i] = index_[IndexFind(ids[i])].unit;
@@ -291,7 +351,8 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
   // In each age the players within the band are a run of its ability order; their
   // places are marked in a bitmap of the registry, which is then read in order.
   static thread_local std::vector<std::uint64_t> marks;
-  marks.assign((t.ids.size() + 63) / 64, 0);
+  static thread_local std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+  runs.clear();
   std::size_t marked = 0;
   for (std::size_t a = 0; a < t.ages.size(); ++a) {
     const std::int64_t top = static_cast<std::int64_t>(lims[a]) + width;
@@ -314,19 +375,54 @@ const PlayerBand& PlayerMgr::Band(int today, const FigureTool::Limit& limit, int
       last = std::upper_bound(it, end, top, [&t](std::int64_t ca, std::uint32_t pos) { return ca < t.cas[pos]; });
     }
     marked += static_cast<std::size_t>(last - it);
-    for (; it != last; ++it) marks[*it >> 6] |= std::uint64_t{1} << (*it & 63);
+    runs.emplace_back(static_cast<std::uint32_t>(it - t.by_age.begin()), static_cast<std::uint32_t>(last - t.by_age.begin()));
+  }
+  // A band usually holds most of the registry: then every place is marked and those
+  // outside the runs are cleared, which reads fewer places.
+  const std::size_t m = t.ids.size();
+  if (marked * 2 > m) {
+    marks.assign((m + 63) / 64, ~std::uint64_t{0});
+    if (m % 64 != 0) marks.back() = (std::uint64_t{1} << (m % 64)) - 1;
+    std::uint32_t from = 0;
+    auto clear = [&](std::uint32_t lo, std::uint32_t hi) {
+      for (std::uint32_t k = lo; k < hi; ++k) {
+        const std::uint32_t pos = t.by_age[k];
+        marks[pos >> 6] &= ~(std::uint64_t{1} << (pos & 63));
+      }
+    };
+    for (const auto& [lo, hi] : runs) {
+      clear(from, lo);
+      from = hi;
+    }
+    clear(from, static_cast<std::uint32_t>(m));
+  } else {
+    marks.assign((m + 63) / 64, 0);
+    for (const auto& [lo, hi] : runs) {
+      for (std::uint32_t k = lo; k < hi; ++k) {
+        const std::uint32_t pos = t.by_age[k];
+        marks[pos >> 6] |= std::uint64_t{1} << (pos & 63);
+      }
+    }
   }
   // Grown only, never shrunk: every place of the band is written below, and memory
-  // kept from an earlier band clears only what it grows by.
-  if (band.ids.size() < marked) {
-    band.clubs.resize(marked);
-    band.prices.resize(marked);
-    band.ids.resize(marked);
+  // kept from an earlier band clears only what it grows by. Eight places more are held
+  // for the lanes, which write eight at a time.
+  if (band.ids.size() < marked + 8) {
+    band.clubs.resize(marked + 8);
+    band.prices.resize(marked + 8);
+    band.ids.resize(marked + 8);
   }
   band.size = marked;
   std::size_t at = 0;
-  for (std::size_t w = 0; w < marks.size(); ++w) {
-    for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1, ++at) {
+  std::size_t from = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (FindWide()) at = PackMarked(marks, m, t, band, &from);
+#endif
+  for (std::size_t w = from / 64; w < marks.size(); ++w) {
+    // The places before from are packed already.
+    std::uint64_t bits = marks[w];
+    if (w == from / 64 && from % 64 != 0) bits &= ~std::uint64_t{0} << (from % 64);
+    for (; bits != 0; bits &= bits - 1, ++at) {
       const std::size_t pos = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
       band.clubs[at] = t.clubs[pos];
       band.prices[at] = t.prices[pos];
@@ -426,6 +522,11 @@ void PlayerMgr::NextMonth() {
   static_assert(std::is_same_v<decltype(&PlayerData::NextMonth), void (UnitData<ChiefData>::*)()>,
                 "a player's own month step would be skipped");
   const std::vector<int> ids = datas.Keys();
+  // The players' kind row, the day and the rows of positions, looked up once for the walk.
+  PlayerData::GrowRows rows;
+  rows.kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!rows.kind) return;
+  rows.today = Main()->Today();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     // The records are asked for a few players ahead of their growth.
@@ -435,7 +536,7 @@ void PlayerMgr::NextMonth() {
     PlayerData* unit = GetData(ids[i]);
     if (!unit || unit->Club() > 0) continue;
     const ::CntryData* cntry = unit->CntryData();
-    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f);
+    unit->GrowHandle(cntry ? static_cast<float>(cntry->StdPlayer()) : 0.0f, 0.0f, rows);
     SlicedWork::Yield();
   }
 }

@@ -130,12 +130,8 @@ void ClubSeason::CalcTarget(ClubData& club) {
     kept = club_flips::Flip(GameTool::random_detail::Engine(), band_players.clubs.data(), band_players.ids.data(), n,
                             club_id, taken.data(), club_flips::Wide());
   } else {
-    const std::int64_t money = fiscal.Money();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (band_players.clubs[i] == club_id) continue;
-      taken[kept] = band_players.ids[i];
-      kept += static_cast<std::size_t>(money >= band_players.prices[i]);
-    }
+    kept = club_flips::Afford(band_players.clubs.data(), band_players.prices.data(), band_players.ids.data(), n,
+                              club_id, fiscal.Money(), taken.data(), club_flips::Wide());
   }
   std::vector<int>& targets = club.TgtPlayers();
   targets.insert(targets.end(), taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(kept));
@@ -184,6 +180,29 @@ void ClubSeason::CalcTarget(ClubData& club) {
       kind_terms.push_back(CoachData::Terms(club.StdPlayer(), kinds[k]));
     }
     kind_taken[k].clear();
+  }
+  if (kinds.size() == 1) {
+    // One kind wanted, as most clubs want: its band is the coaches considered, kept by
+    // the registry for every club of the same limit, and each is taken or not by a
+    // single test, in roster order.
+    if (!kind_limits[0] || band < 0) return;
+    const CoachBand& coaches = main->CoachMgr().Band(*kind_limits[0], band);
+    std::vector<int>& got = kind_taken[0];
+    const std::size_t m = coaches.ids.size();
+    if (!books) {
+      got.resize(m);
+      got.resize(club_flips::Flip(GameTool::random_detail::Engine(), coaches.idents.data(), coaches.ids.data(), m,
+                                  club_id, got.data(), club_flips::Wide()));
+    } else if (kind_wages[0] != 0) {
+      const std::int64_t money = fiscal.Money();
+      for (std::size_t i = 0; i < m; ++i) {
+        if (coaches.idents[i] == club_id) continue;
+        if (money >= coaches.coaches[i]->TeachWage(kind_terms[0])) got.push_back(coaches.ids[i]);
+      }
+    }
+    if (got.empty()) return;
+    if (std::vector<int>* list = club.TgtCoachs().Find(kinds[0])) list->insert(list->end(), got.begin(), got.end());
+    return;
   }
   // Only a coach within the band of some wanted kind is considered, so the roster's
   // places within each kind's band are marked and read in roster order, as a walk of
@@ -333,10 +352,17 @@ void ClubSeason::PlayerTrf(ClubData& club) {
     // target drawn is the same; he then leaves the list by his place.
     int* const ids = targets.data();
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) {
-        if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
+    // Most targets are left out at once by their state's days, which the lanes read many
+    // at a time (with the gone): only the others are weighed one by one.
+    std::ptrdiff_t state_at = -1;
+    if (club_flips::Wide()) {
+      for (std::size_t i = 0; i < n && state_at < 0; ++i) {
+        if (const PlayerData* p = records[i]) {
+          state_at = reinterpret_cast<const char*>(p->StateAt()) - reinterpret_cast<const char*>(p);
+        }
       }
+    }
+    auto weigh_at = [&](std::size_t i) {
       int weight = 0;
       int asked = 0;
       // Most are dropped, so the branch is seldom taken.
@@ -345,6 +371,23 @@ void ClubSeason::PlayerTrf(ClubData& club) {
         weight_at[kept] = weight;
         price_at[kept] = asked;
         ++kept;
+      }
+    };
+#ifdef TOLMAR_CLUB_FLIPS_WIDE
+    if (state_at >= 0) {
+      static thread_local std::vector<std::uint32_t> others;
+      if (others.size() < n + 8) others.resize(n + 8);
+      const std::size_t m =
+          club_flips::NotShortOfDays(records, n, state_at, static_cast<int>(kStd), reached, others.data());
+      for (std::size_t j = 0; j < m; ++j) weigh_at(others[j]);
+    }
+#endif
+    if (state_at < 0) {
+      for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+          if (const PlayerData* ahead = records[i + kAhead]) ahead->PrefetchTrade();
+        }
+        weigh_at(i);
       }
     }
     targets.resize(kept);
@@ -615,12 +658,18 @@ void ClubSeason::PlayerGrow(ClubData& club) {
   for (int id : club.PlayerSet().idents) {
     if (PlayerData* player = registry.Find(id)) players.push_back(player);
   }
+  if (players.empty()) return;
+  // The players' kind row, the day and the rows of positions, looked up once for the squad.
+  PlayerData::GrowRows rows;
+  rows.kind = ConfManager::Instance().FigureKinds.Find(FigureKindPlayer);
+  if (!rows.kind) return;
+  rows.today = main->Today();
   constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < players.size(); ++i) {
     if (i + kAhead < players.size()) players[i + kAhead]->PrefetchAll();
     PlayerData* player = players[i];
     const int kind = club.TeamMgr().GetTeam(player->ID());
-    player->GrowHandle(std_player, kind >= 0 ? bonus_of(kind) : 0.0f);
+    player->GrowHandle(std_player, kind >= 0 ? bonus_of(kind) : 0.0f, rows);
   }
 }
 

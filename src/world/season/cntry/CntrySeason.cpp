@@ -476,11 +476,19 @@ const std::vector<T*>& Present(const Mgr& mgr, const IdentSet& set) {
 
 void CntrySeason::NextMonth(CntryData& cntry) {
   ChiefData& root = *cntry.Main();
-  for (CoachData* coach : Present<CoachData>(root.CoachMgr(), cntry.CoachSet())) {
-    coach->GrowHandle(static_cast<float>(cntry.StdCoach()));
+  // The kind rows and the day, looked up once for the association's people (when it
+  // has any).
+  if (const auto& coaches = Present<CoachData>(root.CoachMgr(), cntry.CoachSet()); !coaches.empty()) {
+    if (const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindCoach)) {
+      const int today = root.Today();
+      for (CoachData* coach : coaches) coach->GrowHandle(static_cast<float>(cntry.StdCoach()), *kind, today);
+    }
   }
-  for (JudgeData* judge : Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet())) {
-    judge->GrowHandle(static_cast<float>(cntry.StdJudge()));
+  if (const auto& judges = Present<JudgeData>(root.JudgeMgr(), cntry.JudgeSet()); !judges.empty()) {
+    if (const FigureKind* kind = ConfManager::Instance().FigureKinds.Find(FigureKindJudge)) {
+      const int today = root.Today();
+      for (JudgeData* judge : judges) judge->GrowHandle(static_cast<float>(cntry.StdJudge()), *kind, today);
+    }
   }
   if (!cntry.IsMaster()) return;
   TyconInvest(cntry);

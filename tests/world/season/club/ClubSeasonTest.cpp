@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
@@ -309,6 +311,145 @@ TEST(ClubFlipsTest, EachFlipIsTheBoundedDrawOfOneInAHundred) {
   }
 }
 
+// Long runs of players, some at the club itself, over outputs among which some are
+// rejected and some only look so by their low 32 bits (kept, by the whole low half):
+// every way of reading the lanes keeps the same ids and uses the same outputs as a
+// bounded draw one player at a time.
+TEST(ClubFlipsTest, TheLanesFlipLongRunsAsOneAtATimeDoes) {
+  std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+  auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 7;
+    seed ^= seed << 17;
+    return seed;
+  };
+  // Rejected: 0 and 2^63 (low halves of 0); kept though the low 32 bits of the product
+  // are 0: 2^32 and 2^63 + 2^32.
+  const std::uint64_t odd[] = {0x0, 0x8000000000000000, 0x100000000, 0x8000000100000000};
+  for (int run = 0; run < 6; ++run) {
+    SCOPED_TRACE(run);
+    const std::size_t n = 40 + static_cast<std::size_t>(run) * 97;
+    std::vector<int> clubs(n);
+    std::vector<int> ids(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      // Runs 0 and 1 hold none of the club's own; the others one in 9 + run.
+      clubs[i] = run >= 2 && next() % (9 + static_cast<unsigned>(run)) == 0 ? 5 : 7 + static_cast<int>(next() % 3);
+      ids[i] = 100 + static_cast<int>(i);
+    }
+    std::vector<std::uint64_t> outs(2 * n + 1);
+    for (std::uint64_t& out : outs) out = next() % 23 == 0 ? odd[next() % 4] : next();
+    // The bounded draw one player at a time.
+    std::vector<int> expected;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (clubs[i] == 5) continue;
+      while (true) {
+        std::uint64_t low = 0;
+        const std::uint64_t drawn = GameTool::random_detail::MulHigh(outs[used++], 100, &low);
+        if (low < club_flips::kRejected) continue;
+        if (drawn >= 50) expected.push_back(ids[i]);
+        break;
+      }
+    }
+    ASSERT_LE(used, outs.size());
+    for (bool wide : {false, true}) {
+      if (wide && !club_flips::Wide()) continue;
+      for (int block : {3, 7, 64, 312}) {
+        SCOPED_TRACE(std::to_string(block) + (wide ? " wide" : ""));
+        FewAhead gen(outs, block);
+        std::vector<int> out(n, -1);
+        const std::size_t kept = club_flips::Flip(gen, clubs.data(), ids.data(), n, 5, out.data(), wide);
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept)), expected);
+        EXPECT_EQ(gen.Used(), used);
+      }
+    }
+  }
+}
+
+// A club with books takes the players at other clubs whose price it can pay, in order,
+// the same in the lanes as one at a time, for sums below, among and above the prices
+// (above every int as well).
+TEST(ClubFlipsTest, TheAffordablePlayersAreTheSameInTheLanes) {
+  const std::size_t n = 203;
+  std::vector<int> clubs(n);
+  std::vector<int> prices(n);
+  std::vector<int> ids(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    clubs[i] = i % 7 == 3 ? 5 : 6 + static_cast<int>(i % 4);
+    prices[i] = i % 11 == 0 ? 0x7FFFFFFF : static_cast<int>((i * 7919) % 5000);
+    ids[i] = 300 + static_cast<int>(i);
+  }
+  for (std::int64_t money : {std::int64_t{0}, std::int64_t{2500}, std::int64_t{4999}, std::int64_t{0x7FFFFFFE},
+                             std::int64_t{0x7FFFFFFF}, std::int64_t{1} << 40}) {
+    SCOPED_TRACE(money);
+    for (bool wide : {false, true}) {
+      if (wide && !club_flips::Wide()) continue;
+      for (std::size_t m : {n, std::size_t{8}, std::size_t{13}}) {
+        SCOPED_TRACE(std::to_string(m) + (wide ? " wide" : ""));
+        std::vector<int> out(m, -1);
+        const std::size_t kept =
+            club_flips::Afford(clubs.data(), prices.data(), ids.data(), m, 5, money, out.data(), wide);
+        std::vector<int> expected;
+        for (std::size_t i = 0; i < m; ++i) {
+          if (clubs[i] != 5 && money >= prices[i]) expected.push_back(ids[i]);
+        }
+        EXPECT_EQ(std::vector<int>(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(kept)), expected);
+      }
+    }
+  }
+}
+
+// The lanes leave out at once the gone and those short of their state's days and keep
+// the places of the others in order, at the edges of each state's range and of its
+// days, with a state that is never reached and with states outside the range, eight at
+// a time where none is gone, four at a time among the gone and one at a time at the end.
+TEST(ClubFlipsTest, TheLanesLeaveOutWhomTheWeighingLeavesOutAtOnce) {
+  if (!club_flips::Wide()) GTEST_SKIP() << "no vector lanes";
+  struct Record {
+    std::int64_t pad = 0;
+    int state = 0;
+  };
+  constexpr int kStd = 1000;
+  // State 1 is reached at 30 days, 2 at 10, 3 never.
+  const std::int64_t reached[4] = {0, kStd + 30, 2 * kStd + 10, std::numeric_limits<std::int64_t>::max()};
+  auto short_of_days = [&](const Record* r) {
+    if (!r) return true;
+    if (r->state < kStd || r->state >= 4 * kStd) return false;
+    const int state = r->state / kStd;
+    return r->state < reached[state];
+  };
+  const std::vector<int> states = {kStd + 29, kStd + 30, kStd - 1, kStd, 2 * kStd - 1, 2 * kStd, 2 * kStd + 10, 3 * kStd - 1, 3 * kStd,
+                                   4 * kStd - 1, 4 * kStd, 0, -5, kStd + 3};
+  std::vector<Record> records(states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) records[i].state = states[i];
+  const std::ptrdiff_t state_at = offsetof(Record, state);
+  std::uint64_t seed = 88172645463325252ULL;
+  for (int run = 0; run < 400; ++run) {
+    SCOPED_TRACE(run);
+    std::vector<const Record*> list(static_cast<std::size_t>(run % 29) + 1);
+    auto next = [&seed] {
+      seed ^= seed << 13;
+      seed ^= seed >> 7;
+      seed ^= seed << 17;
+      return seed >> 8;
+    };
+    for (const Record*& r : list) {
+      const std::size_t pick = next() % (records.size() + 1);
+      r = pick == records.size() ? nullptr : &records[pick];
+      // Mostly those left out, so that runs of them are met; in every other run the gone
+      // only as seldom as the others.
+      if (next() % 4 != 0) r = run % 2 == 0 && next() % 2 == 0 ? nullptr : &records[0];
+    }
+    std::vector<std::uint32_t> expected;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!short_of_days(list[i])) expected.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::vector<std::uint32_t> got(list.size() + 8);
+    got.resize(club_flips::NotShortOfDays(list.data(), list.size(), state_at, kStd, reached, got.data()));
+    EXPECT_EQ(got, expected);
+  }
+}
+
 TEST_F(ClubSeasonTest, APlayerForSaleIsBoughtAtAPriceInHisRange) {
   ClubData& seller = w.AddClub(700, 102, 60, -10);
   ClubData& buyer = RichClub(701, 50);
@@ -447,54 +588,62 @@ TEST_F(ClubSeasonTest, TheCoachTargetsFollowCoachesChangedAddedOrGoneTheSameDay)
 // A club without books flips a coin for every coach within the band of a kind it
 // wants, in roster order, trying its kinds in order until one takes him; only the
 // coaches within some band are read, and the flips are the same as over every coach.
+// With one kind wanted the band is the one the registry keeps for its limit.
 TEST_F(ClubSeasonTest, TheCoachTargetsOfAClubWithoutBooksAreItsCoinFlipsInRosterOrder) {
-  auto populate = [](UnitWorld& world) {
-    // A second club team whose band overlaps the first's.
-    auto& conf = ConfManager::Instance();
-    conf.TeamKind1s.Find(19)->std_coach = 0.9f;
-    for (TeamKind& row : *conf.TeamKind2s.Find(1)) {
-      if (row.kind == 19) row.load = 1;
+  for (const std::size_t wanted : {std::size_t{1}, std::size_t{2}}) {
+    SCOPED_TRACE(wanted);
+    auto populate = [wanted](UnitWorld& world) {
+      // A second club team whose band overlaps the first's.
+      auto& conf = ConfManager::Instance();
+      if (wanted == 2) {
+        conf.TeamKind1s.Find(19)->std_coach = 0.9f;
+        for (TeamKind& row : *conf.TeamKind2s.Find(1)) {
+          if (row.kind == 19) row.load = 1;
+        }
+      }
+      for (int id : world.root->CoachMgr().Datas().Keys()) world.root->CoachMgr().Del(id);
+      for (int id : world.root->PlayerMgr().Datas().Keys()) world.root->PlayerMgr().Del(id);
+      world.AddClub(800, 101, 50, 0);
+      for (int i = 0; i < 400; ++i) {
+        CoachData& coach = world.AddCoach(100 + i, 102, 20.0f + static_cast<float>(i % 61));
+        if (i % 9 == 0) coach.TeachData().Set(TeamMainClub, 2, 800, 1);
+      }
+    };
+    UnitWorld plain;
+    plain.DropClubs();
+    populate(plain);
+    const ClubData& club = *plain.root->ClubMgr().GetData(800);
+    std::vector<int> kinds;
+    for (const auto& [kind, team] : club.TeamMgr().Datas()) kinds.push_back(kind);
+    ASSERT_EQ(kinds.size(), wanted);
+    GameTool::SetSeed(5);
+    std::vector<std::vector<int>> expected(kinds.size());
+    for (const auto& [id, coach] : plain.root->CoachMgr().Datas()) {
+      if (coach->TeachData().Ident() == club.ID()) continue;
+      for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const int lim = club.CoackLimit(kinds[k]);
+        if (coach->CA() < lim || coach->CA() > lim + 8) continue;
+        if (GameTool::Random(0, 100) < 50) continue;
+        expected[k].push_back(id);
+        break;
+      }
     }
-    for (int id : world.root->CoachMgr().Datas().Keys()) world.root->CoachMgr().Del(id);
-    for (int id : world.root->PlayerMgr().Datas().Keys()) world.root->PlayerMgr().Del(id);
-    world.AddClub(800, 101, 50, 0);
-    for (int i = 0; i < 400; ++i) {
-      CoachData& coach = world.AddCoach(100 + i, 102, 20.0f + static_cast<float>(i % 61));
-      if (i % 9 == 0) coach.TeachData().Set(TeamMainClub, 2, 800, 1);
-    }
-  };
-  UnitWorld plain;
-  plain.DropClubs();
-  populate(plain);
-  const ClubData& club = *plain.root->ClubMgr().GetData(800);
-  std::vector<int> kinds;
-  for (const auto& [kind, team] : club.TeamMgr().Datas()) kinds.push_back(kind);
-  ASSERT_EQ(kinds.size(), 2u);
-  GameTool::SetSeed(5);
-  std::vector<std::vector<int>> expected(kinds.size());
-  for (const auto& [id, coach] : plain.root->CoachMgr().Datas()) {
-    if (coach->TeachData().Ident() == club.ID()) continue;
-    for (std::size_t k = 0; k < kinds.size(); ++k) {
-      const int lim = club.CoackLimit(kinds[k]);
-      if (coach->CA() < lim || coach->CA() > lim + 8) continue;
-      if (GameTool::Random(0, 100) < 50) continue;
-      expected[k].push_back(id);
-      break;
-    }
-  }
-  const std::uint64_t next = GameTool::NextRaw();
+    const std::uint64_t next = GameTool::NextRaw();
 
-  populate(w);
-  GameTool::SetSeed(5);
-  w.Club(800).TrfWindow(1);
-  for (std::size_t k = 0; k < kinds.size(); ++k) {
-    SCOPED_TRACE(kinds[k]);
-    const std::vector<int>* list = w.Club(800).TgtCoachs().Find(kinds[k]);
-    ASSERT_NE(list, nullptr);
-    EXPECT_GT(expected[k].size(), 10u);
-    EXPECT_EQ(*list, expected[k]);
+    UnitWorld searched;
+    searched.DropClubs();
+    populate(searched);
+    GameTool::SetSeed(5);
+    searched.Club(800).TrfWindow(1);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      SCOPED_TRACE(kinds[k]);
+      const std::vector<int>* list = searched.Club(800).TgtCoachs().Find(kinds[k]);
+      ASSERT_NE(list, nullptr);
+      EXPECT_GT(expected[k].size(), 10u);
+      EXPECT_EQ(*list, expected[k]);
+    }
+    EXPECT_EQ(GameTool::NextRaw(), next);
   }
-  EXPECT_EQ(GameTool::NextRaw(), next);
 }
 
 TEST_F(ClubSeasonTest, AFreeCoachIsHiredAtHisWageAndTheTeamIsSigned) {
