@@ -277,13 +277,7 @@ void CoachMgr::NextDay() {
       unit->DayDue(day);
       if (retired(*unit)) gone.push_back(id);
       if (changes_ != before || datas.Size() != n) {
-        for (std::size_t j = 0; j < ids.size(); ++j) {
-          const std::unique_ptr<CoachData>* slot = datas.FindNear(k + 1 + j, ids[j]);
-          CoachData* rest = slot ? slot->get() : nullptr;
-          if (!rest) continue;
-          if (rest->DayCount(day) == DayLeft::kDue) rest->DayDue(day);
-          if (retired(*rest)) [[unlikely]] gone.push_back(ids[j]);
-        }
+        PassFigureDayOver(datas, ids, k + 1, day, retired, gone);
         schedule_.held = false;
         break;
       }

@@ -71,6 +71,22 @@ struct FigureDay {
 // and then that look.
 enum class DayLeft { kNone, kRetired, kDue };
 
+// The rest of a people registry's day (see PassFigureDay) over a copy of the ids of
+// those left, ids[0] at place from of the walk: each person's step, a dropped one
+// skipped, the ids of those it retired added to gone.
+template <typename T, typename Retired>
+void PassFigureDayOver(OrderedMap<int, std::unique_ptr<T>>& datas, const std::vector<int>& ids, std::size_t from,
+                       const FigureDay& day, Retired retired, std::vector<int>& gone) {
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    const std::unique_ptr<T>* slot = datas.FindNear(from + k, ids[k]);
+    T* unit = slot ? slot->get() : nullptr;
+    if (!unit) continue;
+    if (unit->DayCount(day) == DayLeft::kDue) unit->DayDue(day);
+    if (retired(*unit)) [[unlikely]] gone.push_back(ids[k]);
+    SlicedWork::Yield();
+  }
+}
+
 // A people registry's day: every person's day step in registry order, as over a copy of
 // the ids taken before the walk (a step may add or drop people: a dropped one is
 // skipped, an added one waits for the next day), each found where the walk expects him
@@ -120,14 +136,7 @@ std::vector<int> PassFigureDay(OrderedMap<int, std::unique_ptr<T>>& datas, const
     if (i >= n) return gone;
     from = i + 1;
   }
-  for (std::size_t k = 0; k < ids.size(); ++k) {
-    const std::unique_ptr<T>* slot = datas.FindNear(from + k, ids[k]);
-    T* unit = slot ? slot->get() : nullptr;
-    if (!unit) continue;
-    if (unit->DayCount(day) == DayLeft::kDue) unit->DayDue(day);
-    if (retired(*unit)) [[unlikely]] gone.push_back(ids[k]);
-    SlicedWork::Yield();
-  }
+  PassFigureDayOver(datas, ids, from, day, retired, gone);
   return gone;
 }
 
